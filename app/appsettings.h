@@ -1,0 +1,22 @@
+#ifndef APPSETTINGS_H
+#define APPSETTINGS_H
+
+#include <QString>
+
+// Addresses and paths that a deployment may change, kept in one place.
+// Relative paths are taken from the current directory (data/ when run).
+namespace AppSettings {
+
+// Opened by "电机规格一览".
+inline const QString courseUrl = QStringLiteral("https://www.example.com/selvantra/course.html");
+// Start folder of the rebuild's open-file dialog.
+inline const QString rebuildDefaultFolder = QStringLiteral(".");
+// Sources of the motor data file rebuild.
+inline const QString servoWorkbookPath = QStringLiteral("servoMotors.xlsx");
+inline const QString linearWorkbookPath = QStringLiteral("linearMotors.xlsx");
+inline const QString ddrWorkbookPath = QStringLiteral("ddrMotors.xlsx");
+inline const QString versionTextPath = QStringLiteral("version.txt");
+
+} // namespace AppSettings
+
+#endif // APPSETTINGS_H
