@@ -1,0 +1,14 @@
+#ifndef MOTIONRESULT_H
+#define MOTIONRESULT_H
+
+// What the motion profile hands to the load physics. Linear mechanisms work in
+// m/s and m/s², the rotary ones (rotary table, generic rotary) in rad/s and rad/s².
+struct MotionResult
+{
+    double dv = 0.0; // speed change of the deciding acceleration or deceleration ramp
+    double dt = 0.0; // duration of that ramp, s
+    double v = 0.0;  // maximum speed of the profile
+    double a = 0.0;  // maximum acceleration of the profile, signed
+};
+
+#endif // MOTIONRESULT_H
