@@ -82,6 +82,11 @@ QSpinBox* countBox(JCalculateDialog& d, int column)
     return tableOf(d)->cellWidget(RowCount, column)->findChild<QSpinBox*>();
 }
 
+void pressOk(JCalculateDialog& d)
+{
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+}
+
 QComboBox* unitBox(JCalculateDialog& d, const char* name)
 {
     return d.findChild<QComboBox*>(QLatin1String(name));
@@ -164,7 +169,7 @@ void TstInertiaCalculator::newDialogHasOneZeroObject()
     QCOMPARE(d.picture->picturePath(), QStringLiteral(":/rec/shixinyuanzhu.png"));
     QCOMPARE(d.picture->height(), 250);
 
-    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    pressOk(d);
     QCOMPARE(d.totalInertia, 0.0);
     QCOMPARE(d.totalMass, 0.0);
 }
@@ -191,7 +196,7 @@ void TstInertiaCalculator::mixedObjectsGiveTotals()
     countBox(d, FirstObject + 1)->setValue(3);
     QCOMPARE(cell(d, RowJ, FirstObject + 1), QStringLiteral("0.03"));
 
-    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    pressOk(d);
     QCOMPARE(d.totalInertia, 0.13);
     QCOMPARE(d.totalMass, 7.0);
 }
@@ -310,7 +315,7 @@ void TstInertiaCalculator::deleteRemovesItsObject()
     QCOMPARE(d.items.size(), 1);
     QCOMPARE(tableOf(d)->columnCount(), 4);
     QCOMPARE(cell(d, RowMass, FirstObject), QStringLiteral("2"));
-    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushButton")), Qt::LeftButton);
+    pressOk(d);
     QCOMPARE(d.totalInertia, 0.01);
     QCOMPARE(d.totalMass, 2.0);
 }
