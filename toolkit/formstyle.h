@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// The whole text of a style-sheet resource, read anew at every call; empty
+// when it cannot be opened.
+QString readStyleSheet(const QString& path);
+
+// Sets ":/rec/Edit.qss" on every QLineEdit, ":/rec/box.qss" on every
+// QComboBox, ":/rec/lable.qss" on every QLabel and ":/rec/pushBtn.qss" on
+// every QPushButton among the form's descendants (never on the form itself).
+void applyFormStyleSheets(QWidget* form);
+// As above; the push-button sheet only when withButtons is true.
+void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons);
+// Line edits, combo boxes and labels; push buttons keep their style.
+void applyInputStyleSheets(QWidget* form);
+
+// The root's direct children in order, then each child's descendants in turn.
+QList<QObject*> allChildren(QObject* root);
+// The objects whose most derived meta-object class name equals className.
+QList<QObject*> filterByClassName(const QList<QObject*>& objects, const QString& className);
