@@ -41,12 +41,16 @@ ChartRanges chartRanges(const ProfileExtrema &e)
     return r;
 }
 
-void MotionProfile::clearResults()
+void MotionProfile::clearResults(bool keepPointStorage)
 {
     motionResult = MotionResult();
-    accelPoints.clear();
-    speedPoints.clear();
-    positionPoints.clear();
+    // The table mode rewrites every point in place: keeping the old elements
+    // spares zeroing hundreds of thousands of them on each edit.
+    if (!keepPointStorage) {
+        accelPoints.clear();
+        speedPoints.clear();
+        positionPoints.clear();
+    }
     const double minTime = extrema.minTime;
     extrema = ProfileExtrema();
     extrema.minTime = minTime;
@@ -61,16 +65,27 @@ void MotionProfile::finish()
 
 void MotionProfile::write(double t, double a, double v, double s)
 {
-    if (!samples.isEmpty()) {
-        ProfileSample &last = samples.last();
-        if (t == last.time) {
-            last = {t, a, v, s};
-            return;
-        }
-        if (t < last.time)
-            samplesSorted_ = false;
+    const ProfileSample x{t, a, v, s};
+    const int n = samples.size();
+    if (n == 0 || samples.at(n - 1).time < t) {
+        samples.append(x);
+        return;
     }
-    samples.append({t, a, v, s});
+    // A segment may start a hair before the end of the previous one (its phases
+    // sum to its time only up to rounding): place the sample among the last few.
+    // A bigger step back (a negative stored time) is left to one sort at the end.
+    const int reach = std::max(0, n - 16);
+    int i = n - 1;
+    while (i > reach && samples.at(i - 1).time >= t)
+        --i;
+    if (samples.at(i).time == t)
+        samples[i] = x;
+    else if (samples.at(i).time > t && (i == 0 || samples.at(i - 1).time < t))
+        samples.insert(i, x);
+    else {
+        samples.append(x);
+        samplesSorted_ = false;
+    }
 }
 
 void MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, double s0)
@@ -125,24 +140,30 @@ void MotionProfile::buildPoints()
         samples.swap(unique);
         samplesSorted_ = true;
     }
-    accelPoints.reserve(samples.size() + samples.size() / 8);
-    speedPoints.reserve(samples.size());
-    positionPoints.reserve(samples.size());
-    for (int i = 0; i < samples.size(); ++i) {
-        const ProfileSample &x = samples.at(i);
-        // The acceleration curve jumps at the earlier of two samples (a NaN counts as a change).
-        if (i > 0 && !(x.accel == samples.at(i - 1).accel))
-            accelPoints.append({samples.at(i - 1).time, x.accel});
-        accelPoints.append({x.time, x.accel});
-        positionPoints.append({x.time, x.position});
-        speedPoints.append({x.time, x.speed});
+    // Filled through raw pointers: long profiles hold several hundred thousand points.
+    const int n = samples.size();
+    const ProfileSample *x = samples.constData();
+    // The acceleration curve jumps at the earlier of two samples (a NaN counts as a change).
+    int jumps = 0;
+    for (int i = 1; i < n; ++i)
+        jumps += !(x[i].accel == x[i - 1].accel);
+    accelPoints.resize(n + jumps);
+    speedPoints.resize(n);
+    positionPoints.resize(n);
+    QPointF *ap = accelPoints.data(), *sp = speedPoints.data(), *pp = positionPoints.data();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && !(x[i].accel == x[i - 1].accel))
+            *ap++ = QPointF(x[i - 1].time, x[i].accel);
+        *ap++ = QPointF(x[i].time, x[i].accel);
+        *pp++ = QPointF(x[i].time, x[i].position);
+        *sp++ = QPointF(x[i].time, x[i].speed);
     }
 }
 
 bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<int> &inputTypes,
                               EditedCell edited, int tableRows)
 {
-    clearResults();
+    clearResults(true);
     isok = true;
     segmentError = false;
     errorRow = 0;
@@ -169,7 +190,7 @@ bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<in
             const SegmentSolution sol =
                 solveSegment(record, inputTypes.value(b - 1), editedColumn, isEdited, v);
             const double v1 = sol.endSpeed, s1 = s + sol.distance, t1 = t + sol.duration;
-            if (!sol.feasible || !std::isfinite(s1) || !std::isfinite(t1)) {
+            if (!sol.feasible || !std::isfinite(v1) || !std::isfinite(s1) || !std::isfinite(t1)) {
                 segmentError = true;
                 errorRow = b;
                 isok = false;
@@ -196,7 +217,7 @@ bool MotionProfile::recomputeSimple(const SimpleProfileInput &input)
 {
     if (!input.isValid())
         return false;
-    clearResults();
+    clearResults(false);
     computeSimpleProfile(input, accelPoints, speedPoints, positionPoints, extrema, motionResult);
     finish();
     isok = true;

@@ -80,7 +80,7 @@ public:
     bool outOfStep = false;     // table and records out of step ("数据错误")
 
 private:
-    void clearResults();
+    void clearResults(bool keepPointStorage);
     void finish();
     void write(double t, double a, double v, double s);
     void sampleSegment(const SegmentSolution &solution, double t0, double s0);
