@@ -28,6 +28,7 @@ class TestMotionSolver : public QObject
     Q_OBJECT
 private slots:
     void defaults();
+    void addedRowShowsSolvedDefaults();
     void solvesSegment_data();
     void solvesSegment();
     void infeasible_data();
@@ -64,6 +65,24 @@ void TestMotionSolver::defaults()
     QVERIFY(segmentUsesColumn(1, TimeColumn) && !segmentUsesColumn(1, SpeedColumn));
     QVERIFY(!segmentUsesColumn(2, PauseColumn) && segmentUsesColumn(2, DecelerationColumn));
     QVERIFY(segmentUsesColumn(0, SpeedColumn) && !segmentUsesColumn(0, TimeColumn));
+}
+
+void TestMotionSolver::addedRowShowsSolvedDefaults()
+{
+    // A new row is solved with input type 0 as the edited row (its column 0).
+    const struct { int kind; MotionSegment shown; } rows[] = {
+        {1, seg(1, 0, 0, 1, 0, 0, 0)},
+        {2, seg(2, 1, 2, 1, 0, 2, 0)},
+        {3, seg(3, 1, 1, 1.5, 0, 2, -2)},
+        {4, seg(4, 1, 2, 1, 0, 4, -4)},
+    };
+    for (const auto &r : rows) {
+        QVector<MotionSegment> segments{startAt(0), defaultSegment(r.kind)};
+        MotionProfile profile;
+        QVERIFY(profile.recompute(segments, {0, 0}, EditedCell{2, 0}));
+        for (int c = DistanceColumn; c <= DecelerationColumn; ++c)
+            QCOMPARE(segmentField(segments.at(1), c) + 10, segmentField(r.shown, c) + 10);
+    }
 }
 
 void TestMotionSolver::solvesSegment_data()
