@@ -69,11 +69,17 @@ bool rampSigns(double vm, double v0, double a, double d, double &c, double &e)
 }
 
 // Ramp up, cruise, ramp down, pause; the second ramp decides on a tie.
-// The trapezoid cruises and ends its second ramp exactly at rest; the triangle
-// has no cruise and ends its second ramp where the formula puts it.
-void rampPhases(SegmentSolution &s, double v0, double c, double ta, double tc, double e,
-                double td, double pause, bool trapezoid)
+// Ramp up, cruise, ramp down, pause; the second ramp decides on a tie. The
+// trapezoid cruises and ends its second ramp exactly at rest; the triangle has
+// no cruise and ends its second ramp where the formula puts it. Both hand on
+// standstill and store their ramps with signs.
+SegmentSolution rampSolution(const MotionSegment &segment, double v0, double S, double vm,
+                             double T, double pause, double c, double ta, double tc, double e,
+                             double td, bool trapezoid)
 {
+    SegmentSolution s;
+    s.solved = {segment.kind, S, vm, T, pause, c, e};
+
     const double v1 = v0 + c * ta;
     const double s1 = v0 * ta + c * ta * ta / 2;
     MotionPhase first = phase(ta, c, v0, 0, v1, s1);
@@ -93,6 +99,11 @@ void rampPhases(SegmentSolution &s, double v0, double c, double ta, double tc, d
     second.rampDt = td;
     s.phases.append(second);
     s.phases.append(phase(pause, 0, 0, s3, 0, s3));
+
+    s.endSpeed = 0;
+    s.distance = S;
+    s.duration = T + pause;
+    return checked(s);
 }
 
 } // namespace
@@ -174,12 +185,7 @@ SegmentSolution solveSpeedChange(const MotionSegment &segment, int inputType, in
     }
 
     SegmentSolution s;
-    s.solved = segment;
-    s.solved.distance = d;
-    s.solved.speed = vf;
-    s.solved.time = T;
-    s.solved.acceleration = A;
-    s.solved.deceleration = D;
+    s.solved = {segment.kind, d, vf, T, segment.pause, A, D};
     MotionPhase p = phase(T, a, v0, 0, v0 + a * T, v0 * T + a * T * T / 2);
     p.decidesRamp = true;
     p.rampDv = std::abs(a) * T;
@@ -234,19 +240,7 @@ SegmentSolution solveTrapezoid(const MotionSegment &segment, int inputType, doub
         return infeasible(segment);
     }
 
-    SegmentSolution s;
-    s.solved = segment;
-    s.solved.distance = S;
-    s.solved.speed = vm;
-    s.solved.time = T;
-    s.solved.pause = P;
-    s.solved.acceleration = c;
-    s.solved.deceleration = d;
-    rampPhases(s, v0, c, ta, tc, d, td, P, true);
-    s.endSpeed = 0;
-    s.distance = S;
-    s.duration = T + P;
-    return checked(s);
+    return rampSolution(segment, v0, S, vm, T, P, c, ta, tc, d, td, true);
 }
 
 SegmentSolution solveTriangle(const MotionSegment &segment, int inputType, int editedColumn,
@@ -303,19 +297,7 @@ SegmentSolution solveTriangle(const MotionSegment &segment, int inputType, int e
     if (bad)
         return infeasible(segment);
 
-    SegmentSolution s;
-    s.solved = segment;
-    s.solved.distance = S;
-    s.solved.speed = g;
-    s.solved.time = T;
-    s.solved.pause = P;
-    s.solved.acceleration = c;
-    s.solved.deceleration = h;
-    rampPhases(s, v0, c, ta, 0, h, td, P, false);
-    s.endSpeed = 0;
-    s.distance = S;
-    s.duration = T + P;
-    return checked(s);
+    return rampSolution(segment, v0, S, g, T, P, c, ta, 0, h, td, false);
 }
 
 SegmentSolution solveSegment(const MotionSegment &segment, int inputType, int editedColumn,

@@ -3,19 +3,10 @@
 #include <cmath>
 
 #include "motion/motionprofile.h"
+#include "tests/motion/motiontestutil.h"
 #include "motion/simpleprofile.h"
 
 namespace {
-
-MotionSegment seg(int kind, double d, double v, double t, double p, double a, double dec)
-{
-    return {kind, d, v, t, p, a, dec};
-}
-
-MotionSegment startAt(double speed, double position = 0)
-{
-    return seg(0, position, speed, 0, 0, 0, 0);
-}
 
 // The sample written at exactly this time (a phase boundary).
 const ProfileSample *sampleAt(const MotionProfile &p, double t)
@@ -70,10 +61,7 @@ void TestMotionProfile::emptyProfileIsInvalid()
     MotionProfile profile;
     QVERIFY(!profile.recompute(segments, {0}, EditedCell{1, 0}));
     QVERIFY(profile.samples.isEmpty() && profile.accelPoints.isEmpty());
-    QCOMPARE(profile.motionResult.dv, 0.0);
-    QCOMPARE(profile.motionResult.dt, 0.0);
-    QCOMPARE(profile.motionResult.v, 0.0);
-    QCOMPARE(profile.motionResult.a, 0.0);
+    COMPARE_RESULT(profile.motionResult, 0.0, 0.0, 0.0, 0.0);
     QCOMPARE(profile.ranges.time.max, 0.0);
     QCOMPARE(profile.ranges.speed.min, 0.0);
     QCOMPARE(profile.ranges.speed.max, 0.0);
@@ -147,10 +135,7 @@ void TestMotionProfile::severalRowsCornersExtremaAndResult()
     QCOMPARE(profile.ranges.position.max, 5.0625);
 
     // The trapezoid decides; on the tie of its ramps the second one.
-    QCOMPARE(profile.motionResult.dv, 1.0);
-    QCOMPARE(profile.motionResult.dt, 0.5);
-    QCOMPARE(profile.motionResult.v, 2.0);
-    QCOMPARE(profile.motionResult.a, 2.0);
+    COMPARE_RESULT(profile.motionResult, 1.0, 0.5, 2.0, 2.0);
 }
 
 void TestMotionProfile::lastRampSegmentDecides()
@@ -161,10 +146,7 @@ void TestMotionProfile::lastRampSegmentDecides()
                                     seg(1, 0, 0, 1, 0, 0, 0)};
     MotionProfile profile;
     QVERIFY(profile.recompute(segments, {0, 2, 1, 0}));
-    QCOMPARE(profile.motionResult.dv, 1.0);
-    QCOMPARE(profile.motionResult.dt, 0.5);
-    QCOMPARE(profile.motionResult.v, 10.0);
-    QCOMPARE(profile.motionResult.a, 10.0);
+    COMPARE_RESULT(profile.motionResult, 1.0, 0.5, 10.0, 10.0);
 }
 
 void TestMotionProfile::infeasibleRowStopsIntegration()
@@ -278,10 +260,7 @@ void TestMotionProfile::simpleTrapezoidAndTriangle()
     MotionProfile profile;
     QVERIFY(profile.recomputeSimple(in));
     QVERIFY(profile.isok);
-    QCOMPARE(profile.motionResult.dv, 2.0 / 3);
-    QCOMPARE(profile.motionResult.dt, 0.5);
-    QCOMPARE(profile.motionResult.v, 2.0 / 3);
-    QCOMPARE(profile.motionResult.a, 4.0 / 3);
+    COMPARE_RESULT(profile.motionResult, 2.0 / 3, 0.5, 2.0 / 3, 4.0 / 3);
     QCOMPARE(profile.extrema.maxTime, 2.5);
     QCOMPARE(profile.extrema.minAccel, -4.0 / 3);
     QCOMPARE(profile.speedPoints.last(), QPointF(2.5, 0));
@@ -292,9 +271,7 @@ void TestMotionProfile::simpleTrapezoidAndTriangle()
 
     in.triangle = true; // tvr is ignored
     QVERIFY(profile.recomputeSimple(in));
-    QCOMPARE(profile.motionResult.dv, 2.0);
-    QCOMPARE(profile.motionResult.v, 2.0);
-    QCOMPARE(profile.motionResult.a, 4.0);
+    COMPARE_RESULT(profile.motionResult, 2.0, 0.5, 2.0, 4.0);
     QCOMPARE(profile.extrema.minAccel, -4.0);
     QCOMPARE(profile.extrema.maxTime, 1.5);
     const int jump = profile.accelPoints.indexOf(QPointF(0.5, 4));

@@ -4,23 +4,10 @@
 #include <limits>
 
 #include "motion/motionprofile.h"
+#include "tests/motion/motiontestutil.h"
 
 // Each case is one segment after the start row, solved as the edited row 2, so the
 // record's written-back values, the deciding ramp and the extrema all show.
-namespace {
-
-MotionSegment seg(int kind, double d, double v, double t, double p, double a, double dec)
-{
-    return {kind, d, v, t, p, a, dec};
-}
-
-MotionSegment startAt(double speed, double position = 0)
-{
-    return seg(0, position, speed, 0, 0, 0, 0);
-}
-
-} // namespace
-
 Q_DECLARE_METATYPE(MotionSegment)
 
 class TestMotionSolver : public QObject
@@ -199,10 +186,7 @@ void TestMotionSolver::solvesSegment()
     QFETCH(double, dt);
     QFETCH(double, v);
     QFETCH(double, a);
-    QCOMPARE(r.dv, dv);
-    QCOMPARE(r.dt, dt);
-    QCOMPARE(r.v, v);
-    QCOMPARE(r.a, a);
+    COMPARE_RESULT(r, dv, dt, v, a);
 
     QFETCH(double, endTime);
     QFETCH(double, endPosition);
@@ -278,10 +262,7 @@ void TestMotionSolver::feasibleTriangleNotRefusedByRounding()
     QCOMPARE(t.speed, 1.25);
     QCOMPARE(t.acceleration, 4.0);
     QVERIFY(std::abs(t.deceleration - (-4.0 / 1.56)) < 1e-12);
-    QCOMPARE(profile.motionResult.dv, 1.25);   // the steeper first ramp decides
-    QCOMPARE(profile.motionResult.dt, 0.3125);
-    QCOMPARE(profile.motionResult.v, 1.25);
-    QCOMPARE(profile.motionResult.a, 4.0);
+    COMPARE_RESULT(profile.motionResult, 1.25, 0.3125, 1.25, 4.0);
     QVERIFY(std::abs(profile.samples.last().position - 0.5) < 1e-12);
 }
 
