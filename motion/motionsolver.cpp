@@ -68,7 +68,6 @@ bool rampSigns(double vm, double v0, double a, double d, double &c, double &e)
     return true;
 }
 
-// Ramp up, cruise, ramp down, pause; the second ramp decides on a tie.
 // Ramp up, cruise, ramp down, pause; the second ramp decides on a tie. The
 // trapezoid cruises and ends its second ramp exactly at rest; the triangle has
 // no cruise and ends its second ramp where the formula puts it. Both hand on
