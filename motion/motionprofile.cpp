@@ -1,0 +1,225 @@
+#include "motion/motionprofile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "motion/simpleprofile.h"
+
+void ProfileExtrema::fold(double t, double v, double s, double a)
+{
+    maxTime = std::max(maxTime, t);
+    minTime = std::min(minTime, t);
+    maxSpeed = std::max(maxSpeed, v);
+    minSpeed = std::min(minSpeed, v);
+    maxPosition = std::max(maxPosition, s);
+    minPosition = std::min(minPosition, s);
+    maxAccel = std::max(maxAccel, a);
+    minAccel = std::min(minAccel, a);
+}
+
+namespace {
+
+AxisRange widened(double min, double max)
+{
+    const double margin = 0.125 * std::abs(max - min);
+    return {min - margin, max + margin};
+}
+
+// sampleStep gives at most 1000 steps a phase; rounding of the repeated
+// addition may add one. The cap keeps a phase finite whatever the arithmetic.
+constexpr int kMaxStepsPerPhase = 1001;
+
+} // namespace
+
+ChartRanges chartRanges(const ProfileExtrema &e)
+{
+    ChartRanges r;
+    r.time = {0, e.maxTime};
+    r.accel = widened(e.minAccel, e.maxAccel);
+    r.speed = widened(e.minSpeed, e.maxSpeed);
+    r.position = widened(e.minPosition, e.maxPosition);
+    return r;
+}
+
+void MotionProfile::clearResults(bool keepPointStorage)
+{
+    motionResult = MotionResult();
+    // The table mode rewrites every point in place: keeping the old elements
+    // spares zeroing hundreds of thousands of them on each edit.
+    if (!keepPointStorage) {
+        accelPoints.clear();
+        speedPoints.clear();
+        positionPoints.clear();
+    }
+    const double minTime = extrema.minTime;
+    extrema = ProfileExtrema();
+    extrema.minTime = minTime;
+}
+
+void MotionProfile::finish()
+{
+    ranges = chartRanges(extrema);
+    motionResult.v = extrema.maxSpeed;
+    motionResult.a = extrema.maxAccel;
+}
+
+void MotionProfile::write(double t, double a, double v, double s)
+{
+    const ProfileSample x{t, a, v, s};
+    const int n = samples.size();
+    if (n == 0 || samples.at(n - 1).time < t) {
+        samples.append(x);
+        return;
+    }
+    // A segment may start a hair before the end of the previous one (its phases
+    // sum to its time only up to rounding): place the sample among the last few.
+    // A bigger step back (a negative stored time) is left to one sort at the end.
+    const int reach = std::max(0, n - 16);
+    int i = n - 1;
+    while (i > reach && samples.at(i - 1).time >= t)
+        --i;
+    if (samples.at(i).time == t)
+        samples[i] = x;
+    else if (samples.at(i).time > t && (i == 0 || samples.at(i - 1).time < t))
+        samples.insert(i, x);
+    else {
+        samples.append(x);
+        samplesSorted_ = false;
+    }
+}
+
+void MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, double s0)
+{
+    double tp = t0;
+    for (const MotionPhase &p : solution.phases) {
+        const double D = p.duration;
+        if (D > 0 && std::isfinite(D)) {
+            const double step = sampleStep(D);
+            const double end = tp + D;
+            const double a = p.acceleration;
+            const double foldPosition = s0 + p.endPosition;
+            double t = tp;
+            for (int k = 0;; ++k) {
+                const double tau = t - tp;
+                const double v = p.speed0 + a * tau;
+                const double s = s0 + p.position0 + p.speed0 * tau + a * tau * tau / 2;
+                write(t, a, v, s);
+                extrema.fold(t, v, p.constantSpeedFold ? foldPosition : s, a);
+                if (t + step >= end || k >= kMaxStepsPerPhase)
+                    break;
+                t += step;
+            }
+            write(end, a, p.endSpeed, s0 + p.endPosition);
+            if (!p.constantSpeedFold)
+                extrema.fold(end, p.endSpeed, s0 + p.endPosition, a);
+            if (p.decidesRamp) {
+                motionResult.dv = p.rampDv;
+                motionResult.dt = p.rampDt;
+            }
+        }
+        // The next phase starts exactly where this one ends.
+        if (std::isfinite(D))
+            tp += D;
+    }
+}
+
+void MotionProfile::buildPoints()
+{
+    if (!samplesSorted_) {
+        // A later write at an equal time wins: sort stably, keep the last of each run.
+        std::stable_sort(samples.begin(), samples.end(),
+                         [](const ProfileSample &x, const ProfileSample &y) { return x.time < y.time; });
+        QVector<ProfileSample> unique;
+        unique.reserve(samples.size());
+        for (const ProfileSample &x : qAsConst(samples)) {
+            if (!unique.isEmpty() && unique.last().time == x.time)
+                unique.last() = x;
+            else
+                unique.append(x);
+        }
+        samples.swap(unique);
+        samplesSorted_ = true;
+    }
+    // Filled through raw pointers: long profiles hold several hundred thousand points.
+    const int n = samples.size();
+    const ProfileSample *x = samples.constData();
+    // The acceleration curve jumps at the earlier of two samples (a NaN counts as a change).
+    int jumps = 0;
+    for (int i = 1; i < n; ++i)
+        jumps += !(x[i].accel == x[i - 1].accel);
+    accelPoints.resize(n + jumps);
+    speedPoints.resize(n);
+    positionPoints.resize(n);
+    QPointF *ap = accelPoints.data(), *sp = speedPoints.data(), *pp = positionPoints.data();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && !(x[i].accel == x[i - 1].accel))
+            *ap++ = QPointF(x[i - 1].time, x[i].accel);
+        *ap++ = QPointF(x[i].time, x[i].accel);
+        *pp++ = QPointF(x[i].time, x[i].position);
+        *sp++ = QPointF(x[i].time, x[i].speed);
+    }
+}
+
+bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<int> &inputTypes,
+                              EditedCell edited, int tableRows)
+{
+    clearResults(true);
+    isok = true;
+    segmentError = false;
+    errorRow = 0;
+    lastSolvedRow = 1;
+    outOfStep = false;
+    const int reserve = samples.size();
+    samples.clear();
+    samples.reserve(reserve);
+    samplesSorted_ = true;
+
+    const MotionSegment start = segments.isEmpty() ? MotionSegment() : segments.first();
+    double v = start.speed, s = start.distance, t = 0;
+    const int rows = tableRows < 0 ? segments.size() + 1 : tableRows;
+    const int editedColumn = edited.row < 0 ? -1 : edited.column;
+
+    for (int b = 2; b < rows; ++b) {
+        if (b - 1 >= segments.size()) {
+            outOfStep = true;
+            break;
+        }
+        MotionSegment &record = segments[b - 1];
+        if (record.kind >= int(SegmentKind::ConstantSpeed) && record.kind <= int(SegmentKind::Triangle)) {
+            const bool isEdited = edited.row == b;
+            const SegmentSolution sol =
+                solveSegment(record, inputTypes.value(b - 1), editedColumn, isEdited, v);
+            const double v1 = sol.endSpeed, s1 = s + sol.distance, t1 = t + sol.duration;
+            if (!sol.feasible || !std::isfinite(v1) || !std::isfinite(s1) || !std::isfinite(t1)) {
+                segmentError = true;
+                errorRow = b;
+                isok = false;
+                break;
+            }
+            sampleSegment(sol, t, s);
+            if (isEdited)
+                record = sol.solved;
+            v = v1;
+            s = s1;
+            t = t1;
+        }
+        lastSolvedRow = b;
+    }
+    if (rows <= 2)
+        isok = false;
+
+    buildPoints();
+    finish();
+    return isok;
+}
+
+bool MotionProfile::recomputeSimple(const SimpleProfileInput &input)
+{
+    if (!input.isValid())
+        return false;
+    clearResults(false);
+    computeSimpleProfile(input, accelPoints, speedPoints, positionPoints, extrema, motionResult);
+    finish();
+    isok = true;
+    return true;
+}
