@@ -7,8 +7,8 @@ struct MotionResult
 {
     double dv = 0.0; // speed change of the deciding acceleration or deceleration ramp
     double dt = 0.0; // duration of that ramp, s
-    double v = 0.0;  // maximum speed of the profile
-    double a = 0.0;  // maximum acceleration of the profile, signed
+    double v = 0.0;  // largest sampled speed, never below 0
+    double a = 0.0;  // largest sampled acceleration, never below 0
 };
 
 #endif // MOTIONRESULT_H

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "motion/motionresult.h"
 
 // Kind of a motion segment; the start record is element 0 of a segment list.
 enum class SegmentKind : int {
@@ -35,13 +36,6 @@ struct MotionSegment {
     double deceleration = 0;
 };
 
-// What the axis page reads of the motion profile.
-struct MotionResult {
-    double dv = 0; // speed change (magnitude) of the deciding ramp
-    double dt = 0; // duration of the deciding ramp, s
-    double v = 0;  // largest sampled speed, never below 0
-    double a = 0;  // largest sampled acceleration, never below 0
-};
 
 // The record a newly added segment of this kind starts with (kind 0 for unknown kinds).
 MotionSegment defaultSegment(int kind);
