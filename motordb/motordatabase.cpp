@@ -86,6 +86,28 @@ void logParseFailure(ParseResult result)
         qDebug() << "content error";
 }
 
+QString emptyText()
+{
+    return QLatin1String("");
+}
+
+// Parsing drops empty text nodes; a field that had one gets it back, so a
+// rewritten file keeps writing empty fields as a start and an end tag.
+void restoreEmptyFields(QDomDocument &doc)
+{
+    const QDomElement root = doc.documentElement();
+    for (QDomElement kind = root.firstChildElement(); !kind.isNull(); kind = kind.nextSiblingElement()) {
+        for (QDomElement model = kind.firstChildElement(); !model.isNull();
+             model = model.nextSiblingElement()) {
+            for (QDomElement field = model.firstChildElement(); !field.isNull();
+                 field = field.nextSiblingElement()) {
+                if (!field.hasChildNodes())
+                    field.appendChild(doc.createTextNode(emptyText()));
+            }
+        }
+    }
+}
+
 QDomDocument skeletonDocument()
 {
     QDomDocument doc;
@@ -197,7 +219,10 @@ void MotorDatabase::appendModelElements(QDomDocument &doc, QDomElement &kindElem
         // A short row gives empty fields rather than reading past its end.
         for (int j = 0; j < fields.size(); ++j) {
             QDomElement field = doc.createElement(fields.at(j));
-            field.appendChild(doc.createTextNode(row.value(j + 1).toString()));
+            // An empty cell still gets its text node, so the element is
+            // written as a start and an end tag.
+            const QString text = row.value(j + 1).toString();
+            field.appendChild(doc.createTextNode(text.isNull() ? emptyText() : text));
             model.appendChild(field);
         }
     }
@@ -233,6 +258,7 @@ void MotorDatabase::appendKindToFile(const QString &path, const QString &kind,
         qDebug() << "content error ";
         return;
     }
+    restoreEmptyFields(doc);
     appendKindElement(doc, kind, fields, rows);
     if (withVersion)
         appendVersionElement(doc);
