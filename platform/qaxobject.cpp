@@ -98,8 +98,12 @@ QVariant QAxObject::dynamicCall(const char *function, QList<QVariant> &vars)
             result = m_node->get(name, &ok);
     } else if (args.isEmpty()) {
         result = m_node->get(name, &ok);
+        if (!ok)
+            result = m_node->call(name, args, &ok); // "Add" names a method
     } else {
         ok = m_node->set(name, args.first());
+        if (!ok)
+            result = m_node->call(name, args, &ok);
     }
     if (!ok)
         qDebug() << "QAxObject: unknown member" << function;

@@ -1,5 +1,6 @@
 #include "platform/spreadsheetmodel.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QList>
 
@@ -49,6 +50,10 @@ public:
         *ok = true;
         if (name == "value" || name == "value2")
             return value();
+        if (name == "mergecells")
+            return mergeIndex(m_book->data.sheets.at(m_sheet)) >= 0;
+        if (name == "columnwidth")
+            return m_book->data.sheets.at(m_sheet).columnWidths.value(m_c1, 8.43);
         if (name == "row")
             return m_r1;
         if (name == "column")
@@ -62,20 +67,68 @@ public:
 
     bool set(const QByteArray &name, const QVariant &v) override
     {
-        if (name != "value" && name != "value2")
-            return false;
         SheetData &sheet = m_book->data.sheets[m_sheet];
-        const bool table = v.type() == QVariant::List;
-        const QVariantList rows = v.toList();
-        for (int r = m_r1; r <= m_r2; ++r) {
-            const QVariantList row = table ? rows.value(r - m_r1).toList() : QVariantList();
+        if (name == "value" || name == "value2") {
+            setValue(sheet, v);
+        } else if (name == "mergecells") {
+            setMerged(sheet, v.toBool());
+        } else if (name == "horizontalalignment" || name == "verticalalignment") {
+            const bool horizontal = name == "horizontalalignment";
+            for (int r = m_r1; r <= m_r2; ++r) {
+                for (int c = m_c1; c <= m_c2; ++c) {
+                    CellAlignment &a = sheet.alignments[SheetData::key(r, c)];
+                    (horizontal ? a.horizontal : a.vertical) = v.toInt();
+                }
+            }
+        } else if (name == "columnwidth") {
             for (int c = m_c1; c <= m_c2; ++c)
-                sheet.setCell(r, c, table ? row.value(c - m_c1) : v);
+                sheet.columnWidths.insert(c, v.toDouble());
+        } else {
+            return false;
         }
         return true;
     }
 
 private:
+    int mergeIndex(const SheetData &sheet) const
+    {
+        for (int i = 0; i < sheet.merges.size(); ++i) {
+            const CellBlock &m = sheet.merges.at(i);
+            if (m.row1 == m_r1 && m.col1 == m_c1 && m.row2 == m_r2 && m.col2 == m_c2)
+                return i;
+        }
+        return -1;
+    }
+
+    void setMerged(SheetData &sheet, bool merged)
+    {
+        const int index = mergeIndex(sheet);
+        if (merged && index < 0 && (m_r1 != m_r2 || m_c1 != m_c2))
+            sheet.merges << CellBlock{m_r1, m_c1, m_r2, m_c2};
+        else if (!merged && index >= 0)
+            sheet.merges.removeAt(index);
+    }
+
+    // A list of lists fills the block row by row; a flat list fills its first
+    // row from the left; anything else goes into every cell.
+    void setValue(SheetData &sheet, const QVariant &v)
+    {
+        auto isList = [](const QVariant &x) {
+            return x.type() == QVariant::List || x.type() == QVariant::StringList;
+        };
+        const QVariantList list = v.toList();
+        const bool table = isList(v) && !list.isEmpty() && isList(list.first());
+        for (int r = m_r1; r <= m_r2; ++r) {
+            QVariantList row;
+            if (table)
+                row = list.value(r - m_r1).toList();
+            else if (isList(v) && r == m_r1)
+                row = list;
+            for (int c = m_c1; c <= m_c2; ++c)
+                sheet.setCell(r, c, isList(v) ? row.value(c - m_c1) : v);
+        }
+    }
+
     // A single cell gives its value, a block a list of rows of cell values.
     QVariant value() const
     {
@@ -193,11 +246,21 @@ public:
         return QVariant();
     }
 
-    QVariant call(const QByteArray &name, const QVariantList &, bool *ok) override
+    // SaveAs writes the workbook as .xlsx, replacing a file of that name.
+    QVariant call(const QByteArray &name, const QVariantList &args, bool *ok) override
     {
-        *ok = name == "close";
-        if (*ok)
+        *ok = true;
+        if (name == "close") {
             m_book->closed = true;
+        } else if (name == "saveas" && !args.isEmpty()) {
+            QString error;
+            if (writeXlsxWorkbook(args.first().toString(), m_book->data, &error))
+                m_book->data.path = args.first().toString();
+            else
+                qDebug() << "SaveAs:" << error;
+        } else {
+            *ok = false;
+        }
         return QVariant();
     }
 
@@ -225,17 +288,32 @@ public:
     // accepted and has nothing to save.
     QVariant call(const QByteArray &name, const QVariantList &, bool *ok) override
     {
-        *ok = name == "close";
-        if (*ok) {
+        *ok = true;
+        if (name == "close") {
             for (const WorkbookRef &book : qAsConst(m_books))
                 book->closed = true;
             m_books.clear();
+        } else if (name == "add") {
+            add();
+        } else {
+            *ok = false;
         }
         return QVariant();
     }
 
+    // The workbook most recently opened or added and still open.
+    QSharedPointer<AxNode> active() const
+    {
+        const QList<WorkbookRef> books = openBooks();
+        if (books.isEmpty())
+            return {};
+        return QSharedPointer<WorkbookNode>::create(books.last());
+    }
+
     QSharedPointer<AxNode> sub(const QByteArray &name, const QVariantList &args) override
     {
+        if (name == "add")
+            return QSharedPointer<WorkbookNode>::create(add());
         if (name == "open" && !args.isEmpty()) {
             auto book = WorkbookRef::create();
             if (!readXlsxWorkbook(args.first().toString(), &book->data))
@@ -254,6 +332,17 @@ public:
     }
 
 private:
+    // A new workbook holds one empty sheet.
+    WorkbookRef add()
+    {
+        auto book = WorkbookRef::create();
+        SheetData sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        book->data.sheets << sheet;
+        m_books << book;
+        return book;
+    }
+
     QList<WorkbookRef> openBooks() const
     {
         QList<WorkbookRef> books;
@@ -313,6 +402,8 @@ public:
     {
         if (name == "workbooks")
             return m_workbooks;
+        if (name == "activeworkbook")
+            return m_workbooks->active();
         return {};
     }
 

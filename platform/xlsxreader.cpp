@@ -166,6 +166,25 @@ void readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
             col = 0;
             continue;
         }
+        if (xml.name() == QLatin1String("mergeCell")) {
+            CellBlock m;
+            if (parseRangeReference(xml.attributes().value(QLatin1String("ref")).toString(), &m.row1,
+                                    &m.col1, &m.row2, &m.col2))
+                sheet->merges << m;
+            continue;
+        }
+        if (xml.name() == QLatin1String("col")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const int first = a.value(QLatin1String("min")).toInt();
+            const int last = a.value(QLatin1String("max")).toInt();
+            // The file stores the width with the cell padding of a 7-pixel
+            // digit; the property gives it in characters.
+            const double stored = a.value(QLatin1String("width")).toDouble();
+            const double width = stored > 1 ? qRound((stored * 7 - 5) / 7 * 100) / 100.0 : stored;
+            for (int c = first; c >= 1 && c <= last && c <= 16384; ++c)
+                sheet->columnWidths.insert(c, width);
+            continue;
+        }
         if (xml.name() != QLatin1String("c"))
             continue;
         const QXmlStreamAttributes a = xml.attributes();

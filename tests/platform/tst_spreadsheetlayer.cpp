@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -188,6 +190,63 @@ private slots:
         books->dynamicCall("Close()", false);
         QCOMPARE(books->property("Count").toInt(), 0);
         QVERIFY(!book->querySubObject("Sheets")); // a closed workbook has no sheets
+    }
+
+    // The call sequence of a spreadsheet export: a new workbook, values by
+    // row and by block, a merged title, centred cells, column widths, SaveAs
+    // over an existing file. Read back through the same layer.
+    void writesAndReadsBack()
+    {
+        const QString path = dir.filePath("export.xlsx");
+        QVERIFY(QFile::copy(plainBook, path)); // SaveAs replaces it
+        {
+            QAxObject app(QStringLiteral("Excel.Application"));
+            app.dynamicCall("SetVisible (bool Visible)", QStringLiteral("false"));
+            QCOMPARE(app.property("Visible"), QVariant(false));
+            app.setProperty("DisplayAlerts", false);
+            QAxObject *books = app.querySubObject("WorkBooks");
+            books->dynamicCall("Add");
+            QAxObject *book = app.querySubObject("ActiveWorkBook");
+            QVERIFY(book);
+            QAxObject *sheet = book->querySubObject("Sheets")->querySubObject("Item(int)", 1);
+            QVERIFY(sheet);
+            QAxObject *title = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"));
+            title->setProperty("MergeCells", true);
+            title->setProperty("Value", QStringLiteral("选型1"));
+            sheet->querySubObject("Range(const QString&)", QStringLiteral("A2:D2"))
+                ->dynamicCall("SetValue(const QVariant&)", QStringList{"产品名称", "产品型号", "数量", "备注"});
+            const QVariantList block{QVariant(QStringList{"电机", "MV-1", "1", ""}),
+                                     QVariant(QVariantList{"驱动器", "VXD60-A040S", 2.0, true})};
+            sheet->querySubObject("Range(const QString&)", QStringLiteral("A3:D4"))
+                ->dynamicCall("SetValue(const QVariant&)", QVariant(block));
+            QAxObject *all = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D4"));
+            all->setProperty("HorizontalAlignment", -4108);
+            all->setProperty("VerticalAlignment", -4108);
+            all->setProperty("ColumnWidth", 20);
+            book->dynamicCall("SaveAs(const QString&)", QDir::toNativeSeparators(path));
+            book->dynamicCall("Close()");
+            app.dynamicCall("Quit()");
+        }
+        QCOMPARE(QDir(dir.path()).entryList({".xlsx-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(QFileInfo(path).permission(QFile::ReadOwner | QFile::WriteOwner));
+
+        const QVariantList rows = readRange(path, QStringLiteral("A1:D4")).toList();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).toList().at(0), QVariant(QStringLiteral("选型1")));
+        QVERIFY(!rows.at(0).toList().at(1).isValid()); // covered by the merge
+        QCOMPARE(rows.at(1).toList(), (QVariantList{"产品名称", "产品型号", "数量", "备注"}));
+        QCOMPARE(rows.at(2).toList().mid(0, 3), (QVariantList{"电机", "MV-1", "1"}));
+        QCOMPARE(rows.at(3).toList(), (QVariantList{"驱动器", "VXD60-A040S", 2.0, true}));
+
+        QAxObject app(QStringLiteral("Excel.Application"));
+        QAxObject *sheet = app.querySubObject("Workbooks")
+                               ->querySubObject("Open(const QString &)", path)
+                               ->querySubObject("Sheets")
+                               ->querySubObject("Item(int)", 1);
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"))->property("MergeCells"),
+                 QVariant(true));
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("C1"))->property("ColumnWidth").toDouble(),
+                 20.0);
     }
 };
 
