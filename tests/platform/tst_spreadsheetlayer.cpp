@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unzip.h>
 #include <xlsxwriter.h>
 
 #include "platform/qaxobject.h"
@@ -79,6 +80,22 @@ private:
         bytes.replace(from, to);
         f.seek(0);
         f.write(bytes);
+    }
+
+    static QByteArray zipPart(const QString &path, const char *part)
+    {
+        QByteArray data;
+        unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+        if (zip && unzLocateFile(zip, part, 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+            char buffer[4096];
+            int n = 0;
+            while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+                data.append(buffer, n);
+            unzCloseCurrentFile(zip);
+        }
+        if (zip)
+            unzClose(zip);
+        return data;
     }
 
 private slots:
@@ -247,6 +264,10 @@ private slots:
                  QVariant(true));
         QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("C1"))->property("ColumnWidth").toDouble(),
                  20.0);
+        // The layer does not read styles back; the centred format is in the file.
+        const QByteArray styles = zipPart(path, "xl/styles.xml");
+        QVERIFY(styles.contains("horizontal=\"center\" vertical=\"center\""));
+        QVERIFY(zipPart(path, "xl/worksheets/sheet1.xml").contains("<c r=\"B4\" s=\"1\" t=\"s\">"));
     }
 };
 
