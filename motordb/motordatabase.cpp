@@ -1,11 +1,378 @@
 #include "motordb/motordatabase.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "app/appsettings.h"
+#include "platform/qaxobject.h"
+
+namespace {
+
+const QString rootName = QStringLiteral("电机信息");
+const QString kindElementName = QStringLiteral("电机");
+const QString modelElementName = QStringLiteral("型号");
+const QString versionElementName = QStringLiteral("版本");
+const QString servoKind = QStringLiteral("nommal");
+const QString linearKind = QStringLiteral("line");
+const QString ddrKind = QStringLiteral("ddr");
+
+// Positions count the document's child nodes; whitespace between elements is
+// not a node.
+QDomNode childAt(const QDomNode &parent, int index)
+{
+    QDomNode node = parent.firstChild();
+    for (int i = 0; i < index && !node.isNull(); ++i)
+        node = node.nextSibling();
+    return node;
+}
+
+// All descendant text of a node, concatenated.
+QString textContent(const QDomNode &node)
+{
+    if (node.isText() || node.isCDATASection())
+        return node.nodeValue();
+    if (node.isElement())
+        return node.toElement().text();
+    return QString();
+}
+
+enum class ParseResult { Ok, Unreadable, Malformed };
+
+ParseResult parseMotorFile(const QString &path, QDomDocument *doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ParseResult::Unreadable;
+    const QByteArray data = file.readAll();
+    file.close();
+    return doc->setContent(data) ? ParseResult::Ok : ParseResult::Malformed;
+}
+
+// The rows of one kind from a parsed file; versionText follows the child at
+// position 3 on every call, as long as the root has children.
+QList<QStringList> rowsOfKind(const QDomElement &root, int index, const QString &kind,
+                              QString *versionText)
+{
+    QList<QStringList> rows;
+    if (!root.hasChildNodes()) {
+        qDebug() << "没有子节点";
+        return rows;
+    }
+    *versionText = childAt(root, 3).toElement().attribute(QStringLiteral("vender"));
+    const QDomElement kindElement = childAt(root, index).toElement();
+    if (kindElement.attribute(QStringLiteral("motor")) != kind) {
+        qDebug() << "没有数据";
+        return rows;
+    }
+    for (QDomNode model = kindElement.firstChild(); !model.isNull(); model = model.nextSibling()) {
+        QStringList row;
+        row << model.toElement().attribute(QStringLiteral("model"));
+        for (QDomNode field = model.firstChild(); !field.isNull(); field = field.nextSibling())
+            row << textContent(field);
+        rows << row;
+    }
+    return rows;
+}
+
+void logParseFailure(ParseResult result)
+{
+    if (result == ParseResult::Unreadable)
+        qDebug() << "readonly error";
+    else if (result == ParseResult::Malformed)
+        qDebug() << "content error";
+}
+
+QString emptyText()
+{
+    return QLatin1String("");
+}
+
+// Parsing drops empty text nodes; a field that had one gets it back, so a
+// rewritten file keeps writing empty fields as a start and an end tag.
+void restoreEmptyFields(QDomDocument &doc)
+{
+    const QDomElement root = doc.documentElement();
+    for (QDomElement kind = root.firstChildElement(); !kind.isNull(); kind = kind.nextSiblingElement()) {
+        for (QDomElement model = kind.firstChildElement(); !model.isNull();
+             model = model.nextSiblingElement()) {
+            for (QDomElement field = model.firstChildElement(); !field.isNull();
+                 field = field.nextSiblingElement()) {
+                if (!field.hasChildNodes())
+                    field.appendChild(doc.createTextNode(emptyText()));
+            }
+        }
+    }
+}
+
+QDomDocument skeletonDocument()
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version='1.0' encoding='utf-8'")));
+    doc.appendChild(doc.createElement(rootName));
+    return doc;
+}
+
+} // namespace
+
 MotorDatabase::MotorDatabase(const QString &path)
 {
-    Q_UNUSED(path);
+    Q_UNUSED(path); // the file is always the one in the current directory
+    servoFields = QStringList{
+        QStringLiteral("电压"), QStringLiteral("惯量等级"), QStringLiteral("最大惯量"),
+        QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+        QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
+        QStringLiteral("编码器类型"), QStringLiteral("抱闸")};
+    linearFields = QStringList{
+        QStringLiteral("持续推力"), QStringLiteral("峰值推力"), QStringLiteral("持续电流"),
+        QStringLiteral("峰值电流"), QStringLiteral("磁吸力"), QStringLiteral("电机线圈质量"),
+        QStringLiteral("低电压持续最大速度"), QStringLiteral("低电压峰值最大速度"),
+        QStringLiteral("高电压持续最大速度"), QStringLiteral("高电压峰值最大速度"),
+        QStringLiteral("长"), QStringLiteral("宽"), QStringLiteral("高"), QStringLiteral("规格"),
+        QStringLiteral("脉冲型"), QStringLiteral("总线型"), QStringLiteral("反电动势"),
+        QStringLiteral("底座型号"), QStringLiteral("电机编码"), QStringLiteral("低电压最大速度"),
+        QStringLiteral("高电压最大速度")};
+    ddrFields = QStringList{
+        QStringLiteral("连续转矩"), QStringLiteral("最大转矩"), QStringLiteral("持续电流"),
+        QStringLiteral("峰值电流"), QStringLiteral("最高转速"), QStringLiteral("转动惯量"),
+        QStringLiteral("外径"), QStringLiteral("高度"), QStringLiteral("规格"),
+        QStringLiteral("脉冲型"), QStringLiteral("总线型"), QStringLiteral("反电动势")};
+    loadAll();
+}
+
+MotorDatabase::~MotorDatabase()
+{
+    releaseAutomation();
+}
+
+QString MotorDatabase::motorDataFilePath()
+{
+    return QDir::currentPath() + QStringLiteral("/allMotorData.xml");
+}
+
+void MotorDatabase::loadAll()
+{
+    // One parse serves the three kinds; each kind still reports its own failure.
+    QDomDocument doc;
+    const ParseResult parsed = parseMotorFile(motorDataFilePath(), &doc);
+    const struct { QList<QStringList> *table; int index; const QString &kind; } kinds[] = {
+        {&servoMotors, 0, servoKind}, {&linearMotors, 1, linearKind}, {&ddrMotors, 2, ddrKind}};
+    for (const auto &k : kinds) {
+        if (parsed != ParseResult::Ok) {
+            logParseFailure(parsed);
+            k.table->clear();
+        } else {
+            *k.table = rowsOfKind(doc.documentElement(), k.index, k.kind, &versionText);
+        }
+    }
+}
+
+QList<QStringList> MotorDatabase::readMotorKind(const QString &path, int index, const QString &kind)
+{
+    QDomDocument doc;
+    const ParseResult parsed = parseMotorFile(path, &doc);
+    if (parsed != ParseResult::Ok) {
+        logParseFailure(parsed);
+        return {};
+    }
+    return rowsOfKind(doc.documentElement(), index, kind, &versionText);
+}
+
+bool MotorDatabase::writeMotorDocument(const QString &path, const QDomDocument &doc)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    doc.save(out, 4, QDomNode::EncodingFromDocument);
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void MotorDatabase::createXmlSkeleton(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        qDebug() << "文件已存在";
+        return;
+    }
+    if (!writeMotorDocument(path, skeletonDocument()))
+        qDebug() << "writeonly error";
+}
+
+void MotorDatabase::appendModelElements(QDomDocument &doc, QDomElement &kindElement,
+                                        const QStringList &fields, const CellRows &rows)
+{
+    if (!rows.isEmpty())
+        qDebug() << rows.first().size() << fields.size();
+    for (const QList<QVariant> &row : rows) {
+        QDomElement model = doc.createElement(modelElementName);
+        model.setAttribute(QStringLiteral("model"), row.value(0).toString());
+        kindElement.appendChild(model);
+        // A short row gives empty fields rather than reading past its end.
+        for (int j = 0; j < fields.size(); ++j) {
+            QDomElement field = doc.createElement(fields.at(j));
+            // An empty cell still gets its text node, so the element is
+            // written as a start and an end tag.
+            const QString text = row.value(j + 1).toString();
+            field.appendChild(doc.createTextNode(text.isNull() ? emptyText() : text));
+            model.appendChild(field);
+        }
+    }
+}
+
+void MotorDatabase::appendKindElement(QDomDocument &doc, const QString &kind,
+                                      const QStringList &fields, const CellRows &rows)
+{
+    QDomElement kindElement = doc.createElement(kindElementName);
+    kindElement.setAttribute(QStringLiteral("motor"), kind);
+    doc.documentElement().appendChild(kindElement);
+    appendModelElements(doc, kindElement, fields, rows);
+}
+
+void MotorDatabase::appendVersionElement(QDomDocument &doc)
+{
+    QDomElement version = doc.createElement(versionElementName);
+    version.setAttribute(QStringLiteral("vender"), versionText);
+    doc.documentElement().appendChild(version);
+}
+
+void MotorDatabase::appendKindToFile(const QString &path, const QString &kind,
+                                     const QStringList &fields, const CellRows &rows,
+                                     bool withVersion)
+{
+    QDomDocument doc;
+    const ParseResult parsed = parseMotorFile(path, &doc);
+    if (parsed == ParseResult::Unreadable) {
+        qDebug() << "readonly error";
+        return;
+    }
+    if (parsed == ParseResult::Malformed) {
+        qDebug() << "content error ";
+        return;
+    }
+    restoreEmptyFields(doc);
+    appendKindElement(doc, kind, fields, rows);
+    if (withVersion)
+        appendVersionElement(doc);
+    writeMotorDocument(path, doc); // a failed write leaves the old file as it was
+}
+
+void MotorDatabase::appendServoMotors(const QString &path, const CellRows &rows)
+{
+    appendKindToFile(path, servoKind, servoFields, rows, false);
+}
+
+void MotorDatabase::appendLinearMotors(const QString &path, const CellRows &rows)
+{
+    appendKindToFile(path, linearKind, linearFields, rows, false);
+}
+
+void MotorDatabase::appendDdrMotors(const QString &path, const CellRows &rows)
+{
+    appendKindToFile(path, ddrKind, ddrFields, rows, true);
+}
+
+QDomDocument MotorDatabase::buildMotorDocument(const CellRows &servoRows, const CellRows &linearRows,
+                                               const CellRows &ddrRows)
+{
+    QDomDocument doc = skeletonDocument();
+    appendKindElement(doc, servoKind, servoFields, servoRows);
+    appendKindElement(doc, linearKind, linearFields, linearRows);
+    appendKindElement(doc, ddrKind, ddrFields, ddrRows);
+    appendVersionElement(doc);
+    return doc;
 }
 
 void MotorDatabase::importMotorData(const QString &workbookPath)
 {
-    Q_UNUSED(workbookPath);
+    Q_UNUSED(workbookPath); // the rebuild reads the configured files only
+    excelRows.clear();
+    rebuildFromExcel();
+}
+
+void MotorDatabase::rebuildFromExcel()
+{
+    const QString path = motorDataFilePath();
+
+    QFile versionFile(AppSettings::versionTextPath);
+    if (!versionFile.exists())
+        qDebug() << "file not exist";
+    if (versionFile.open(QIODevice::ReadOnly)) {
+        versionText = QString::fromUtf8(versionFile.readAll());
+        qDebug().noquote() << versionText;
+    }
+    versionFile.close();
+
+    // The catalogue is built whole in memory and replaces an existing file in
+    // one step, so a rebuild never appends to an old catalogue.
+    readExcelRange(AppSettings::servoWorkbookPath, QStringLiteral("A2:M368"));
+    const CellRows servoRows = excelRows;
+    readExcelRange(AppSettings::linearWorkbookPath, QStringLiteral("A3:V33"));
+    const CellRows linearRows = excelRows;
+    readExcelRange(AppSettings::ddrWorkbookPath, QStringLiteral("A3:M14"));
+    const CellRows ddrRows = excelRows;
+
+    if (!writeMotorDocument(path, buildMotorDocument(servoRows, linearRows, ddrRows)))
+        qDebug() << "writeonly error";
+}
+
+void MotorDatabase::releaseAutomation()
+{
+    // The sub-objects are children of the application object.
+    delete excelApp;
+    excelApp = nullptr;
+    excelWorkbooks = nullptr;
+    excelWorkbook = nullptr;
+    excelSheets = nullptr;
+    excelSheet = nullptr;
+}
+
+void MotorDatabase::readExcelRange(const QString &workbookPath, const QString &rangeText)
+{
+    excelRows.clear();
+    releaseAutomation();
+
+    excelApp = new QAxObject();
+    excelApp->setControl(QStringLiteral("Excel.Application"));
+    excelApp->dynamicCall("SetVisible(bool)", true);
+    excelApp->setProperty("DisplayAlerts", false);
+
+    // Every way out below ends with closing the workbooks and quitting.
+    [&] {
+        excelWorkbooks = excelApp->querySubObject("Workbooks");
+        if (!excelWorkbooks)
+            return;
+        if (!QFileInfo::exists(workbookPath))
+            return;
+        excelWorkbook = excelWorkbooks->querySubObject("Open(const QString &)", workbookPath);
+        if (!excelWorkbook)
+            return;
+        excelSheets = excelWorkbook->querySubObject("Sheets");
+        if (!excelSheets)
+            return;
+        excelSheet = excelSheets->querySubObject("Item(int)", 1);
+        if (!excelSheet || excelSheet->isNull())
+            return;
+        QAxObject *range = excelSheet->querySubObject("Range(const QString&)", rangeText);
+        if (!range || range->isNull()) {
+            delete range;
+            return;
+        }
+        const QVariant value = range->dynamicCall("Value");
+        delete range;
+        for (const QVariant &row : value.toList())
+            excelRows << row.toList();
+    }();
+
+    if (excelWorkbooks)
+        excelWorkbooks->dynamicCall("Close()", false);
+    excelApp->dynamicCall("Quit(void)");
 }

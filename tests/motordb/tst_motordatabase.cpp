@@ -1,26 +1,374 @@
 #include <QtTest>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "app/appsettings.h"
 #include "motordb/motordatabase.h"
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable " + path.toUtf8() + ">");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString dataDir()
+{
+    return QString::fromLocal8Bit(qgetenv("SELVANTRA_DATA_DIR"));
+}
+
+// Runs with the current directory set to a folder and puts it back.
+class CurrentDir
+{
+public:
+    explicit CurrentDir(const QString &path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentDir() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+using CellRows = MotorDatabase::CellRows;
+
+// The rows of the golden file: a full servo row (column M read, not
+// written), a blank row, a short row with markup characters and a tiny
+// number; one linear and one direct-drive row; a two-line version text.
+struct GoldenRows
+{
+    CellRows servo{
+        {"MV-T1", "AC220V", "低惯量", 0.38, 60.0, 1.27, 3.81, 3000.0, 6000.0, 400.0, "17Bit绝对值",
+         "带抱闸", "M列不写入"},
+        QVector<QVariant>(13).toList(),
+        {"A<&>\"B", "DC24V", "x<y&z", 0.00001}};
+    CellRows linear{{"LM-1", 60.0, 180.0, 2.0, 6.0, 330.0, 0.6, 8.64, 5.76, 14.94, 9.96, 120.0, 50.0,
+                     36.0, "120×50×36", "VXD60-A040S", "VXD60-B040S", 25.0, "LMP120,LMP160", "F05A",
+                     9.6, 16.6}};
+    CellRows ddr{{"DM-1", 1.5, 4.5, 1.88, 5.63, 600.0, 0.00103, 100.0, 45.0, "100×45", "VXD60-A040S",
+                  "VXD60-B040S", 0.667}};
+    QString version = QStringLiteral("示例目录 V0.1\n第二行 <&\"版本\">");
+};
+
+const char emptyRoot[] = "<?xml version='1.0' encoding='utf-8'?>\n<电机信息/>\n";
+
+const char threeKinds[] = R"(<?xml version='1.0' encoding='utf-8'?>
+<电机信息>
+    <电机 motor="nommal">
+        <型号 model="S1"><电压>AC220V</电压><惯量等级>低惯量</惯量等级></型号>
+        <型号 model="S2"><电压>DC24V</电压><惯量等级></惯量等级><多余>x</多余></型号>
+    </电机>
+    <电机 motor="line">
+        <型号 model="L1"><持续推力>60</持续推力></型号>
+    </电机>
+    <电机 motor="ddr">
+        <型号 model="D1"><连续转矩>1.5</连续转矩></型号>
+        <型号><连续转矩>3</连续转矩></型号>
+    </电机>
+    <版本 vender="V2&#xa;第二行"/>
+</电机信息>
+)";
+
+} // namespace
 
 class TestMotorDatabase : public QObject
 {
     Q_OBJECT
 private slots:
-    void missingFileGivesEmptyTables()
+    void fieldLists()
     {
         QTemporaryDir dir;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        CurrentDir cd(dir.path());
+        QTest::ignoreMessage(QtDebugMsg, "readonly error");
+        QTest::ignoreMessage(QtDebugMsg, "readonly error");
+        QTest::ignoreMessage(QtDebugMsg, "readonly error");
         MotorDatabase db{QString()};
-        QDir::setCurrent(old);
-        QVERIFY(db.servoMotors.isEmpty());
-        QVERIFY(db.linearMotors.isEmpty());
-        QVERIFY(db.ddrMotors.isEmpty());
-        QVERIFY(db.versionText.isEmpty());
+        QCOMPARE(db.servoFields.size(), 11);
+        QCOMPARE(db.linearFields.size(), 21);
+        QCOMPARE(db.ddrFields.size(), 12);
+        QCOMPARE(db.servoFields.first(), QStringLiteral("电压"));
+        QCOMPARE(db.servoFields.last(), QStringLiteral("抱闸"));
+        QCOMPARE(db.linearFields.at(17), QStringLiteral("底座型号"));
+        QCOMPARE(db.ddrFields.at(5), QStringLiteral("转动惯量"));
+        QVERIFY(db.excelRows.isEmpty());
+        QVERIFY(!db.excelApp && !db.excelWorkbooks && !db.excelWorkbook && !db.excelSheets
+                && !db.excelSheet);
+    }
+
+    void loadsSampleCatalogue()
+    {
+        CurrentDir cd(dataDir());
+        MotorDatabase db{QString()};
+        QCOMPARE(db.servoMotors.size(), 367);
+        QCOMPARE(db.linearMotors.size(), 31);
+        QCOMPARE(db.ddrMotors.size(), 12);
+        QCOMPARE(db.servoMotors.first(),
+                 (QStringList{"MVLD2-04005-30AN", "DC24V", "低惯量", "0.026", "40", "0.159", "0.477",
+                              "3000", "4000", "50", "17Bit绝对值", "无抱闸"}));
+        QCOMPARE(db.linearMotors.first().size(), 22);
+        QCOMPARE(db.linearMotors.first().at(0), QStringLiteral("LMF050-01"));
+        QCOMPARE(db.linearMotors.first().at(15), QStringLiteral("VXD60-A040S"));
+        QCOMPARE(db.linearMotors.first().at(18), QStringLiteral("LMP120"));
+        QCOMPARE(db.ddrMotors.first().size(), 13);
+        QCOMPARE(db.ddrMotors.first().at(9), QStringLiteral("100×45"));
+        QVERIFY(db.versionText.startsWith(QStringLiteral("Selvantra 示例电机数据\n版本：")));
+        QCOMPARE(db.versionText.count(QLatin1Char('\n')), 3);
+    }
+
+    void loadsMalformedFiles_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("no file") << false << QByteArray() << QList<int>{0, 0, 0} << QString()
+                                 << QStringList{"readonly error", "readonly error", "readonly error"};
+        QTest::newRow("not xml") << true << QByteArray("<电机信息><电机>") << QList<int>{0, 0, 0}
+                                 << QString()
+                                 << QStringList{"content error", "content error", "content error"};
+        QTest::newRow("empty root") << true << QByteArray(emptyRoot) << QList<int>{0, 0, 0} << QString()
+                                    << QStringList{"没有子节点", "没有子节点", "没有子节点"};
+        QTest::newRow("three kinds") << true << QByteArray(threeKinds) << QList<int>{2, 1, 2}
+                                     << QStringLiteral("V2\n第二行") << QStringList();
+
+        QByteArray swapped(threeKinds);
+        swapped.replace("motor=\"line\"", "motor=\"ddr\"");
+        QTest::newRow("ddr at the linear place") << true << swapped << QList<int>{2, 0, 2}
+                                                 << QStringLiteral("V2\n第二行")
+                                                 << QStringList{"没有数据"};
+
+        QByteArray servoOnly(threeKinds);
+        servoOnly.remove(servoOnly.indexOf("    <电机 motor=\"line\""),
+                         servoOnly.indexOf("</电机信息>") - servoOnly.indexOf("    <电机 motor=\"line\""));
+        QTest::newRow("servo only") << true << servoOnly << QList<int>{2, 0, 0} << QString()
+                                    << QStringList{"没有数据", "没有数据"};
+
+        QByteArray noVersion(threeKinds);
+        noVersion.replace("    <版本 vender=\"V2&#xa;第二行\"/>\n", "");
+        QTest::newRow("no version element") << true << noVersion << QList<int>{2, 1, 2} << QString()
+                                            << QStringList();
+    }
+    void loadsMalformedFiles()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, counts);
+        QFETCH(QString, version);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        if (present)
+            QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), content));
+        for (const QString &m : messages)
+            QTest::ignoreMessage(QtDebugMsg, m.toUtf8().constData());
+        MotorDatabase db{QStringLiteral("ignored.xlsx")};
+        QCOMPARE((QList<int>{db.servoMotors.size(), db.linearMotors.size(), db.ddrMotors.size()}), counts);
+        QCOMPARE(db.versionText, version);
+    }
+
+    void rowsFollowTheFileChildren()
+    {
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), threeKinds));
+        MotorDatabase db{QString()};
+        // missing children give a short row, an extra child an extra text
+        QCOMPARE(db.servoMotors.at(0), (QStringList{"S1", "AC220V", "低惯量"}));
+        QCOMPARE(db.servoMotors.at(1), (QStringList{"S2", "DC24V", "", "x"}));
+        // a model element without "model" gives an empty model code
+        QCOMPARE(db.ddrMotors.at(1), (QStringList{"", "3"}));
+        // readMotorKind reads any position of any file
+        QCOMPARE(db.readMotorKind(dir.filePath("allMotorData.xml"), 2, "ddr").size(), 2);
+    }
+
+    // Both ways of writing, the file-by-file steps and the whole document at
+    // once, give the golden file byte for byte; it loads back.
+    void writerMatchesGoldenFile()
+    {
+        const QByteArray golden = readBytes(QFINDTESTDATA("golden_small.xml"));
+        QVERIFY(golden.startsWith("<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n"));
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        const GoldenRows rows;
+        MotorDatabase db{QString()};
+        db.versionText = rows.version;
+
+        const QString stepwise = dir.filePath("stepwise.xml");
+        db.createXmlSkeleton(stepwise);
+        QCOMPARE(readBytes(stepwise), QByteArray(emptyRoot));
+        db.appendServoMotors(stepwise, rows.servo);
+        db.appendLinearMotors(stepwise, rows.linear);
+        db.appendDdrMotors(stepwise, rows.ddr);
+        QCOMPARE(readBytes(stepwise), golden);
+
+        const QString whole = dir.filePath("allMotorData.xml");
+        QVERIFY(MotorDatabase::writeMotorDocument(whole, db.buildMotorDocument(rows.servo, rows.linear,
+                                                                               rows.ddr)));
+        QCOMPARE(readBytes(whole), golden);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"allMotorData.xml", "stepwise.xml"}));
+
+        MotorDatabase loaded{QString()};
+        QCOMPARE(loaded.versionText, rows.version);
+        QCOMPARE(loaded.servoMotors.size(), 3);
+        QCOMPARE(loaded.servoMotors.at(0).size(), 12); // column M is not written
+        QCOMPARE(loaded.servoMotors.at(1), QVector<QString>(12).toList());
+        QCOMPARE(loaded.servoMotors.at(2).mid(0, 4), (QStringList{"A<&>\"B", "DC24V", "x<y&z", "1e-05"}));
+        QCOMPARE(loaded.servoMotors.at(2).at(11), QString());
+        QCOMPARE(loaded.linearMotors.at(0).at(14), QStringLiteral("120×50×36"));
+        QCOMPARE(loaded.ddrMotors.at(0).at(6), QStringLiteral("0.00103"));
+    }
+
+    void skeletonLeavesAnExistingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("allMotorData.xml");
+        QVERIFY(writeBytes(path, threeKinds));
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        QTest::ignoreMessage(QtDebugMsg, "文件已存在");
+        db.createXmlSkeleton(path);
+        QCOMPARE(readBytes(path), QByteArray(threeKinds));
+    }
+
+    void failedWritesLeaveNothing()
+    {
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        const QString noFolder = dir.filePath("missing/allMotorData.xml");
+        QTest::ignoreMessage(QtDebugMsg, "writeonly error");
+        db.createXmlSkeleton(noFolder);
+        QTest::ignoreMessage(QtDebugMsg, "readonly error");
+        db.appendServoMotors(noFolder, GoldenRows().servo);
+        QVERIFY(!QFile::exists(noFolder));
+
+        const QString broken = dir.filePath("broken.xml");
+        QVERIFY(writeBytes(broken, "<电机信息>"));
+        QTest::ignoreMessage(QtDebugMsg, "content error ");
+        db.appendDdrMotors(broken, GoldenRows().ddr);
+        QCOMPARE(readBytes(broken), QByteArray("<电机信息>"));
     }
 };
 
-QTEST_MAIN(TestMotorDatabase)
+// The rebuild from the committed workbooks reproduces the committed file,
+// over no file and over an old one.
+class TestRebuild : public QObject
+{
+    Q_OBJECT
+private:
+    static bool copySources(const QString &to, const QStringList &leaveOut = {})
+    {
+        const QStringList sources{AppSettings::servoWorkbookPath, AppSettings::linearWorkbookPath,
+                                  AppSettings::ddrWorkbookPath, AppSettings::versionTextPath};
+        for (const QString &name : sources) {
+            if (!leaveOut.contains(name)
+                && !QFile::copy(QDir(dataDir()).filePath(name), QDir(to).filePath(name)))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void reproducesCommittedFile_data()
+    {
+        QTest::addColumn<QByteArray>("oldFile");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("over an old catalogue") << QByteArray(threeKinds);
+        QTest::newRow("over a broken file") << QByteArray("<电机信息><电机");
+    }
+    void reproducesCommittedFile()
+    {
+        QFETCH(QByteArray, oldFile);
+        QTemporaryDir dir;
+        QVERIFY(copySources(dir.path()));
+        const QString path = dir.filePath("allMotorData.xml");
+        if (!oldFile.isEmpty())
+            QVERIFY(writeBytes(path, oldFile));
+        CurrentDir cd(dir.path());
+        {
+            MotorDatabase db{QString()};
+            const int servoBefore = db.servoMotors.size();
+            db.importMotorData(QStringLiteral("whatever-the-dialog-gave.xlsx"));
+            QCOMPARE(db.servoMotors.size(), servoBefore); // the tables stay as loaded
+            QCOMPARE(db.excelRows.size(), 12);             // the last range read
+            QVERIFY(db.excelApp && db.excelSheet);
+        }
+        QCOMPARE(readBytes(path), readBytes(QDir(dataDir()).filePath("allMotorData.xml")));
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 5); // no temporary file left behind
+        MotorDatabase next{QString()};
+        QCOMPARE(next.servoMotors.size(), 367);
+        QCOMPARE(next.linearMotors.size(), 31);
+        QCOMPARE(next.ddrMotors.size(), 12);
+    }
+
+    void missingSourceEmptiesOnlyItsPart_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<bool>("newVersion");
+        QTest::newRow("servo") << AppSettings::servoWorkbookPath << QList<int>{0, 31, 12} << true;
+        QTest::newRow("linear") << AppSettings::linearWorkbookPath << QList<int>{367, 0, 12} << true;
+        QTest::newRow("ddr") << AppSettings::ddrWorkbookPath << QList<int>{367, 31, 0} << true;
+        QTest::newRow("version") << AppSettings::versionTextPath << QList<int>{367, 31, 12} << false;
+    }
+    void missingSourceEmptiesOnlyItsPart()
+    {
+        QFETCH(QString, missing);
+        QFETCH(QList<int>, counts);
+        QFETCH(bool, newVersion);
+        QTemporaryDir dir;
+        QVERIFY(copySources(dir.path(), {missing}));
+        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), threeKinds)); // loads "V2\n第二行"
+        CurrentDir cd(dir.path());
+        {
+            MotorDatabase db{QString()};
+            if (!newVersion)
+                QTest::ignoreMessage(QtDebugMsg, "file not exist");
+            db.importMotorData(QString());
+        }
+        MotorDatabase next{QString()};
+        QCOMPARE((QList<int>{next.servoMotors.size(), next.linearMotors.size(), next.ddrMotors.size()}),
+                 counts);
+        QCOMPARE(next.versionText.startsWith(QStringLiteral("Selvantra")), newVersion);
+        if (!newVersion)
+            QCOMPARE(next.versionText, QStringLiteral("V2\n第二行")); // the loaded text is kept
+    }
+
+    void noSpreadsheetRowsFromABadWorkbook()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("book.xlsx"), "型号,电压\n"));
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        db.readExcelRange(dir.filePath("book.xlsx"), QStringLiteral("A2:M368"));
+        QVERIFY(db.excelRows.isEmpty());
+        QVERIFY(db.excelApp && db.excelWorkbooks && !db.excelWorkbook);
+        db.readExcelRange(QDir(dataDir()).filePath(AppSettings::servoWorkbookPath), QStringLiteral("A2:M368"));
+        QCOMPARE(db.excelRows.size(), 367);
+        QCOMPARE(db.excelRows.first().size(), 13);
+        QCOMPARE(db.excelRows.first().at(4).type(), QVariant::Double); // flange
+        QCOMPARE(db.excelRows.first().at(12), QVariant(QStringLiteral("MVL-D2系列")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    TestMotorDatabase database;
+    status |= QTest::qExec(&database, argc, argv);
+    TestRebuild rebuild;
+    status |= QTest::qExec(&rebuild, argc, argv);
+    return status;
+}
+
 #include "tst_motordatabase.moc"

@@ -1,0 +1,166 @@
+#include "platform/sheetdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+uint8_t horizontalAlign(int constant)
+{
+    switch (constant) {
+    case -4108: return LXW_ALIGN_CENTER;
+    case -4131: return LXW_ALIGN_LEFT;
+    case -4152: return LXW_ALIGN_RIGHT;
+    default: return LXW_ALIGN_NONE;
+    }
+}
+
+uint8_t verticalAlign(int constant)
+{
+    switch (constant) {
+    case -4108: return LXW_ALIGN_VERTICAL_CENTER;
+    case -4160: return LXW_ALIGN_VERTICAL_TOP;
+    case -4107: return LXW_ALIGN_VERTICAL_BOTTOM;
+    default: return LXW_ALIGN_NONE;
+    }
+}
+
+class SheetWriter
+{
+public:
+    SheetWriter(lxw_workbook *book, const SheetData &sheet) : m_book(book), m_sheet(sheet)
+    {
+        const QByteArray name = sheet.name.toUtf8();
+        m_ws = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
+    }
+
+    bool write()
+    {
+        if (!m_ws)
+            return false;
+        for (auto it = m_sheet.columnWidths.cbegin(); it != m_sheet.columnWidths.cend(); ++it)
+            worksheet_set_column(m_ws, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+        QHash<quint64, bool> covered; // cells inside a merge other than its first
+        for (const CellBlock &m : m_sheet.merges) {
+            worksheet_merge_range(m_ws, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1 - 1), lxw_row_t(m.row2 - 1),
+                                  lxw_col_t(m.col2 - 1), "", format(m.row1, m.col1));
+            for (int r = m.row1; r <= m.row2; ++r) {
+                for (int c = m.col1; c <= m.col2; ++c) {
+                    if (r != m.row1 || c != m.col1)
+                        covered.insert(SheetData::key(r, c), true);
+                }
+            }
+        }
+        QList<quint64> keys = m_sheet.cells.keys();
+        for (auto it = m_sheet.alignments.cbegin(); it != m_sheet.alignments.cend(); ++it) {
+            if (!m_sheet.cells.contains(it.key()))
+                keys << it.key(); // formatted blank cells
+        }
+        for (quint64 key : qAsConst(keys)) {
+            if (covered.contains(key))
+                continue;
+            const int row = int(key >> 32);
+            const int col = int(key & 0xffffffffu);
+            if (!writeCell(row, col, m_sheet.cells.value(key)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    lxw_format *format(int row, int col)
+    {
+        const CellAlignment a = m_sheet.alignments.value(SheetData::key(row, col));
+        if (a.horizontal == 0 && a.vertical == 0)
+            return nullptr;
+        const int id = a.horizontal * 100000 + a.vertical;
+        if (!m_formats.contains(id)) {
+            lxw_format *f = workbook_add_format(m_book);
+            if (horizontalAlign(a.horizontal) != LXW_ALIGN_NONE)
+                format_set_align(f, horizontalAlign(a.horizontal));
+            if (verticalAlign(a.vertical) != LXW_ALIGN_NONE)
+                format_set_align(f, verticalAlign(a.vertical));
+            m_formats.insert(id, f);
+        }
+        return m_formats.value(id);
+    }
+
+    bool writeCell(int row, int col, const QVariant &v)
+    {
+        const lxw_row_t r = lxw_row_t(row - 1);
+        const lxw_col_t c = lxw_col_t(col - 1);
+        lxw_format *f = format(row, col);
+        lxw_error e = LXW_NO_ERROR;
+        switch (v.type()) {
+        case QVariant::Invalid:
+            e = worksheet_write_blank(m_ws, r, c, f);
+            break;
+        case QVariant::Bool:
+            e = worksheet_write_boolean(m_ws, r, c, v.toBool(), f);
+            break;
+        case QVariant::Double:
+        case QVariant::Int:
+        case QVariant::UInt:
+        case QVariant::LongLong:
+        case QVariant::ULongLong:
+            e = worksheet_write_number(m_ws, r, c, v.toDouble(), f);
+            break;
+        default:
+            e = worksheet_write_string(m_ws, r, c, v.toString().toUtf8().constData(), f);
+            break;
+        }
+        return e == LXW_NO_ERROR;
+    }
+
+    lxw_workbook *m_book;
+    const SheetData &m_sheet;
+    lxw_worksheet *m_ws = nullptr;
+    QMap<int, lxw_format *> m_formats;
+};
+
+} // namespace
+
+bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Written beside the target under a fresh name, then moved over it.
+    QTemporaryFile temp(QFileInfo(path).absolutePath() + QStringLiteral("/.xlsx-XXXXXX"));
+    temp.setAutoRemove(true);
+    if (!temp.open())
+        return fail(QStringLiteral("cannot write in the target folder"));
+    temp.close();
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    lxw_workbook *book = workbook_new(tempName.constData());
+    if (!book)
+        return fail(QStringLiteral("cannot create the workbook"));
+    bool ok = true;
+    QList<SheetData> sheets = workbook.sheets;
+    if (sheets.isEmpty())
+        sheets << SheetData();
+    for (const SheetData &sheet : qAsConst(sheets))
+        ok = SheetWriter(book, sheet).write() && ok;
+    ok = workbook_close(book) == LXW_NO_ERROR && ok;
+    if (!ok)
+        return fail(QStringLiteral("cannot write the workbook"));
+    // The temporary file was made private; the workbook gets the old file's
+    // permissions or ordinary ones.
+    const QFileDevice::Permissions permissions = QFile::exists(path)
+        ? QFile::permissions(path)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(temp.fileName(), permissions);
+    if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QStringLiteral("cannot replace the file"));
+    temp.setAutoRemove(false);
+    return true;
+}

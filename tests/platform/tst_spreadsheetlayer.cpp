@@ -1,0 +1,275 @@
+#include <QtTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unzip.h>
+#include <xlsxwriter.h>
+
+#include "platform/qaxobject.h"
+
+// Reads a workbook through the automation objects, as the motor data rebuild
+// does, over workbooks written here with libxlsxwriter.
+class TestSpreadsheetLayer : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString plainBook;  // shared strings
+    QString inlineBook; // inline strings (constant-memory mode)
+
+    // Rows 1..5 of "Motors", columns A..D:
+    //   1: "型号" "额定转矩" "抱闸" (D blank)
+    //   2: "A-1" 1.27 "带抱闸" 130
+    //   3: blank row
+    //   4: "A-1" (shared again) blank 0.0001 TRUE
+    //   5: "x<&>y" -3.5e9 (C, D blank)
+    static void writeBook(const QString &path, bool inlineStrings)
+    {
+        lxw_workbook_options options = {};
+        options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+        lxw_workbook *book = workbook_new_opt(path.toUtf8().constData(), &options);
+        lxw_worksheet *sheet = workbook_add_worksheet(book, "Motors");
+        worksheet_write_string(sheet, 0, 0, "型号", nullptr);
+        worksheet_write_string(sheet, 0, 1, "额定转矩", nullptr);
+        worksheet_write_string(sheet, 0, 2, "抱闸", nullptr);
+        worksheet_write_string(sheet, 1, 0, "A-1", nullptr);
+        worksheet_write_number(sheet, 1, 1, 1.27, nullptr);
+        worksheet_write_string(sheet, 1, 2, "带抱闸", nullptr);
+        worksheet_write_number(sheet, 1, 3, 130, nullptr);
+        worksheet_write_string(sheet, 3, 0, "A-1", nullptr);
+        worksheet_write_number(sheet, 3, 2, 0.0001, nullptr);
+        worksheet_write_boolean(sheet, 3, 3, 1, nullptr);
+        worksheet_write_string(sheet, 4, 0, "x<&>y", nullptr);
+        worksheet_write_number(sheet, 4, 1, -3.5e9, nullptr);
+        QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+    }
+
+    static QVariant readRange(const QString &path, const QString &range, int sheetIndex = 1)
+    {
+        QAxObject app;
+        if (!app.setControl(QStringLiteral("Excel.Application")))
+            return QStringLiteral("no application");
+        QAxObject *books = app.querySubObject("Workbooks");
+        QAxObject *book = books ? books->querySubObject("Open(const QString &)", path) : nullptr;
+        if (!book)
+            return QStringLiteral("no workbook");
+        QAxObject *sheets = book->querySubObject("Sheets");
+        QAxObject *sheet = sheets ? sheets->querySubObject("Item(int)", sheetIndex) : nullptr;
+        if (!sheet)
+            return QStringLiteral("no sheet");
+        QAxObject *r = sheet->querySubObject("Range(const QString&)", range);
+        if (!r)
+            return QStringLiteral("no range");
+        const QVariant value = r->dynamicCall("Value");
+        books->dynamicCall("Close()", false);
+        app.dynamicCall("Quit(void)");
+        return value;
+    }
+
+    // A valid zip that lacks one part: the part's name is changed in place
+    // (same length) in the archive's headers, where names are stored plain.
+    void renamePart(const QString &path, const QByteArray &from, const QByteArray &to)
+    {
+        writeBook(path, false);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+        f.seek(0);
+        f.write(bytes);
+    }
+
+    static QByteArray zipPart(const QString &path, const char *part)
+    {
+        QByteArray data;
+        unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+        if (zip && unzLocateFile(zip, part, 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+            char buffer[4096];
+            int n = 0;
+            while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+                data.append(buffer, n);
+            unzCloseCurrentFile(zip);
+        }
+        if (zip)
+            unzClose(zip);
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        plainBook = dir.filePath("plain.xlsx");
+        inlineBook = dir.filePath("inline.xlsx");
+        writeBook(plainBook, false);
+        writeBook(inlineBook, true);
+        QFile text(dir.filePath("text.xlsx"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("型号,额定转矩\nA-1,1.27\n");
+        text.close();
+        renamePart(dir.filePath("nosheet.xlsx"), "xl/worksheets/sheet1.xml", "xl/worksheets/sheet1.xmx");
+        renamePart(dir.filePath("nobook.xlsx"), "xl/workbook.xml", "xl/workbook.xmx");
+    }
+
+    void readsRangeRowByRow_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("shared strings") << plainBook;
+        QTest::newRow("inline strings") << inlineBook;
+    }
+    void readsRangeRowByRow()
+    {
+        QFETCH(QString, path);
+        const QVariantList rows = readRange(path, QStringLiteral("A2:D6")).toList();
+        QCOMPARE(rows.size(), 5); // the range, not the used area: row 6 is beyond the data
+        for (const QVariant &row : rows)
+            QCOMPARE(row.toList().size(), 4);
+
+        const QVariantList r2 = rows.at(0).toList();
+        QCOMPARE(r2.at(0), QVariant(QStringLiteral("A-1")));
+        QCOMPARE(r2.at(1).type(), QVariant::Double);
+        QCOMPARE(r2.at(1).toDouble(), 1.27);
+        QCOMPARE(r2.at(2), QVariant(QStringLiteral("带抱闸")));
+        QCOMPARE(r2.at(3).type(), QVariant::Double);
+        QCOMPARE(r2.at(3).toString(), QStringLiteral("130"));
+
+        for (const QVariant &cell : rows.at(1).toList()) // blank row inside the range
+            QVERIFY(!cell.isValid());
+
+        const QVariantList r4 = rows.at(2).toList();
+        QCOMPARE(r4.at(0), QVariant(QStringLiteral("A-1")));
+        QVERIFY(!r4.at(1).isValid());
+        QCOMPARE(r4.at(2).toString(), QStringLiteral("0.0001"));
+        QCOMPARE(r4.at(3), QVariant(true));
+
+        const QVariantList r5 = rows.at(3).toList();
+        QCOMPARE(r5.at(0), QVariant(QStringLiteral("x<&>y")));
+        QCOMPARE(r5.at(1).toDouble(), -3.5e9);
+        QVERIFY(!r5.at(2).isValid());
+    }
+
+    void singleCellGivesItsValue()
+    {
+        QCOMPARE(readRange(plainBook, QStringLiteral("C2")), QVariant(QStringLiteral("带抱闸")));
+        QCOMPARE(readRange(plainBook, QStringLiteral("$B$2")).toDouble(), 1.27);
+    }
+
+    void failuresGiveNoObject_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("second sheet missing") << "plain.xlsx" << "A1:B2" << 2 << "no sheet";
+        QTest::newRow("sheet 0") << "plain.xlsx" << "A1:B2" << 0 << "no sheet";
+        QTest::newRow("bad range") << "plain.xlsx" << "A1:B" << 1 << "no range";
+        QTest::newRow("not a workbook") << "text.xlsx" << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("sheet part missing") << "nosheet.xlsx" << "A1:B2" << 1 << "no sheet";
+        QTest::newRow("workbook part missing") << "nobook.xlsx" << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("no file") << "absent.xlsx" << "A1:B2" << 1 << "no workbook";
+    }
+    void failuresGiveNoObject()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, range);
+        QFETCH(int, sheet);
+        QFETCH(QString, expected);
+        QCOMPARE(readRange(dir.filePath(file), range, sheet).toString(), expected);
+    }
+
+    void onlyTheSpreadsheetIdentifierAnswers()
+    {
+        QAxObject other;
+        QVERIFY(!other.setControl(QStringLiteral("Word.Application")));
+        QVERIFY(other.isNull());
+        QVERIFY(!other.querySubObject("Workbooks"));
+        QVERIFY(!other.dynamicCall("Quit(void)").isValid());
+
+        QAxObject app(QStringLiteral("excel.application"));
+        QVERIFY(!app.isNull());
+        app.dynamicCall("SetVisible(bool)", true);
+        QCOMPARE(app.property("Visible"), QVariant(true));
+        QVERIFY(app.setProperty("DisplayAlerts", false));
+        QCOMPARE(app.dynamicCall("DisplayAlerts"), QVariant(false));
+        QAxObject *books = app.querySubObject("Workbooks");
+        QVERIFY(books);
+        QCOMPARE(books->parent(), &app); // sub-objects go with their application
+        QAxObject *book = books->querySubObject("Open(const QString &)", plainBook);
+        QVERIFY(book);
+        QCOMPARE(books->property("Count").toInt(), 1);
+        QAxObject *sheets = book->querySubObject("Sheets");
+        QCOMPARE(sheets->property("Count").toInt(), 1);
+        QCOMPARE(sheets->querySubObject("Item(int)", 1)->property("Name").toString(),
+                 QStringLiteral("Motors"));
+        books->dynamicCall("Close()", false);
+        QCOMPARE(books->property("Count").toInt(), 0);
+        QVERIFY(!book->querySubObject("Sheets")); // a closed workbook has no sheets
+    }
+
+    // The call sequence of a spreadsheet export: a new workbook, values by
+    // row and by block, a merged title, centred cells, column widths, SaveAs
+    // over an existing file. Read back through the same layer.
+    void writesAndReadsBack()
+    {
+        const QString path = dir.filePath("export.xlsx");
+        QVERIFY(QFile::copy(plainBook, path)); // SaveAs replaces it
+        {
+            QAxObject app(QStringLiteral("Excel.Application"));
+            app.dynamicCall("SetVisible (bool Visible)", QStringLiteral("false"));
+            QCOMPARE(app.property("Visible"), QVariant(false));
+            app.setProperty("DisplayAlerts", false);
+            QAxObject *books = app.querySubObject("WorkBooks");
+            books->dynamicCall("Add");
+            QAxObject *book = app.querySubObject("ActiveWorkBook");
+            QVERIFY(book);
+            QAxObject *sheet = book->querySubObject("Sheets")->querySubObject("Item(int)", 1);
+            QVERIFY(sheet);
+            QAxObject *title = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"));
+            title->setProperty("MergeCells", true);
+            title->setProperty("Value", QStringLiteral("选型1"));
+            sheet->querySubObject("Range(const QString&)", QStringLiteral("A2:D2"))
+                ->dynamicCall("SetValue(const QVariant&)", QStringList{"产品名称", "产品型号", "数量", "备注"});
+            const QVariantList block{QVariant(QStringList{"电机", "MV-1", "1", ""}),
+                                     QVariant(QVariantList{"驱动器", "VXD60-A040S", 2.0, true})};
+            sheet->querySubObject("Range(const QString&)", QStringLiteral("A3:D4"))
+                ->dynamicCall("SetValue(const QVariant&)", QVariant(block));
+            QAxObject *all = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D4"));
+            all->setProperty("HorizontalAlignment", -4108);
+            all->setProperty("VerticalAlignment", -4108);
+            all->setProperty("ColumnWidth", 20);
+            book->dynamicCall("SaveAs(const QString&)", QDir::toNativeSeparators(path));
+            book->dynamicCall("Close()");
+            app.dynamicCall("Quit()");
+        }
+        QCOMPARE(QDir(dir.path()).entryList({".xlsx-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(QFileInfo(path).permission(QFile::ReadOwner | QFile::WriteOwner));
+
+        const QVariantList rows = readRange(path, QStringLiteral("A1:D4")).toList();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).toList().at(0), QVariant(QStringLiteral("选型1")));
+        QVERIFY(!rows.at(0).toList().at(1).isValid()); // covered by the merge
+        QCOMPARE(rows.at(1).toList(), (QVariantList{"产品名称", "产品型号", "数量", "备注"}));
+        QCOMPARE(rows.at(2).toList().mid(0, 3), (QVariantList{"电机", "MV-1", "1"}));
+        QCOMPARE(rows.at(3).toList(), (QVariantList{"驱动器", "VXD60-A040S", 2.0, true}));
+
+        QAxObject app(QStringLiteral("Excel.Application"));
+        QAxObject *sheet = app.querySubObject("Workbooks")
+                               ->querySubObject("Open(const QString &)", path)
+                               ->querySubObject("Sheets")
+                               ->querySubObject("Item(int)", 1);
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"))->property("MergeCells"),
+                 QVariant(true));
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("C1"))->property("ColumnWidth").toDouble(),
+                 20.0);
+        // The layer does not read styles back; the centred format is in the file.
+        const QByteArray styles = zipPart(path, "xl/styles.xml");
+        QVERIFY(styles.contains("horizontal=\"center\" vertical=\"center\""));
+        QVERIFY(zipPart(path, "xl/worksheets/sheet1.xml").contains("<c r=\"B4\" s=\"1\" t=\"s\">"));
+    }
+};
+
+QTEST_MAIN(TestSpreadsheetLayer)
+#include "tst_spreadsheetlayer.moc"
