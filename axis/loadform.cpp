@@ -198,8 +198,12 @@ void loadForm::loadSettings(ProjectMap map, int axis)
         type = 0;
     } else {
         keepStoredValues() = 1;
-        for (int i = 0; i < LoadStoreSize; ++i)
+        // The new form's unit boxes start on their factor-1 items; a factor
+        // left from an earlier form would scale every shown and typed value.
+        for (int i = 0; i < LoadStoreSize; ++i) {
             values[i] = readValue(map.value(valueKey(axis, i)));
+            unitFactors[i] = 1.0;
+        }
     }
 
     currentMechanism = type;

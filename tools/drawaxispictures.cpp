@@ -155,11 +155,8 @@ void ground(QPainter &p, qreal x1, qreal x2, qreal y)
     p.restore();
 }
 
-QImage ballScrew()
+void ballScrew(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 170;
     ground(p, 20, 380, 214);
     motor(p, QPointF(112, y));
@@ -188,8 +185,6 @@ QImage ballScrew()
     dimension(p, QPointF(176, y - 7), QPointF(176, y + 7));
     symbol(p, QPointF(176, y + 22), QStringLiteral("D"), QStringLiteral("B"));
     travel(p, QPointF(300, 96), QPointF(350, 96));
-    caption(p, QStringLiteral("滚珠丝杆"));
-    return img;
 }
 
 void drum(QPainter &p, QPointF c, qreal r)
@@ -201,11 +196,8 @@ void drum(QPainter &p, QPointF c, qreal r)
     p.drawEllipse(c, 6, 6);
 }
 
-QImage beltPulley()
+void beltPulley(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 160, r = 34, x1 = 110, x2 = 330;
     // the belt around both drums
     pen(p, Ink, 3.0);
@@ -224,15 +216,10 @@ QImage beltPulley()
     symbol(p, QPointF(x1, y + r + 26), QStringLiteral("M"), QStringLiteral("B"));
     turning(p, QPointF(x1, y), r + 14, r + 14, 160, -70);
     travel(p, QPointF(262, y - r - 28), QPointF(312, y - r - 28));
-    caption(p, QStringLiteral("同步皮带轮"));
-    return img;
 }
 
-QImage rotaryTable()
+void rotaryTable(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(200, 130);
     const qreal rx = 130, ry = 36, thick = 18;
     // support and shaft under the table
@@ -266,15 +253,10 @@ QImage rotaryTable()
     dimension(p, QPointF(c.x() - 40, c.y() + thick + 72), QPointF(c.x() + 40, c.y() + thick + 72));
     symbol(p, QPointF(c.x() + 72, c.y() + thick + 72), QStringLiteral("D"), QStringLiteral("SP"));
     turning(p, c + QPointF(0, -2), rx + 18, ry + 12, 200, 60);
-    caption(p, QStringLiteral("旋转台"));
-    return img;
 }
 
-QImage rackPinion()
+void rackPinion(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(200, 118);
     const qreal r = 44;
     // the rack with its teeth, the load on top of it moving along
@@ -308,15 +290,10 @@ QImage rackPinion()
     symbol(p, QPointF(c.x() + r + 30, c.y() - 36), QStringLiteral("J"), QStringLiteral("P"));
     turning(p, c, r + 16, r + 16, 120, -60);
     travel(p, QPointF(250, rackTop + 44), QPointF(310, rackTop + 44));
-    caption(p, QStringLiteral("齿轮齿条"));
-    return img;
 }
 
-QImage genericRotary()
+void genericRotary(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 130;
     motor(p, QPointF(130, y));
     box(p, QRectF(130, y - 6, 170, 12), Metal);
@@ -332,15 +309,10 @@ QImage genericRotary()
     symbol(p, QPointF(200, y + 58), QStringLiteral("S"), QStringLiteral("L"));
     pen(p, Dim, 1.0);
     p.drawLine(QPointF(200, y + 46), QPointF(200, y + 8));
-    caption(p, QStringLiteral("通用结构(旋转)"));
-    return img;
 }
 
-QImage genericLinear()
+void genericLinear(QPainter &p)
 {
-    QImage img = sheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal rail = 190;
     ground(p, 30, 370, rail + 18);
     box(p, QRectF(40, rail, 320, 18), Metal);
@@ -361,37 +333,19 @@ QImage genericLinear()
     pen(p, Dim, 1.0, Qt::DashLine);
     p.drawLine(QPointF(160, 74), QPointF(160, rail - 86));
     p.drawLine(QPointF(240, 74), QPointF(240, rail - 86));
-    caption(p, QStringLiteral("通用结构(直线)"));
-    return img;
 }
 
-// ---- icons, drawn at 64 px and saved at 32 px ----
-
-QImage iconSheet()
+void loadIcon(QPainter &p)
 {
-    QImage img(64, 64, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-QImage loadIcon()
-{
-    QImage img = iconSheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     ground(p, 4, 60, 52);
     box(p, QRectF(16, 22, 32, 28), FillDark);
     pen(p, Ink, 3);
     p.drawLine(QPointF(32, 6), QPointF(32, 20));
     head(p, QPointF(32, 22), QPointF(32, 6), Ink, 10);
-    return img;
 }
 
-QImage chainIcon()
+void chainIcon(QPainter &p)
 {
-    QImage img = iconSheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     auto gear = [&](QPointF c, qreal r, int teeth) {
         QPolygonF g;
         for (int i = 0; i < teeth * 2; ++i) {
@@ -407,14 +361,10 @@ QImage chainIcon()
     };
     gear(QPointF(22, 24), 16, 10);
     gear(QPointF(44, 44), 12, 8);
-    return img;
 }
 
-QImage chartIcon()
+void chartIcon(QPainter &p)
 {
-    QImage img = iconSheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     pen(p, Ink, 3);
     p.drawLine(QPointF(8, 6), QPointF(8, 56));
     p.drawLine(QPointF(8, 56), QPointF(60, 56));
@@ -422,14 +372,10 @@ QImage chartIcon()
     QPolygonF trapezoid;
     trapezoid << QPointF(10, 52) << QPointF(24, 18) << QPointF(42, 18) << QPointF(56, 52);
     p.drawPolyline(trapezoid);
-    return img;
 }
 
-QImage motorIcon()
+void motorIcon(QPainter &p)
 {
-    QImage img = iconSheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     pen(p, Ink, 2.6);
     p.setBrush(FillDark);
     p.drawRoundedRect(QRectF(6, 16, 36, 32), 3, 3);
@@ -439,14 +385,10 @@ QImage motorIcon()
     pen(p, Ink, 1.6);
     for (int i = 1; i < 4; ++i)
         p.drawLine(QPointF(6 + 9 * i, 21), QPointF(6 + 9 * i, 43));
-    return img;
 }
 
-QImage statusIcon(bool ok)
+void statusIcon(QPainter &p, bool ok)
 {
-    QImage img = iconSheet();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ok ? QColor(46, 160, 67) : QColor(232, 140, 20));
     p.drawEllipse(QRectF(2, 2, 60, 60));
@@ -461,21 +403,34 @@ QImage statusIcon(bool ok)
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(32, 49), 5, 5);
     }
-    return img;
 }
 
 // The drop-down arrow of the combo boxes.
-QImage comboArrow()
+void comboArrow(QPainter &p)
 {
-    QImage img(15, 15, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 91, 93));
     QPolygonF tri;
     tri << QPointF(3, 5) << QPointF(12, 5) << QPointF(7.5, 10.5);
     p.drawPolygon(tri);
+}
+
+using Drawing = void (*)(QPainter &);
+
+QImage drawn(QImage img, Drawing draw, const QString &title = QString())
+{
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    if (!title.isEmpty())
+        caption(p, title);
+    return img;
+}
+
+QImage transparent(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
     return img;
 }
 
@@ -501,18 +456,19 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("rec");
     bool ok = true;
-    ok &= save(ballScrew(), dir, "sigan.png", "PNG");
-    ok &= save(beltPulley(), dir, "model_pulley.png", "PNG");
-    ok &= save(rotaryTable(), dir, "xuanzhuantai.png", "PNG");
-    ok &= save(rackPinion(), dir, "model_gear.png", "PNG");
-    ok &= save(genericRotary(), dir, "model_spin.png", "PNG");
-    ok &= save(genericLinear(), dir, "model_line.png", "PNG");
-    ok &= saveIcon(loadIcon(), dir, "fuzaijiegou.ico");
-    ok &= saveIcon(chainIcon(), dir, "chuandongjiegou.ico");
-    ok &= saveIcon(chartIcon(), dir, "chartline.ico");
-    ok &= saveIcon(motorIcon(), dir, "motor.ico");
-    ok &= saveIcon(statusIcon(false), dir, "!.ico");
-    ok &= saveIcon(statusIcon(true), dir, "ok.ico");
-    ok &= save(comboArrow(), dir, "arrow.png", "PNG");
+    ok &= save(drawn(sheet(), ballScrew, QStringLiteral("滚珠丝杆")), dir, "sigan.png", "PNG");
+    ok &= save(drawn(sheet(), beltPulley, QStringLiteral("同步皮带轮")), dir, "model_pulley.png", "PNG");
+    ok &= save(drawn(sheet(), rotaryTable, QStringLiteral("旋转台")), dir, "xuanzhuantai.png", "PNG");
+    ok &= save(drawn(sheet(), rackPinion, QStringLiteral("齿轮齿条")), dir, "model_gear.png", "PNG");
+    ok &= save(drawn(sheet(), genericRotary, QStringLiteral("通用结构(旋转)")), dir, "model_spin.png", "PNG");
+    ok &= save(drawn(sheet(), genericLinear, QStringLiteral("通用结构(直线)")), dir, "model_line.png", "PNG");
+    // Icons are drawn at 64 px and saved at 32 px.
+    ok &= saveIcon(drawn(transparent(64), loadIcon), dir, "fuzaijiegou.ico");
+    ok &= saveIcon(drawn(transparent(64), chainIcon), dir, "chuandongjiegou.ico");
+    ok &= saveIcon(drawn(transparent(64), chartIcon), dir, "chartline.ico");
+    ok &= saveIcon(drawn(transparent(64), motorIcon), dir, "motor.ico");
+    ok &= saveIcon(drawn(transparent(64), [](QPainter &p) { statusIcon(p, false); }), dir, "!.ico");
+    ok &= saveIcon(drawn(transparent(64), [](QPainter &p) { statusIcon(p, true); }), dir, "ok.ico");
+    ok &= save(drawn(transparent(15), comboArrow), dir, "arrow.png", "PNG");
     return ok ? 0 : 1;
 }

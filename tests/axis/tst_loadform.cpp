@@ -212,6 +212,7 @@ private slots:
 
         loadForm page;
         page.currentMechanism = 4; // already showing the type: still rebuilt and reported
+        page.unitFactors[44] = 0.001;
         QSignalSpy index(&page, &loadForm::loadIndexChange);
         QSignalSpy changed(&page, &loadForm::ProjectChanged);
         page.loadSettings(map, 1);
@@ -222,6 +223,7 @@ private slots:
         QCOMPARE(page.values[47], 360.0);
         QCOMPARE(page.values[48], 0.85);
         QCOMPARE(page.values[50], 0.0079);
+        QCOMPARE(page.unitFactors[44], 1.0);
         QCOMPARE(index.count(), 1);
         QCOMPARE(index.at(0).at(0).toInt(), 4);
         QCOMPARE(changed.count(), 1);
