@@ -103,6 +103,8 @@ private slots:
         QVERIFY(page.findChild<QToolButton *>(QStringLiteral("servoSelBtn"))->isHidden());
         QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/sigan.png"));
         QCOMPARE(page.findChild<PixWidget *>()->width(), 300);
+        for (const char *icon : {":/rec/ok.ico", ":/rec/!.ico", ":/rec/motor.ico"})
+            QVERIFY2(!QPixmap(QString::fromLatin1(icon)).isNull(), icon);
     }
 
     // 100 kg × 9.8 × 0.1 = 98 N; 98 × 0.01 / (0.9 × 2π) = 0.1733 N·m.
@@ -174,6 +176,29 @@ private slots:
         QCOMPARE(torqueText(page), QStringLiteral("--Nm"));
         QCOMPARE(inertiaText(page), QStringLiteral("--kg·m²"));
         QVERIFY(std::isfinite(page.TM));
+
+        // Nor is it handed to the motor page.
+        page.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
+        emit page.movePage()->movedataok(true);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        QCOMPARE(shownPage(page), 4);
+        QCOMPARE(page.motorPage()->requirements.loadTorque, 0.0);
+        QCOMPARE(page.motorPage()->requirements.maxSpeed, 0.0);
+    }
+
+    void pressOutsideAnEditDropsItsFocus()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto *edit = page.findChild<QLineEdit *>(QStringLiteral("Torque"));
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(edit->hasFocus());
+        QTest::mouseClick(page.loadPage(), Qt::RightButton, {}, QPoint(400, 600));
+        QVERIFY(!edit->hasFocus());
     }
 
     // The new form reports valid before the page learns of the change, so the
