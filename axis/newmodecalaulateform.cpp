@@ -1,0 +1,326 @@
+#include "axis/newmodecalaulateform.h"
+#include "ui_newmodecalaulateform.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSplitter>
+
+#include "axis/linkform.h"
+#include "axis/loadform.h"
+#include "motion/moveform.h"
+#include "servo/motorselform.h"
+#include "toolkit/numberdisplay.h"
+#include "toolkit/pixwidget.h"
+
+namespace {
+
+const char *const okIcon = ":/rec/ok.ico";
+const char *const notOkIcon = ":/rec/!.ico";
+
+const QString splitterStyle = QStringLiteral(
+    "QSplitter::handle{ background-color: rgb(179,179,179);}QSplitter {border: 0px solid black}");
+
+// Mechanism pictures in MechanismType order.
+const char *const mechanismPictures[] = {
+    ":/rec/sigan.png",       ":/rec/model_pulley.png", ":/rec/xuanzhuantai.png",
+    ":/rec/model_gear.png",  ":/rec/model_spin.png",   ":/rec/model_line.png"};
+
+QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, int h)
+{
+    auto *splitter = new QSplitter(orientation, parent);
+    splitter->setFixedSize(w, h);
+    splitter->setStyleSheet(splitterStyle);
+    splitter->setHandleWidth(2);
+    splitter->setChildrenCollapsible(false);
+    return splitter;
+}
+
+QLabel *statusIcon(QWidget *parent, const char *path, int x, int y)
+{
+    auto *icon = new QLabel(parent);
+    icon->setPixmap(QPixmap(QString::fromLatin1(path)));
+    icon->setScaledContents(true);
+    icon->setGeometry(x, y, 16, 16);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->raise();
+    return icon;
+}
+
+void setStatus(QLabel *icon, bool isok)
+{
+    icon->setPixmap(QPixmap(QString::fromLatin1(isok ? okIcon : notOkIcon)));
+}
+
+} // namespace
+
+NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent)
+    : QWidget(parent), ui(new Ui::NewModeCalaulateForm), motorDb(motorDb)
+{
+    ui->setupUi(this);
+    ui->servoSelBtn->hide();
+
+    QSplitter *pages = fixedSplitter(Qt::Horizontal, this, 1000, 750);
+    pages->addWidget(ui->sideBar);
+    pages->addWidget(ui->stackedWidget_2);
+    pages->handle(1)->setDisabled(true);
+    pages->show();
+
+    pictureWidget = new PixWidget(QString::fromLatin1(mechanismPictures[0]), ui->widget_2);
+    ui->widget_2->setFixedSize(300, 600);
+    pictureWidget->fixWidth(300);
+    QSplitter *panel = fixedSplitter(Qt::Vertical, ui->widget_2, 300, 600);
+    panel->addWidget(pictureWidget);
+    panel->addWidget(ui->stackedWidget_3);
+    ui->widget_2->move(690, 40);
+    ui->widget_2->raise();
+    ui->stackedWidget_3->resize(300, 150);
+
+    loadStatusIcon = statusIcon(this, notOkIcon, 4, 24);
+    linkStatusIcon = statusIcon(this, okIcon, 4, 100);
+    moveStatusIcon = statusIcon(this, notOkIcon, 4, 175);
+
+    createSubForms();
+
+    projectMap.clear();
+    setFixedSize(1000, 750);
+    ui->loadSelBtn->setChecked(true);
+}
+
+NewModeCalaulateForm::~NewModeCalaulateForm()
+{
+    delete ui;
+}
+
+void NewModeCalaulateForm::createSubForms()
+{
+    loadFormPage = new loadForm(this);
+    ui->stackedWidget_2->insertWidget(1, loadFormPage);
+    ui->stackedWidget_2->setCurrentIndex(1);
+    connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
+    connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+    connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
+
+    linkFormPage = new LinkForm(this);
+    ui->stackedWidget_2->insertWidget(2, linkFormPage);
+    connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
+    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+
+    moveFormPage = new moveForm(this);
+    ui->stackedWidget_2->insertWidget(3, moveFormPage);
+    connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
+    connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, &moveForm::changeLoadIndex);
+    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+
+    motorSelPage = new MotorSelForm(motorDb, this);
+    ui->stackedWidget_2->insertWidget(4, motorSelPage);
+    connect(motorSelPage, &MotorSelForm::selmotorok, this,
+            &NewModeCalaulateForm::forwardMotorSelection);
+    connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
+            &NewModeCalaulateForm::ProjectChanged);
+}
+
+void NewModeCalaulateForm::forwardMotorSelection(bool isok)
+{
+    motorSelOk = isok;
+    emit motorselok(isok);
+}
+
+void NewModeCalaulateForm::reemitMotorSelection()
+{
+    motorSelPage->emitMotorSelection();
+}
+
+void NewModeCalaulateForm::on_loadSelBtn_clicked()
+{
+    ui->widget_2->show();
+    ui->stackedWidget_2->setCurrentIndex(1);
+}
+
+void NewModeCalaulateForm::on_transferSelBtn_clicked()
+{
+    ui->widget_2->show();
+    ui->stackedWidget_2->setCurrentIndex(2);
+}
+
+void NewModeCalaulateForm::on_moveCurveBtn_clicked()
+{
+    ui->widget_2->hide();
+    ui->stackedWidget_2->setCurrentIndex(3);
+}
+
+void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
+{
+    ui->widget_2->hide();
+    if (loadOk && linkOk && moveOk) {
+        runCurrentModel();
+        // A figure that came out inf or NaN is not a requirement: the motor
+        // page then keeps what it held, as it does for an invalid input page.
+        if (const std::optional<MotorRequirements> q = motorRequirements(physics)) {
+            motorSelPage->setRequirements(q->loadTorque, q->loadInertia, q->angularAccel,
+                                          q->totalRatio, q->totalEfficiency, q->maxSpeed,
+                                          q->mechanismEfficiency);
+        } else {
+            qWarning() << "axis" << axisIndex << ": requirements not finite, not handed over";
+        }
+    }
+    ui->stackedWidget_2->setCurrentIndex(4);
+}
+
+void NewModeCalaulateForm::on_servoSelBtn_clicked()
+{
+    ui->stackedWidget_2->setCurrentIndex(5);
+}
+
+void NewModeCalaulateForm::loadIconChange(bool isok)
+{
+    setStatus(loadStatusIcon, isok);
+    loadOk = isok;
+    if (isok)
+        recalculateLoad();
+}
+
+void NewModeCalaulateForm::linkIconChange(bool isok)
+{
+    setStatus(linkStatusIcon, isok);
+    linkOk = isok;
+    if (loadOk)
+        recalculateLoad();
+}
+
+void NewModeCalaulateForm::moveIconChange(bool isok)
+{
+    setStatus(moveStatusIcon, isok);
+    moveOk = isok;
+}
+
+void NewModeCalaulateForm::changePixw(int index)
+{
+    if (index >= 0 && index < int(std::size(mechanismPictures)))
+        pictureWidget->setPicture(QString::fromLatin1(mechanismPictures[index]));
+    ui->Torque->setText(QStringLiteral("0Nm"));
+    ui->LoadJ->setText(QStringLiteral("0kg·m²"));
+    motorSelPage->resetSelection();
+}
+
+void NewModeCalaulateForm::recalculateLoad()
+{
+    if (runCurrentModel())
+        showReadout();
+}
+
+// A torque or inertia that came out inf or NaN (a chain stage of ratio 0 while
+// the chain is invalid) is shown as "--", never as a number.
+void NewModeCalaulateForm::showReadout()
+{
+    if (physics.loadValid) {
+        ui->Torque->setText(formatNumber(TM, 3) + QStringLiteral("Nm"));
+        ui->LoadJ->setText(formatNumber(J, 3) + QStringLiteral("kg·m²"));
+    } else {
+        ui->Torque->setText(QStringLiteral("--Nm"));
+        ui->LoadJ->setText(QStringLiteral("--kg·m²"));
+    }
+}
+
+bool NewModeCalaulateForm::runCurrentModel()
+{
+    NI = 1.0;
+    ETA = 1.0;
+    switch (loadFormPage->fillLoadResult()) {
+    case int(MechanismType::BallScrew):
+        calculateBallScrew();
+        return true;
+    case int(MechanismType::BeltPulley):
+        calculateBeltPulley();
+        return true;
+    case int(MechanismType::RotaryTable):
+        calculateRotaryTable();
+        return true;
+    case int(MechanismType::RackPinion):
+        calculateRackPinion();
+        return true;
+    case int(MechanismType::GenericRotary):
+        calculateGenericRotary();
+        return true;
+    case int(MechanismType::GenericLinear):
+        calculateGenericLinear();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void NewModeCalaulateForm::calculateBallScrew() { runModel(MechanismType::BallScrew); }
+void NewModeCalaulateForm::calculateBeltPulley() { runModel(MechanismType::BeltPulley); }
+void NewModeCalaulateForm::calculateRotaryTable() { runModel(MechanismType::RotaryTable); }
+void NewModeCalaulateForm::calculateRackPinion() { runModel(MechanismType::RackPinion); }
+void NewModeCalaulateForm::calculateGenericRotary() { runModel(MechanismType::GenericRotary); }
+void NewModeCalaulateForm::calculateGenericLinear() { runModel(MechanismType::GenericLinear); }
+
+void NewModeCalaulateForm::runModel(MechanismType type)
+{
+    physics = calculateAxis(type, loadFormPage->loadResult, linkFormPage->transmissionStages(),
+                            moveFormPage->motionResult);
+    FAX = physics.FAX;
+    TL = physics.TL;
+    JM = physics.JM;
+    JB = physics.JB;
+    NI = physics.NI;
+    ETA = physics.ETA;
+    J = physics.J;
+    TM = physics.TM;
+    motorSpeed = physics.motorSpeed;
+    motorSpeedChange = physics.motorSpeedChange;
+    motorAccel = physics.motorAccel;
+    travelPerRev = physics.travelPerRev;
+    usedLoad = physics.load;
+    usedMotion = physics.motion;
+}
+
+void NewModeCalaulateForm::collectAxisData(int axis)
+{
+    projectMap.clear();
+    loadFormPage->saveSettings(&projectMap, axis);
+    linkFormPage->saveSettings(&projectMap, axis);
+    moveFormPage->saveSettings(&projectMap, axis);
+    motorSelPage->saveSettings(&projectMap, axis);
+}
+
+void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
+{
+    collectAxisData(axis);
+    for (auto it = projectMap.cbegin(); it != projectMap.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+}
+
+void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
+{
+    loadFormPage->loadSettings(map, axis);
+    linkFormPage->loadSettings(map, axis);
+    moveFormPage->loadSettings(map, axis);
+    motorSelPage->loadSettings(map, axis);
+}
+
+void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
+                                        NewModeCalaulateForm *sourcePage)
+{
+    loadFormPage->loadSettings(map, sourceAxis);
+    linkFormPage->loadSettings(map, sourceAxis);
+    moveFormPage->loadSettings(map, sourceAxis);
+    if (sourcePage)
+        motorSelPage->copyFrom(sourcePage, axisIndex);
+}
+
+void NewModeCalaulateForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        if (auto *edit = qobject_cast<QLineEdit *>(focusWidget())) {
+            const QRect area(edit->mapTo(this, QPoint(0, 0)), edit->size());
+            if (!area.contains(event->pos()))
+                edit->clearFocus();
+        }
+    }
+    QWidget::mousePressEvent(event);
+}

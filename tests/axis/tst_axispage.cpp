@@ -1,0 +1,417 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "axis/linkform.h"
+#include "axis/loadform.h"
+#include "axis/newmodecalaulateform.h"
+#include "axis/siganform.h"
+#include "motion/moveform.h"
+#include "motordb/motordatabase.h"
+#include "servo/motorselform.h"
+#include "toolkit/pixwidget.h"
+
+namespace {
+
+QString torqueText(NewModeCalaulateForm &page)
+{
+    return page.findChild<QLineEdit *>(QStringLiteral("Torque"))->text();
+}
+
+QString inertiaText(NewModeCalaulateForm &page)
+{
+    return page.findChild<QLineEdit *>(QStringLiteral("LoadJ"))->text();
+}
+
+int shownPage(NewModeCalaulateForm &page)
+{
+    return page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentIndex();
+}
+
+// A level ball screw: 80 kg load on a 20 kg table, μ 0.1, lead 10 mm, η 0.9,
+// a 20 mm steel shaft (0.00785 kg/cm³) of 1000 mm, no other force.
+void enterBallScrew(loadForm *load)
+{
+    double *v = load->values;
+    v[0] = 80;
+    v[1] = 20;
+    v[2] = 20;
+    v[3] = 1000;
+    v[4] = 0.00785;
+    v[5] = 10;
+    v[6] = 0.1;
+    v[7] = 0.9;
+}
+
+// Reports the load page's current form, as a finished edit does.
+bool reportLoad(NewModeCalaulateForm &page)
+{
+    return qobject_cast<siganForm *>(page.loadPage()->mechanismForm)->checkInputs();
+}
+
+void confirmNextBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+}
+
+const ServoMotorRecord servoRow{QStringLiteral("SV-040A"), QStringLiteral("220"),
+                                QStringLiteral("低惯量"),  QStringLiteral("0.42"),
+                                QStringLiteral("60"),      QStringLiteral("1.27"),
+                                QStringLiteral("3.8"),     QStringLiteral("3000"),
+                                QStringLiteral("6000"),    QStringLiteral("400"),
+                                QStringLiteral("17位"),    QStringLiteral("无")};
+
+} // namespace
+
+class TestAxisPage : public QObject
+{
+    Q_OBJECT
+
+    MotorDatabase db{QStringLiteral("none.xml")};
+
+private slots:
+    void initTestCase()
+    {
+        db.servoMotors.append(servoRow);
+    }
+
+    void newPage()
+    {
+        NewModeCalaulateForm page(&db);
+        QCOMPARE(page.axisId(), -1);
+        page.setAxisId(3);
+        QCOMPARE(page.axisId(), 3);
+        QCOMPARE(torqueText(page), QStringLiteral("0Nm"));
+        QCOMPARE(inertiaText(page), QStringLiteral("0kg·m²"));
+        QVERIFY(!page.loadOk);
+        QVERIFY(page.linkOk);
+        QVERIFY(!page.moveOk);
+        QVERIFY(!page.motorSelOk);
+        QCOMPARE(page.size(), QSize(1000, 750));
+        QCOMPARE(shownPage(page), 1);
+        QVERIFY(page.findChild<QToolButton *>(QStringLiteral("loadSelBtn"))->isChecked());
+        QVERIFY(page.findChild<QToolButton *>(QStringLiteral("servoSelBtn"))->isHidden());
+        QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/sigan.png"));
+        QCOMPARE(page.findChild<PixWidget *>()->width(), 300);
+        for (const char *icon : {":/rec/ok.ico", ":/rec/!.ico", ":/rec/motor.ico"})
+            QVERIFY2(!QPixmap(QString::fromLatin1(icon)).isNull(), icon);
+    }
+
+    // 100 kg × 9.8 × 0.1 = 98 N; 98 × 0.01 / (0.9 × 2π) = 0.1733 N·m.
+    // J = 100 × (0.01 / 2π)² + 7850 × π × 1 × 0.02⁴ / 32 = 2.533e-4 + 1.233e-4 kg·m².
+    void ballScrewReadout()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        QVERIFY(reportLoad(page));
+        QVERIFY(page.loadOk);
+        QCOMPARE(torqueText(page), QStringLiteral("0.173Nm"));
+        QCOMPARE(inertiaText(page), QStringLiteral("3.8e-04kg·m²"));
+        QVERIFY(qAbs(page.FAX - 98.0) < 1e-9);
+        QVERIFY(qAbs(page.TM - 0.17330) < 1e-5);
+        QVERIFY(qAbs(page.J - 3.76611e-4) < 1e-8);
+        QCOMPARE(page.NI, 1.0);
+        QCOMPARE(page.ETA, 1.0);
+    }
+
+    void loadReportFalseKeepsReadout()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        reportLoad(page);
+        page.loadPage()->values[5] = 0; // lead 0: invalid
+        page.loadPage()->values[0] = 500;
+        QVERIFY(!reportLoad(page));
+        QVERIFY(!page.loadOk);
+        QCOMPARE(torqueText(page), QStringLiteral("0.173Nm"));
+    }
+
+    void chainReportRecalculates_data()
+    {
+        QTest::addColumn<bool>("chainOk");
+        QTest::newRow("chain valid") << true;
+        QTest::newRow("chain invalid") << false;
+    }
+
+    // The mass changes without a load report; only the chain report can show it.
+    void chainReportRecalculates()
+    {
+        QFETCH(bool, chainOk);
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        reportLoad(page);
+        page.loadPage()->values[0] = 180; // 200 kg moved: twice the torque
+        emit page.linkPage()->linkdataok(chainOk);
+        QCOMPARE(page.linkOk, chainOk);
+        QCOMPARE(torqueText(page), QStringLiteral("0.347Nm"));
+    }
+
+    void chainReportWithoutValidLoadDoesNothing()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        emit page.linkPage()->linkdataok(true);
+        QCOMPARE(torqueText(page), QStringLiteral("0Nm"));
+    }
+
+    // η = 0 reaches the physics only when the store changes behind the form's
+    // back; the torque is then infinite and must not be shown as a number.
+    void nonFiniteTorqueIsNotShown()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        reportLoad(page);
+        page.loadPage()->values[7] = 0;
+        emit page.linkPage()->linkdataok(true);
+        QCOMPARE(torqueText(page), QStringLiteral("--Nm"));
+        QCOMPARE(inertiaText(page), QStringLiteral("--kg·m²"));
+        QVERIFY(std::isfinite(page.TM));
+
+        // Nor is it handed to the motor page.
+        page.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
+        emit page.movePage()->movedataok(true);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        QCOMPARE(shownPage(page), 4);
+        QCOMPARE(page.motorPage()->requirements.loadTorque, 0.0);
+        QCOMPARE(page.motorPage()->requirements.maxSpeed, 0.0);
+    }
+
+    void pressOutsideAnEditDropsItsFocus()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto *edit = page.findChild<QLineEdit *>(QStringLiteral("Torque"));
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(edit->hasFocus());
+        QTest::mouseClick(page.loadPage(), Qt::RightButton, {}, QPoint(400, 600));
+        QVERIFY(!edit->hasFocus());
+    }
+
+    // The new form reports valid before the page learns of the change, so the
+    // read-out stays zeroed until the next report.
+    void mechanismChangeZeroesReadout()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        reportLoad(page);
+        QSignalSpy motor(&page, &NewModeCalaulateForm::motorselok);
+        confirmNextBox();
+        page.loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(4);
+        QCOMPARE(page.loadPage()->currentMechanism, 4);
+        QVERIFY(page.loadOk); // generic rotary defaults are valid
+        QCOMPARE(torqueText(page), QStringLiteral("0Nm"));
+        QCOMPARE(inertiaText(page), QStringLiteral("0kg·m²"));
+        QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/model_spin.png"));
+        QCOMPARE(motor.count(), 1);
+        QCOMPARE(motor.at(0).at(0).toBool(), false);
+    }
+
+    void handOverOnlyWithAllPagesValid_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("all valid") << true << true << true;
+        QTest::newRow("load invalid") << false << true << true;
+        QTest::newRow("chain invalid") << true << false << true;
+        QTest::newRow("motion invalid") << true << true << false;
+    }
+
+    // Motion: 0.1 m/s reached in 0.1 s. Motor speed 60 × 0.1 / 0.01 = 600 r/min,
+    // acceleration 2π × 600 / (0.1 × 60) = 628.3 rad/s².
+    void handOverOnlyWithAllPagesValid()
+    {
+        QFETCH(bool, load);
+        QFETCH(bool, link);
+        QFETCH(bool, move);
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        if (!load)
+            page.loadPage()->values[5] = 0;
+        reportLoad(page);
+        emit page.linkPage()->linkdataok(link);
+        page.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
+        emit page.movePage()->movedataok(move);
+
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        QCOMPARE(shownPage(page), 4);
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("widget_2"))->isHidden());
+        const MotorRequirements &q = page.motorPage()->requirements;
+        if (load && link && move) {
+            QVERIFY(qAbs(q.loadTorque - 0.17330) < 1e-5);
+            QVERIFY(qAbs(q.loadInertia - 3.76611e-4) < 1e-8);
+            QVERIFY(qAbs(q.angularAccel - 628.3185) < 1e-3);
+            QCOMPARE(q.totalRatio, 1.0);
+            QCOMPARE(q.totalEfficiency, 1.0);
+            QVERIFY(qAbs(q.maxSpeed - 600.0) < 1e-9);
+            QCOMPARE(q.mechanismEfficiency, 0.9);
+        } else {
+            QCOMPARE(q.loadTorque, 0.0);
+            QCOMPARE(q.maxSpeed, 0.0);
+        }
+    }
+
+    void profileWithoutRampHandsOverZeroAcceleration()
+    {
+        NewModeCalaulateForm page(&db);
+        enterBallScrew(page.loadPage());
+        reportLoad(page);
+        page.movePage()->motionResult = {0.0, 0.0, 0.1, 0.0};
+        emit page.movePage()->movedataok(true);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        QCOMPARE(page.motorPage()->requirements.angularAccel, 0.0);
+        QVERIFY(qAbs(page.motorPage()->requirements.maxSpeed - 600.0) < 1e-9);
+    }
+
+    void sideBarPages()
+    {
+        NewModeCalaulateForm page(&db);
+        auto *panel = page.findChild<QWidget *>(QStringLiteral("widget_2"));
+        page.findChild<QToolButton *>(QStringLiteral("moveCurveBtn"))->click();
+        QCOMPARE(shownPage(page), 3);
+        QVERIFY(panel->isHidden());
+        page.findChild<QToolButton *>(QStringLiteral("transferSelBtn"))->click();
+        QCOMPARE(shownPage(page), 2);
+        QVERIFY(!panel->isHidden());
+    }
+
+    void collectsEveryPageKeys()
+    {
+        NewModeCalaulateForm page(&db);
+        page.projectMap.insert(QStringLiteral("stale/key"), QStringLiteral("x"));
+        page.collectAxisData(2);
+        const QStringList keys = page.projectMap.keys();
+        QVERIFY(!keys.contains(QStringLiteral("stale/key")));
+        const int loadKeys = keys.filter(QRegularExpression(QStringLiteral("^(model2/index|load2/Box\\d+)$"))).size();
+        QCOMPARE(loadKeys, 62);
+        QVERIFY(keys.contains(QStringLiteral("linkNum2/num")));
+        QVERIFY(keys.contains(QStringLiteral("move2/mode")));
+        QVERIFY(keys.contains(QStringLiteral("selScr2/model")));
+    }
+
+    // Written to an INI file and read into a new page: the same mechanism,
+    // the same values to the last digit and the same chosen motor.
+    void saveAndReopenAxis()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        {
+            NewModeCalaulateForm page(&db);
+            confirmNextBox();
+            page.loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(5);
+            page.loadPage()->values[59] = 4e-5; // 0.4 kg·cm²
+            page.loadPage()->values[56] = 12.345678;
+            ProjectMap motorKeys{{QStringLiteral("selScr1/model"), servoRow.first()}};
+            page.motorPage()->loadSettings(motorKeys, 1);
+            QVERIFY(page.motorSelOk);
+            QSettings settings(path, QSettings::IniFormat);
+            page.writeAxisData(&settings, 1);
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        ProjectMap map;
+        for (const QString &key : settings.allKeys())
+            map.insert(key, settings.value(key).toString());
+        QCOMPARE(map.value(QStringLiteral("model1/index")), QStringLiteral("5"));
+        QCOMPARE(map.value(QStringLiteral("load1/Box57")), QStringLiteral("0.9000"));
+
+        NewModeCalaulateForm page(&db);
+        QStringList events;
+        connect(page.loadPage(), &loadForm::loaddataok, [&] { events << "load"; });
+        connect(page.linkPage(), &LinkForm::linkdataok, [&] { events << "chain"; });
+        connect(page.movePage(), &moveForm::movedataok, [&] { events << "motion"; });
+        connect(&page, &NewModeCalaulateForm::motorselok,
+                [&](bool ok) { events << (ok ? "motor chosen" : "motor reset"); });
+        page.readAxisData(map, 1);
+
+        QCOMPARE(page.loadPage()->currentMechanism, 5);
+        QCOMPARE(page.loadPage()->values[59], 4e-5);
+        QCOMPARE(page.loadPage()->values[56], 12.345678);
+        QVERIFY(page.motorSelOk);
+        QCOMPARE(page.motorPage()->chosenMotor, servoRow);
+        // Load first (its change resets the motor), then chain, motion, and the
+        // motor restored last.
+        QCOMPARE(events.first(), QStringLiteral("load"));
+        QCOMPARE(events.indexOf(QStringLiteral("motor reset")), 1);
+        QVERIFY(events.indexOf(QStringLiteral("chain")) > 1);
+        QVERIFY(events.lastIndexOf(QStringLiteral("motion")) > events.indexOf(QStringLiteral("chain")));
+        QCOMPARE(events.last(), QStringLiteral("motor chosen"));
+        QCOMPARE(events.count(QStringLiteral("motor chosen")), 1);
+    }
+
+    void pasteCopiesTheMotorPage_data()
+    {
+        QTest::addColumn<bool>("sourceHasMotor");
+        QTest::addColumn<bool>("withSource");
+        QTest::newRow("source with motor") << true << true;
+        QTest::newRow("source without motor") << false << true;
+        QTest::newRow("no source page") << true << false;
+    }
+
+    void pasteCopiesTheMotorPage()
+    {
+        QFETCH(bool, sourceHasMotor);
+        QFETCH(bool, withSource);
+        NewModeCalaulateForm source(&db);
+        source.setAxisId(0);
+        enterBallScrew(source.loadPage());
+        reportLoad(source);
+        source.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
+        emit source.movePage()->movedataok(true);
+        source.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        if (sourceHasMotor)
+            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()}}, 0);
+        source.collectAxisData(0);
+
+        NewModeCalaulateForm pasted(&db);
+        pasted.setAxisId(1);
+        pasted.copyAxisData(source.projectMap, 0, withSource ? &source : nullptr);
+
+        QCOMPARE(pasted.loadPage()->values[0], 80.0);
+        QCOMPARE(pasted.loadPage()->values[4], 0.00785);
+        const bool copied = sourceHasMotor && withSource;
+        QCOMPARE(pasted.motorSelOk, copied);
+        QCOMPARE(pasted.motorPage()->chosenMotor.isEmpty(), !copied);
+        QCOMPARE(pasted.motorPage()->requirements.maxSpeed, copied ? 600.0 : 0.0);
+    }
+
+    void reemitsMotorSelection()
+    {
+        NewModeCalaulateForm page(&db);
+        QSignalSpy motor(&page, &NewModeCalaulateForm::motorselok);
+        page.reemitMotorSelection();
+        page.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()}}, 0);
+        page.reemitMotorSelection();
+        QCOMPARE(motor.count(), 3);
+        QCOMPARE(motor.at(0).at(0).toBool(), false);
+        QCOMPARE(motor.at(2).at(0).toBool(), true);
+    }
+
+    void pageChangesAreRelayed()
+    {
+        NewModeCalaulateForm page(&db);
+        QSignalSpy changed(&page, &NewModeCalaulateForm::ProjectChanged);
+        emit page.linkPage()->ProjectChanged();
+        emit page.movePage()->ProjectChanged();
+        emit page.motorPage()->ProjectChanged();
+        enterBallScrew(page.loadPage());
+        reportLoad(page); // a value edit
+        QCOMPARE(changed.count(), 4);
+    }
+};
+
+QTEST_MAIN(TestAxisPage)
+#include "tst_axispage.moc"
