@@ -5,7 +5,7 @@
 #include "toolkit/unitfactors.h"
 
 GearWidget::GearWidget(int index, QWidget* parent)
-    : StageWidget(StageKind::Reducer, 6, index, parent), ui(new Ui::GearWidget)
+    : RatioStageWidget(StageKind::Reducer, 6, index, parent), ui(new Ui::GearWidget)
 {
     ui->setupUi(this);
     applyInputStyleSheets(this);
@@ -39,21 +39,4 @@ void GearWidget::on_JOMBox_2_currentIndexChanged(int index)
 void GearWidget::on_TFBox_3_currentIndexChanged(int index)
 {
     changeUnit(5, torqueUnitFactor(index), false);
-}
-
-void GearWidget::on_lineEdit_editingFinished() { finishEdit(0); }
-void GearWidget::on_lineEdit_2_editingFinished() { finishEdit(1); }
-void GearWidget::on_lineEdit_3_editingFinished() { finishEdit(2); }
-void GearWidget::on_lineEdit_4_editingFinished() { finishEdit(3); }
-void GearWidget::on_lineEdit_5_editingFinished() { finishEdit(4); }
-void GearWidget::on_lineEdit_6_editingFinished() { finishEdit(5); }
-
-void GearWidget::on_motorCulBtn_clicked()
-{
-    runCalculator(2);
-}
-
-void GearWidget::on_loadCulBtn_clicked()
-{
-    runCalculator(3);
 }

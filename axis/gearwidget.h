@@ -10,7 +10,7 @@ class GearWidget;
 // An external reducer stage: motor-side / load-side speed (f0 / f1) is the
 // ratio; f2 its inertia J1, f3 a load-side inertia J2 (row hidden), f4 the
 // efficiency, f5 the loss torque. Negative numbers are refused on commit.
-class GearWidget : public StageWidget
+class GearWidget : public RatioStageWidget
 {
     Q_OBJECT
 public:
@@ -21,14 +21,6 @@ private slots:
     void on_JOMBox_1_currentIndexChanged(int index);
     void on_JOMBox_2_currentIndexChanged(int index);
     void on_TFBox_3_currentIndexChanged(int index);
-    void on_lineEdit_editingFinished();
-    void on_lineEdit_2_editingFinished();
-    void on_lineEdit_3_editingFinished();
-    void on_lineEdit_4_editingFinished();
-    void on_lineEdit_5_editingFinished();
-    void on_lineEdit_6_editingFinished();
-    void on_motorCulBtn_clicked();
-    void on_loadCulBtn_clicked();
 
 private:
     Ui::GearWidget* ui;

@@ -244,7 +244,7 @@ int LinkForm::stageAt(const QPoint& pos) const
 {
     for (int k = 1; k <= stageCount; ++k) {
         const QToolButton* b = stageButton(k);
-        if (b->isVisible() && QRect(b->mapTo(this, QPoint(0, 0)), b->size()).contains(pos))
+        if (!b->isHidden() && QRect(b->mapTo(this, QPoint(0, 0)), b->size()).contains(pos))
             return k;
     }
     return 0;

@@ -161,3 +161,20 @@ void StageWidget::setupRatioStage(const QVector<QLineEdit*>& edits, double minim
     if (sized)
         setStageFont();
 }
+
+void RatioStageWidget::on_lineEdit_editingFinished() { finishEdit(0); }
+void RatioStageWidget::on_lineEdit_2_editingFinished() { finishEdit(1); }
+void RatioStageWidget::on_lineEdit_3_editingFinished() { finishEdit(2); }
+void RatioStageWidget::on_lineEdit_4_editingFinished() { finishEdit(3); }
+void RatioStageWidget::on_lineEdit_5_editingFinished() { finishEdit(4); }
+void RatioStageWidget::on_lineEdit_6_editingFinished() { finishEdit(5); }
+
+void RatioStageWidget::on_motorCulBtn_clicked()
+{
+    runCalculator(2);
+}
+
+void RatioStageWidget::on_loadCulBtn_clicked()
+{
+    runCalculator(3);
+}

@@ -94,4 +94,25 @@ private:
     double commitMin = 0.0;
 };
 
+// The reducer and belt stages: the same six fields (lineEdit … lineEdit_6)
+// and two calculator buttons (motorCulBtn for f2, loadCulBtn for f3); the
+// derived forms add their unit boxes. The slots connect by name from the
+// derived form's setupUi.
+class RatioStageWidget : public StageWidget
+{
+    Q_OBJECT
+public:
+    using StageWidget::StageWidget;
+
+private slots:
+    void on_lineEdit_editingFinished();
+    void on_lineEdit_2_editingFinished();
+    void on_lineEdit_3_editingFinished();
+    void on_lineEdit_4_editingFinished();
+    void on_lineEdit_5_editingFinished();
+    void on_lineEdit_6_editingFinished();
+    void on_motorCulBtn_clicked();
+    void on_loadCulBtn_clicked();
+};
+
 #endif // STAGEWIDGET_H

@@ -11,7 +11,7 @@ class SynPulleyWidget;
 // is the ratio; f2 and f3 the motor-side and load-side inertias J1, J2, f4
 // the efficiency, f5 the loss torque. Its commit takes negative numbers too,
 // which the range check then marks.
-class SynPulleyWidget : public StageWidget
+class SynPulleyWidget : public RatioStageWidget
 {
     Q_OBJECT
 public:
@@ -22,14 +22,6 @@ private slots:
     void on_JOMBox_2_currentIndexChanged(int index);
     void on_JOMBox_3_currentIndexChanged(int index);
     void on_TFBox_3_currentIndexChanged(int index);
-    void on_lineEdit_editingFinished();
-    void on_lineEdit_2_editingFinished();
-    void on_lineEdit_3_editingFinished();
-    void on_lineEdit_4_editingFinished();
-    void on_lineEdit_5_editingFinished();
-    void on_lineEdit_6_editingFinished();
-    void on_motorCulBtn_clicked();
-    void on_loadCulBtn_clicked();
 
 private:
     Ui::SynPulleyWidget* ui;

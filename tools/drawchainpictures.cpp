@@ -25,11 +25,17 @@ QImage canvas(int size)
     return img;
 }
 
-void begin(QPainter& p, QImage& img)
+// A transparent square picture of the given size, drawn on the 64-unit grid.
+template <typename Draw>
+QImage picture(int size, Draw draw)
 {
-    p.begin(&img);
+    QImage img = canvas(size);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(img.width() / 64.0, img.height() / 64.0);
+    p.scale(size / 64.0, size / 64.0);
+    draw(p);
+    p.end();
+    return img;
 }
 
 void pen(QPainter& p, qreal w = 2.0, const QColor& c = Ink)
@@ -53,26 +59,23 @@ void centreLine(QPainter& p, qreal x0, qreal x1)
 
 QImage coupling()
 {
-    QImage img = canvas(64);
-    QPainter p;
-    begin(p, img);
-    shaft(p, 3, 20, 4);
-    shaft(p, 44, 61, 4);
-    pen(p, 2.0);
-    // two hubs with a flexible element between them
-    p.setBrush(Fill);
-    p.drawRoundedRect(QRectF(18, 16, 12, 32), 2, 2);
-    p.drawRoundedRect(QRectF(34, 16, 12, 32), 2, 2);
-    p.setBrush(Accent);
-    p.drawRect(QRectF(30, 20, 4, 24));
-    pen(p, 1.2);
-    for (qreal y : {22.0, 42.0}) {
-        p.drawLine(QPointF(20, y), QPointF(28, y));
-        p.drawLine(QPointF(36, y), QPointF(44, y));
-    }
-    centreLine(p, 2, 62);
-    p.end();
-    return img;
+    return picture(64, [](QPainter& p) {
+        shaft(p, 3, 20, 4);
+        shaft(p, 44, 61, 4);
+        pen(p, 2.0);
+        // two hubs with a flexible element between them
+        p.setBrush(Fill);
+        p.drawRoundedRect(QRectF(18, 16, 12, 32), 2, 2);
+        p.drawRoundedRect(QRectF(34, 16, 12, 32), 2, 2);
+        p.setBrush(Accent);
+        p.drawRect(QRectF(30, 20, 4, 24));
+        pen(p, 1.2);
+        for (qreal y : {22.0, 42.0}) {
+            p.drawLine(QPointF(20, y), QPointF(28, y));
+            p.drawLine(QPointF(36, y), QPointF(44, y));
+        }
+        centreLine(p, 2, 62);
+    });
 }
 
 QPainterPath gear(QPointF c, qreal r, int teeth)
@@ -94,109 +97,94 @@ QPainterPath gear(QPointF c, qreal r, int teeth)
 
 QImage reducer()
 {
-    QImage img = canvas(64);
-    QPainter p;
-    begin(p, img);
-    // housing with the input shaft high and the output shaft low
-    pen(p, 2.0);
-    p.setBrush(QColor(236, 242, 247));
-    p.drawRoundedRect(QRectF(14, 6, 36, 52), 4, 4);
-    pen(p, 1.6);
-    p.setBrush(FillDark);
-    p.drawRect(QRectF(2, 18, 12, 6));
-    p.drawRect(QRectF(50, 38, 12, 8));
-    pen(p, 1.4);
-    p.setBrush(Fill);
-    p.drawPath(gear(QPointF(28, 21), 8, 10));
-    p.drawPath(gear(QPointF(35, 41), 12, 14));
-    p.setBrush(Ink);
-    p.drawEllipse(QPointF(28, 21), 2, 2);
-    p.drawEllipse(QPointF(35, 41), 2.5, 2.5);
-    p.end();
-    return img;
+    return picture(64, [](QPainter& p) {
+        // housing with the input shaft high and the output shaft low
+        pen(p, 2.0);
+        p.setBrush(QColor(236, 242, 247));
+        p.drawRoundedRect(QRectF(14, 6, 36, 52), 4, 4);
+        pen(p, 1.6);
+        p.setBrush(FillDark);
+        p.drawRect(QRectF(2, 18, 12, 6));
+        p.drawRect(QRectF(50, 38, 12, 8));
+        pen(p, 1.4);
+        p.setBrush(Fill);
+        p.drawPath(gear(QPointF(28, 21), 8, 10));
+        p.drawPath(gear(QPointF(35, 41), 12, 14));
+        p.setBrush(Ink);
+        p.drawEllipse(QPointF(28, 21), 2, 2);
+        p.drawEllipse(QPointF(35, 41), 2.5, 2.5);
+    });
 }
 
 QImage belt()
 {
-    QImage img = canvas(64);
-    QPainter p;
-    begin(p, img);
-    const QPointF small(16, 32), large(44, 32);
-    const qreal rs = 9, rl = 16;
-    // the belt: outer tangents of the two pulleys
-    pen(p, 3.0, Accent);
-    p.setBrush(Qt::NoBrush);
-    QPainterPath band;
-    band.moveTo(small.x(), small.y() - rs - 2);
-    band.lineTo(large.x(), large.y() - rl - 2);
-    band.moveTo(small.x(), small.y() + rs + 2);
-    band.lineTo(large.x(), large.y() + rl + 2);
-    p.drawPath(band);
-    p.drawArc(QRectF(small.x() - rs - 2, small.y() - rs - 2, 2 * (rs + 2), 2 * (rs + 2)), 90 * 16, 180 * 16);
-    p.drawArc(QRectF(large.x() - rl - 2, large.y() - rl - 2, 2 * (rl + 2), 2 * (rl + 2)), -90 * 16, 180 * 16);
-    pen(p, 1.8);
-    p.setBrush(Fill);
-    p.drawEllipse(small, rs, rs);
-    p.drawEllipse(large, rl, rl);
-    p.setBrush(FillDark);
-    p.drawEllipse(small, 3, 3);
-    p.drawEllipse(large, 4, 4);
-    p.end();
-    return img;
+    return picture(64, [](QPainter& p) {
+        const QPointF small(16, 32), large(44, 32);
+        const qreal rs = 9, rl = 16;
+        // the belt: outer tangents of the two pulleys
+        pen(p, 3.0, Accent);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath band;
+        band.moveTo(small.x(), small.y() - rs - 2);
+        band.lineTo(large.x(), large.y() - rl - 2);
+        band.moveTo(small.x(), small.y() + rs + 2);
+        band.lineTo(large.x(), large.y() + rl + 2);
+        p.drawPath(band);
+        p.drawArc(QRectF(small.x() - rs - 2, small.y() - rs - 2, 2 * (rs + 2), 2 * (rs + 2)), 90 * 16, 180 * 16);
+        p.drawArc(QRectF(large.x() - rl - 2, large.y() - rl - 2, 2 * (rl + 2), 2 * (rl + 2)), -90 * 16, 180 * 16);
+        pen(p, 1.8);
+        p.setBrush(Fill);
+        p.drawEllipse(small, rs, rs);
+        p.drawEllipse(large, rl, rl);
+        p.setBrush(FillDark);
+        p.drawEllipse(small, 3, 3);
+        p.drawEllipse(large, 4, 4);
+    });
 }
 
 QImage addIcon()
 {
-    QImage img = canvas(120);
-    QPainter p;
-    begin(p, img);
-    p.setPen(QPen(QColor(120, 128, 136), 1.6, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(8, 8, 48, 48), 6, 6);
-    p.setPen(QPen(Accent, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(32, 20), QPointF(32, 44));
-    p.drawLine(QPointF(20, 32), QPointF(44, 32));
-    p.end();
-    return img;
+    return picture(120, [](QPainter& p) {
+        p.setPen(QPen(QColor(120, 128, 136), 1.6, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(8, 8, 48, 48), 6, 6);
+        p.setPen(QPen(Accent, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(32, 20), QPointF(32, 44));
+        p.drawLine(QPointF(20, 32), QPointF(44, 32));
+    });
 }
 
 QImage moreIcon()
 {
-    QImage img = canvas(32);
-    QPainter p;
-    begin(p, img);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Ink);
-    for (qreal x : {14.0, 32.0, 50.0})
-        p.drawEllipse(QPointF(x, 32), 6, 6);
-    p.end();
-    return img;
+    return picture(32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        for (qreal x : {14.0, 32.0, 50.0})
+            p.drawEllipse(QPointF(x, 32), 6, 6);
+    });
 }
 
 QImage motor()
 {
-    QImage img = canvas(120);
-    QPainter p;
-    begin(p, img);
-    // side view: encoder cap, finned body, flange, shaft
-    pen(p, 1.8);
-    p.setBrush(FillDark);
-    p.drawRoundedRect(QRectF(4, 22, 10, 20), 2, 2);
-    p.setBrush(Fill);
-    p.drawRoundedRect(QRectF(14, 16, 30, 32), 2, 2);
-    pen(p, 1.0);
-    for (qreal x = 19; x < 42; x += 5)
-        p.drawLine(QPointF(x, 18), QPointF(x, 46));
-    pen(p, 1.8);
-    p.setBrush(FillDark);
-    p.drawRect(QRectF(44, 12, 6, 40));
-    p.setBrush(Fill);
-    p.drawRect(QRectF(50, 28, 11, 8));
-    p.setBrush(Accent);
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(24, 10, 10, 6));
-    p.end();
-    return img;
+    return picture(120, [](QPainter& p) {
+        // side view: encoder cap, finned body, flange, shaft
+        pen(p, 1.8);
+        p.setBrush(FillDark);
+        p.drawRoundedRect(QRectF(4, 22, 10, 20), 2, 2);
+        p.setBrush(Fill);
+        p.drawRoundedRect(QRectF(14, 16, 30, 32), 2, 2);
+        pen(p, 1.0);
+        for (qreal x = 19; x < 42; x += 5)
+            p.drawLine(QPointF(x, 18), QPointF(x, 46));
+        pen(p, 1.8);
+        p.setBrush(FillDark);
+        p.drawRect(QRectF(44, 12, 6, 40));
+        p.setBrush(Fill);
+        p.drawRect(QRectF(50, 28, 11, 8));
+        p.setBrush(Accent);
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(24, 10, 10, 6));
+    });
 }
 
 bool save(const QImage& img, const QString& dir, const QString& name, const char* format)
