@@ -196,6 +196,11 @@ void TstLinkForm::newPage()
     QVERIFY(f.stageMenuButton(3)->isHidden());
     QVERIFY(addBar(f)->isHidden());
     QVERIFY(f.checkStages());
+
+    // Every picture the page names is in the resources and decodes.
+    for (const QString& path : f.stageIconPaths.mid(1) + QStringList{":/rec/add.png", ":/rec/more.ico",
+                                                                     ":/rec/motor2.png"})
+        QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
 }
 
 void TstLinkForm::addStagesUpToFour()
