@@ -100,7 +100,9 @@ private slots:
         QCOMPARE(page.size(), QSize(1000, 750));
         QCOMPARE(shownPage(page), 1);
         QVERIFY(page.findChild<QToolButton *>(QStringLiteral("loadSelBtn"))->isChecked());
-        QVERIFY(page.findChild<QToolButton *>(QStringLiteral("servoSelBtn"))->isHidden());
+        // The chain page has a button of the same name; the side bar's is meant.
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("sideBar"))
+                    ->findChild<QToolButton *>(QStringLiteral("servoSelBtn"))->isHidden());
         QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/sigan.png"));
         QCOMPARE(page.findChild<PixWidget *>()->width(), 300);
         for (const char *icon : {":/rec/ok.ico", ":/rec/!.ico", ":/rec/motor.ico"})
