@@ -7,45 +7,18 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "sketchstyle.h"
+
 #include <cstdio>
 
 namespace {
 
-const QColor Ink(40, 48, 56);
-const QColor Fill(214, 230, 242);
-const QColor FillDark(170, 198, 220);
+using namespace sketch;
+
 const QColor Metal(226, 228, 232);
-const QColor Dim(30, 110, 200);
 const QColor Force(200, 40, 40);
 const int W = 400;
 const int H = 320;
-
-QImage canvas(int w, int h, const QColor& background = Qt::white)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(background);
-    return img;
-}
-
-void setInk(QPainter& p, qreal width = 1.8, Qt::PenStyle style = Qt::SolidLine)
-{
-    p.setPen(QPen(Ink, width, style, Qt::RoundCap, Qt::RoundJoin));
-}
-
-void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, qreal len = 9)
-{
-    const QLineF l(tip, from);
-    const qreal a = qDegreesToRadians(-l.angle());
-    const QPointF d1(qCos(a + 0.42) * len, qSin(a + 0.42) * len);
-    const QPointF d2(qCos(a - 0.42) * len, qSin(a - 0.42) * len);
-    QPolygonF head;
-    head << tip << tip + d1 << tip + d2;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.restore();
-}
 
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& c, qreal width = 2.2)
 {
@@ -150,6 +123,23 @@ void hatchGround(QPainter& p, qreal x1, qreal x2, qreal y)
     setInk(p, 1);
     for (qreal x = x1 + 4; x < x2; x += 12)
         p.drawLine(QPointF(x, y), QPointF(x - 8, y + 8));
+}
+
+// The motor of the generic loads: its shaft runs on to a gear box at gearX, with
+// J_OM at the motor and the motor-side resistance torque T_CM on the shaft.
+void drivingMotor(QPainter& p, qreal y, qreal x, qreal gearX)
+{
+    motor(p, QRectF(x, y - 26, 80, 52));
+    shaft(p, QPointF(x + 80, y), QPointF(gearX, y), 9);
+    symbol(p, QPointF(x + 40, y + 50), QStringLiteral("J"), QStringLiteral("OM"));
+    const qreal ax = x + 90;
+    p.save();
+    p.setPen(QPen(Force, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(ax, y - 20, 26, 40), 60 * 16, 240 * 16);
+    p.restore();
+    arrowHead(p, QPointF(ax + 20, y - 17), QPointF(ax + 10, y - 21), Force);
+    symbol(p, QPointF(ax + 14, y - 38), QStringLiteral("T"), QStringLiteral("CM"), Force);
 }
 
 // ---- mechanisms ---------------------------------------------------------
@@ -385,17 +375,7 @@ QImage genericRotary()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 170;
-    motor(p, QRectF(16, y - 26, 84, 52));
-    shaft(p, QPointF(100, y), QPointF(150, y), 9);
-    symbol(p, QPointF(58, y + 50), QStringLiteral("J"), QStringLiteral("OM"));
-    // the resistance torque on the motor side
-    p.save();
-    p.setPen(QPen(Force, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(112, y - 20, 26, 40), 60 * 16, 240 * 16);
-    p.restore();
-    arrowHead(p, QPointF(132, y - 17), QPointF(122, y - 21), Force);
-    symbol(p, QPointF(126, y - 38), QStringLiteral("T"), QStringLiteral("CM"), Force);
+    drivingMotor(p, y, 16, 150);
     gearBox(p, QRectF(150, y - 30, 70, 60));
     shaft(p, QPointF(220, y), QPointF(290, y), 9);
     symbol(p, QPointF(252, y + 30), QStringLiteral("J"), QStringLiteral("OL"));
@@ -430,16 +410,7 @@ QImage genericLinear()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 210;
-    motor(p, QRectF(14, y - 26, 80, 52));
-    shaft(p, QPointF(94, y), QPointF(140, y), 9);
-    symbol(p, QPointF(54, y + 50), QStringLiteral("J"), QStringLiteral("OM"));
-    p.save();
-    p.setPen(QPen(Force, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(104, y - 20, 26, 40), 60 * 16, 240 * 16);
-    p.restore();
-    arrowHead(p, QPointF(124, y - 17), QPointF(114, y - 21), Force);
-    symbol(p, QPointF(118, y - 38), QStringLiteral("T"), QStringLiteral("CM"), Force);
+    drivingMotor(p, y, 14, 140);
     gearBox(p, QRectF(140, y - 30, 64, 60));
     // guide and carriage driven from the gear box
     hatchGround(p, 200, 392, y + 4);
