@@ -33,6 +33,10 @@ void MechanismFormBase::bindFields(const MechanismField* table, int count)
         QLineEdit* edit = findChild<QLineEdit*>(editName(table[k].index));
         Q_ASSERT(edit);
         edit->setToolTip(QString::fromUtf8(table[k].toolTip));
+        // The unit boxes start on their stored units: a factor left behind by an
+        // earlier form on the same store would make a typed value land in the
+        // wrong unit.
+        unitFactors[table[k].index] = 1.0;
         fieldTable.append(table[k]);
         fieldEdits.append(edit);
     }

@@ -56,8 +56,9 @@ signals:
 protected:
     MechanismFormBase(char* editGuards, double* values, double* unitFactors, QWidget* parent);
 
-    // Takes the form's field table once its widgets exist: finds each line edit and
-    // gives it its tooltip.
+    // Takes the form's field table once its widgets exist: finds each line edit,
+    // gives it its tooltip and sets the field's display factor to 1, the factor of
+    // the unit box's initial item.
     void bindFields(const MechanismField* table, int count);
 
     // The shared commit of the typed text of a field, then checkInputs.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -151,6 +152,9 @@ private slots:
     void typedInDisplayUnit_data();
     void typedInDisplayUnit();
     void unitChangeKeepsStateAndSignals();
+    void staleFactorIsReset();
+    void symbolLabels_data();
+    void symbolLabels();
     void smallValueShownAndKept();
     void densityMenu();
     void calculator_data();
@@ -370,9 +374,8 @@ void TestMechanismForms::freshForm_data()
     QTest::newRow("generic linear") << 5 << false << QList<int>{56};
 }
 
-// A form on a freshly reset store: its validity, its marked fields, and that it
-// lives on the store only (deleting it leaves the values, the parentless
-// calculators go with it).
+// A form on a freshly reset store: its validity, its marked fields, its one
+// signal, and that deleting it leaves the store as it was.
 void TestMechanismForms::freshForm()
 {
     QFETCH(int, type);
@@ -483,6 +486,56 @@ void TestMechanismForms::unitChangeKeepsStateAndSignals()
     s.values[3] = 2.3456789;
     form.findChild<QComboBox*>("LBBox_3")->setCurrentIndex(1);
     QCOMPARE(edit(&form, 3)->text(), QStringLiteral("0.00234568"));
+}
+
+void TestMechanismForms::staleFactorIsReset()
+{
+    // a factor left in the store by an earlier form ("m" chosen for the lead)
+    Store s;
+    s.factors[5] = 0.001;
+    s.values[5] = 10;
+    siganForm form(s.guards, s.values, s.factors);
+    QLineEdit* lead = edit(&form, 5);
+    QCOMPARE(lead->text(), QStringLiteral("10.000"));
+    QCOMPARE(form.findChild<QComboBox*>("PBBox_3")->currentText(), QStringLiteral("mm"));
+    typeInto(lead, QStringLiteral("12"));
+    QCOMPARE(s.values[5], 12.0);
+    QCOMPARE(s.factors[5], 1.0);
+}
+
+void TestMechanismForms::symbolLabels_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    const QString sub = QStringLiteral(
+        "<html><head/><body><p>%1<span style=\" vertical-align:sub;\">%2</span></p></body></html>");
+    const QString star = QStringLiteral(
+        "<html><head/><body><p>%1<span style=\" color:#ff0000;\">*</span></p></body></html>");
+    QTest::newRow("screw M_L") << 0 << "sigan_ML" << sub.arg("M", "L");
+    QTest::newRow("screw J_OM") << 0 << "sigan_JOM" << sub.arg("J", "OM");
+    QTest::newRow("screw lead") << 0 << "label_6" << star.arg("滚珠丝杆螺距");
+    QTest::newRow("pulley D_B") << 1 << "sigan_DB_2" << sub.arg("D", "B");
+    QTest::newRow("pulley theta") << 1 << "siganAngle_2" << "θ";
+    QTest::newRow("table M_T") << 2 << "sigan_ML_3" << "M<sub>T</sub>";
+    QTest::newRow("table D_SP") << 2 << "sigan_F_3" << "D<sub>SP</sub>";
+    QTest::newRow("rack pinion") << 3 << "label_10" << star.arg("小齿轮直径");
+    QTest::newRow("rack eta") << 3 << "miu_4" << "ηL";
+    QTest::newRow("rotary T_CM") << 4 << "sigan_TCM_5" << sub.arg("T", "CM");
+    QTest::newRow("linear F_C") << 5 << "sigan_MT_4" << sub.arg("F", "C");
+    QTest::newRow("linear eta") << 5 << "miu_5" << "ηL";
+}
+
+void TestMechanismForms::symbolLabels()
+{
+    QFETCH(int, type);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    Store s;
+    auto form = makeForm(type, s);
+    auto* l = form->findChild<QLabel*>(label);
+    QVERIFY(l);
+    QCOMPARE(l->text(), text);
 }
 
 void TestMechanismForms::smallValueShownAndKept()
