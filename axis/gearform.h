@@ -1,25 +1,55 @@
 #ifndef GEARFORM_H
 #define GEARFORM_H
 
-#include <QWidget>
+#include "axis/mechanismformbase.h"
 
-// Stand-in for the 齿轮齿条 input form until the real form lands: it views
-// entries 33 … 43 of the load page's store and reports their validity.
-class GearForm : public QWidget
+class JCalculateDialog;
+
+namespace Ui {
+class GearForm;
+}
+
+// Rack and pinion: edits entries 33 … 43 of the load input store.
+class GearForm : public MechanismFormBase
 {
     Q_OBJECT
 public:
-    GearForm(char *editGuards, double *values, double *unitFactors, QWidget *parent = nullptr);
+    GearForm(char* editGuards, double* values, double* unitFactors, QWidget* parent = nullptr);
+    ~GearForm() override;
 
-    bool checkInputs();
+    static const MechanismField fieldTable[];
+    static const int fieldCount;
 
-signals:
-    void loaddataok(bool isok);
+private slots:
+    void on_lineEdit_33_editingFinished();
+    void on_lineEdit_34_editingFinished();
+    void on_lineEdit_35_editingFinished();
+    void on_lineEdit_36_editingFinished();
+    void on_lineEdit_37_editingFinished();
+    void on_lineEdit_38_editingFinished();
+    void on_lineEdit_39_editingFinished();
+    void on_lineEdit_40_editingFinished();
+    void on_lineEdit_41_editingFinished();
+    void on_lineEdit_42_editingFinished();
+    void on_lineEdit_43_editingFinished();
+    void on_MLBox_4_currentIndexChanged(int index);
+    void on_MRBox_4_currentIndexChanged(int index);
+    void on_DPBox_4_currentIndexChanged(int index);
+    void on_LPBox_4_currentIndexChanged(int index);
+    void on_FBox_4_currentIndexChanged(int index);
+    void on_AngleBox_4_currentIndexChanged(int index);
+    void on_FFBox_4_currentIndexChanged(int index);
+    void on_JOMBox_4_currentIndexChanged(int index);
+    void on_JOLBox_4_currentIndexChanged(int index);
+    void on_GearJCulBtn_clicked();
+    void on_motorCulBtn_7_clicked();
+    void on_motorCulBtn_8_clicked();
 
 private:
-    char *editGuards;
-    double *values;
-    double *unitFactors;
+    Ui::GearForm* ui;
+    JCalculateDialog* pinionInertiaDialog = nullptr;
+    JCalculateDialog* motorSideInertiaDialog = nullptr;
+    JCalculateDialog* loadSideInertiaDialog = nullptr;
 };
 
 #endif // GEARFORM_H

@@ -1,25 +1,50 @@
 #ifndef SPINFORM_H
 #define SPINFORM_H
 
-#include <QWidget>
+#include "axis/mechanismformbase.h"
 
-// Stand-in for the 通用结构(旋转) input form until the real form lands: it views
-// entries 44 … 51 of the load page's store and reports their validity.
-class SpinForm : public QWidget
+class JCalculateDialog;
+
+namespace Ui {
+class SpinForm;
+}
+
+// Generic rotary load: edits entries 44 … 51 of the load input store.
+class SpinForm : public MechanismFormBase
 {
     Q_OBJECT
 public:
-    SpinForm(char *editGuards, double *values, double *unitFactors, QWidget *parent = nullptr);
+    SpinForm(char* editGuards, double* values, double* unitFactors, QWidget* parent = nullptr);
+    ~SpinForm() override;
 
-    bool checkInputs();
+    static const MechanismField fieldTable[];
+    static const int fieldCount;
 
-signals:
-    void loaddataok(bool isok);
+private slots:
+    void on_lineEdit_44_editingFinished();
+    void on_lineEdit_45_editingFinished();
+    void on_lineEdit_46_editingFinished();
+    void on_lineEdit_47_editingFinished();
+    void on_lineEdit_48_editingFinished();
+    void on_lineEdit_49_editingFinished();
+    void on_lineEdit_50_editingFinished();
+    void on_lineEdit_51_editingFinished();
+    void on_TCMBOX_5_currentIndexChanged(int index);
+    void on_TCBOX_5_currentIndexChanged(int index);
+    void on_JLBox_5_currentIndexChanged(int index);
+    void on_LBBox_5_currentIndexChanged(int index);
+    void on_JOMBox_5_currentIndexChanged(int index);
+    void on_JOLBox_5_currentIndexChanged(int index);
+    void on_motorCulBtn_46_clicked();
+    void on_motorCulBtn_50_clicked();
+    void on_motorCulBtn_51_clicked();
+    void on_TCBOX_6_currentIndexChanged(int index);
 
 private:
-    char *editGuards;
-    double *values;
-    double *unitFactors;
+    Ui::SpinForm* ui;
+    JCalculateDialog* loadInertiaDialog = nullptr;
+    JCalculateDialog* motorSideInertiaDialog = nullptr;
+    JCalculateDialog* loadSideInertiaDialog = nullptr;
 };
 
 #endif // SPINFORM_H

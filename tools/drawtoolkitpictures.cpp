@@ -6,43 +6,16 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "sketchstyle.h"
+
 #include <cstdio>
 
 namespace {
 
-const QColor Ink(40, 48, 56);
-const QColor Fill(214, 230, 242);
-const QColor FillDark(170, 198, 220);
-const QColor Dim(30, 110, 200);
+using namespace sketch;
+
 const QColor AxisColor(200, 40, 40);
 const int Size = 250;
-
-QImage canvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
-void setInk(QPainter& p, qreal width = 1.6, Qt::PenStyle style = Qt::SolidLine)
-{
-    p.setPen(QPen(Ink, width, style, Qt::RoundCap, Qt::RoundJoin));
-}
-
-void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, qreal len = 7)
-{
-    const QLineF l(tip, from);
-    const qreal a = qDegreesToRadians(-l.angle());
-    const QPointF d1(qCos(a + 0.45) * len, qSin(a + 0.45) * len);
-    const QPointF d2(qCos(a - 0.45) * len, qSin(a - 0.45) * len);
-    QPolygonF head;
-    head << tip << tip + d1 << tip + d2;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.restore();
-}
 
 void label(QPainter& p, QPointF at, const QString& text, const QColor& c = Dim, int px = 15)
 {
