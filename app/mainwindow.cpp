@@ -39,7 +39,7 @@ const QString notOkIcon = QStringLiteral(":/rec/!.ico");
 
 // Every save leads to an ".ini" file, which is what 打开 accepts.
 const QString iniFilter = QStringLiteral("ini File(*.ini);");
-const QString iniFilterSave = QStringLiteral("ini File(*.ini);;");
+const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
 // Start folder of the open-project dialog.

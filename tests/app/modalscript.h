@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <QLineEdit>
 
 // Answers the modal windows a test provokes, one scripted step per window in
 // the order they come up, and records what each showed. A modal window that
 // no step is left for is closed and recorded as unexpected, so a test fails
-// instead of hanging.
+// instead of hanging. The newest script in a test is the one that answers.
 class ModalScript : public QObject
 {
 public:
@@ -32,7 +33,9 @@ public:
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
         timer.start();
+        scripts().append(this);
     }
+    ~ModalScript() override { scripts().removeAll(this); }
 
     ModalScript &then(std::function<void(QWidget *)> step)
     {
@@ -44,7 +47,8 @@ public:
     ModalScript &clickBox(QMessageBox::StandardButton button = QMessageBox::Cancel)
     {
         return then([button](QWidget *w) {
-            if (auto *box = qobject_cast<QMessageBox *>(w))
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->button(button))
                 box->button(button)->click();
             else
                 w->close();
@@ -71,7 +75,7 @@ public:
                 w->close();
                 return;
             }
-            dialog->selectFile(path);
+            typeFileName(dialog, path);
             static_cast<QDialog *>(dialog)->accept();
         });
     }
@@ -85,17 +89,35 @@ public:
         });
     }
 
+    // As the user types it: selectFile() leaves a focused name field alone.
+    static void typeFileName(QFileDialog *dialog, const QString &path)
+    {
+        if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            edit->setText(path);
+        else
+            dialog->selectFile(path);
+    }
+
     QList<Seen> seen;
     int unexpected = 0;
     bool done() const { return steps.isEmpty(); }
 
 private:
+    // Only the newest script answers, so an older one in the same test stays quiet.
+    static QList<ModalScript *> &scripts()
+    {
+        static QList<ModalScript *> all;
+        return all;
+    }
+
     void poll()
     {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || w == last || !w->isVisible())
+        if (scripts().isEmpty() || scripts().last() != this)
             return;
-        last = w;
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || handled.contains(w))
+            return;
+        handled.append(w);
         Seen s;
         s.className = QString::fromLatin1(w->metaObject()->className());
         s.title = w->windowTitle();
@@ -109,13 +131,20 @@ private:
             w->close();
             return;
         }
+        // Run outside the timer: a step may open the next modal window, which
+        // this timer must still be able to answer.
         const auto step = steps.takeFirst();
-        step(w);
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, [step, target] {
+            if (target)
+                step(target);
+        });
     }
 
     QTimer timer;
     QList<std::function<void(QWidget *)>> steps;
-    QPointer<QWidget> last;
+    // Windows already answered; one comes back to the top when a box it opened closes.
+    QList<QPointer<QWidget>> handled;
 };
 
 #endif // MODALSCRIPT_H
