@@ -133,42 +133,33 @@ MainWindow::~MainWindow()
 
 // ---------------------------------------------------------------- toolbars
 
-void MainWindow::showHomeToolbar()
+// "主页面" and the tools always show; the mode buttons and the two save
+// buttons come and go with the mode. Hidden buttons take no room in the strip.
+void MainWindow::setToolbar(bool modeButtons, bool saveButtons, int width)
 {
     ui->newlineSel->show();
-    ui->newModeBtn->hide();
-    ui->newruleBtn->hide();
-    ui->outMotorBtn->hide();
-    ui->openBtn->hide();
-    ui->saveBtn->hide();
-    ui->saveAsBtn->hide();
-    ui->widget_2->setFixedSize(399, 40);
+    for (QWidget *button : {ui->newModeBtn, ui->newruleBtn, ui->outMotorBtn, ui->openBtn})
+        button->setVisible(modeButtons);
+    ui->saveBtn->setVisible(saveButtons);
+    ui->saveAsBtn->setVisible(saveButtons);
+    ui->widget_2->setFixedSize(width, 40);
+}
+
+void MainWindow::showHomeToolbar()
+{
+    setToolbar(false, false, 399);
     projectPath.clear();
     projectChanged = false;
 }
 
 void MainWindow::showProjectToolbar()
 {
-    ui->newlineSel->show();
-    ui->newModeBtn->show();
-    ui->newruleBtn->show();
-    ui->outMotorBtn->show();
-    ui->openBtn->show();
-    ui->saveBtn->show();
-    ui->saveAsBtn->show();
-    ui->widget_2->setFixedSize(961, 40);
+    setToolbar(true, true, 961);
 }
 
 void MainWindow::showScreeningToolbar()
 {
-    ui->newlineSel->show();
-    ui->newModeBtn->show();
-    ui->newruleBtn->show();
-    ui->outMotorBtn->show();
-    ui->openBtn->show();
-    ui->saveBtn->hide();
-    ui->saveAsBtn->hide();
-    ui->widget_2->setFixedSize(819, 40);
+    setToolbar(true, false, 819);
 }
 
 // ---------------------------------------------------------------- modes

@@ -86,6 +86,7 @@ private:
     void showHomeToolbar();
     void showProjectToolbar();
     void showScreeningToolbar();
+    void setToolbar(bool modeButtons, bool saveButtons, int width);
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);

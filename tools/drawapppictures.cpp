@@ -64,14 +64,59 @@ bool icon(const QString &name, const std::function<void(QPainter &)> &paint)
 
 // ------------------------------------------------------------ pictures
 
-// A servo motor from the side: encoder cap, finned body, square flange, shaft.
-void servoMotor(QPainter &p, const QRectF &r)
+// Pictures are drawn in their own units, unitWidth wide, scaled into r.
+void beginPicture(QPainter &p, const QRectF &r, qreal unitWidth)
 {
-    const qreal s = r.width() / 500.0;
+    const qreal s = r.width() / unitWidth;
     p.save();
     p.translate(r.topLeft());
     p.scale(s, s);
     p.setPen(pen(4));
+}
+
+QLinearGradient verticalShade(qreal top, qreal bottom, const QColor &light = QColor(236, 239, 243))
+{
+    QLinearGradient shade(0, top, 0, bottom);
+    shade.setColorAt(0, light);
+    shade.setColorAt(1, steelDark);
+    return shade;
+}
+
+// Cooling ribs or grooves: n - 1 thin lines between x0 and x0 + n * step.
+void ribs(QPainter &p, qreal x0, qreal step, int n, qreal top, qreal bottom)
+{
+    p.setPen(pen(2.5, QColor(120, 128, 140)));
+    for (int i = 1; i < n; ++i)
+        p.drawLine(QPointF(x0 + i * step, top), QPointF(x0 + i * step, bottom));
+    p.setPen(pen(4));
+}
+
+void cable(QPainter &p, QPointF from, QPointF c1, QPointF c2, QPointF to)
+{
+    p.setPen(pen(6, accent));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(from);
+    path.cubicTo(c1, c2, to);
+    p.drawPath(path);
+    p.setPen(pen(4));
+}
+
+// The travel of a linear axis: a line with a head at either end.
+void doubleArrow(QPainter &p, qreal left, qreal right, qreal y)
+{
+    p.setPen(pen(5, accent));
+    p.drawLine(QPointF(left + 15, y), QPointF(right - 15, y));
+    p.setBrush(accent);
+    p.drawPolygon(QPolygonF({QPointF(right, y), QPointF(right - 20, y - 10), QPointF(right - 20, y + 10)}));
+    p.drawPolygon(QPolygonF({QPointF(left, y), QPointF(left + 20, y - 10), QPointF(left + 20, y + 10)}));
+    p.setPen(pen(4));
+}
+
+// A servo motor from the side: encoder cap, finned body, square flange, shaft.
+void servoMotor(QPainter &p, const QRectF &r)
+{
+    beginPicture(p, r, 500);
     // encoder cap
     p.setBrush(steelDark);
     p.drawRoundedRect(QRectF(20, 95, 70, 170), 18, 18);
@@ -82,10 +127,7 @@ void servoMotor(QPainter &p, const QRectF &r)
     body.setColorAt(1, QColor(150, 158, 170));
     p.setBrush(body);
     p.drawRect(QRectF(85, 80, 250, 200));
-    p.setPen(pen(2.5, QColor(120, 128, 140)));
-    for (int i = 1; i < 8; ++i)
-        p.drawLine(QPointF(85 + i * 31.25, 88), QPointF(85 + i * 31.25, 272));
-    p.setPen(pen(4));
+    ribs(p, 85, 31.25, 8, 88, 272);
     // flange
     p.setBrush(QColor(180, 187, 198));
     p.drawRect(QRectF(335, 55, 40, 250));
@@ -102,23 +144,14 @@ void servoMotor(QPainter &p, const QRectF &r)
     p.setBrush(accent);
     p.drawRoundedRect(QRectF(150, 40, 60, 40), 6, 6);
     p.drawRoundedRect(QRectF(240, 45, 50, 35), 6, 6);
-    p.setPen(pen(6, accent));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(180, 40);
-    cable.cubicTo(180, 5, 110, 5, 60, 20);
-    p.drawPath(cable);
+    cable(p, {180, 40}, {180, 5}, {110, 5}, {60, 20});
     p.restore();
 }
 
 // A flat magnet track with a forcer riding on it.
 void linearMotor(QPainter &p, const QRectF &r)
 {
-    const qreal s = r.width() / 560.0;
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(s, s);
-    p.setPen(pen(4));
+    beginPicture(p, r, 560);
     // base plate
     p.setBrush(steel);
     p.drawRect(QRectF(0, 150, 560, 40));
@@ -128,42 +161,21 @@ void linearMotor(QPainter &p, const QRectF &r)
         p.drawRect(QRectF(8 + i * 39.4, 120, 36, 30));
     }
     // forcer
-    QLinearGradient body(0, 30, 0, 110);
-    body.setColorAt(0, QColor(236, 239, 243));
-    body.setColorAt(1, steelDark);
-    p.setBrush(body);
+    p.setBrush(verticalShade(30, 110));
     p.drawRoundedRect(QRectF(150, 40, 230, 72), 8, 8);
     p.setBrush(Qt::white);
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QPointF(180 + i * 57, 60), 7, 7);
-    // motion arrow
-    p.setPen(pen(5, accent));
-    p.drawLine(QPointF(160, 15), QPointF(370, 15));
-    p.setBrush(accent);
-    p.drawPolygon(QPolygonF({QPointF(385, 15), QPointF(365, 5), QPointF(365, 25)}));
-    p.drawPolygon(QPolygonF({QPointF(145, 15), QPointF(165, 5), QPointF(165, 25)}));
-    // cable
-    p.setPen(pen(6, accent));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(380, 70);
-    cable.cubicTo(440, 70, 460, 30, 540, 30);
-    p.drawPath(cable);
+    doubleArrow(p, 145, 385, 15);
+    cable(p, {380, 70}, {440, 70}, {460, 30}, {540, 30});
     p.restore();
 }
 
 // A linear module: aluminium profile, carriage, motor at one end.
 void linearModule(QPainter &p, const QRectF &r)
 {
-    const qreal s = r.width() / 560.0;
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(s, s);
-    p.setPen(pen(4));
-    QLinearGradient profile(0, 100, 0, 170);
-    profile.setColorAt(0, QColor(240, 242, 245));
-    profile.setColorAt(1, steelDark);
-    p.setBrush(profile);
+    beginPicture(p, r, 560);
+    p.setBrush(verticalShade(100, 170, QColor(240, 242, 245)));
     p.drawRect(QRectF(120, 100, 430, 70));
     p.setPen(pen(2.5, QColor(120, 128, 140)));
     p.drawLine(QPointF(130, 120), QPointF(540, 120));
@@ -182,25 +194,15 @@ void linearModule(QPainter &p, const QRectF &r)
     // motor on the left end
     p.setBrush(steel);
     p.drawRect(QRectF(10, 105, 90, 60));
-    p.setPen(pen(2.5, QColor(120, 128, 140)));
-    for (int i = 1; i < 4; ++i)
-        p.drawLine(QPointF(10 + i * 22.5, 110), QPointF(10 + i * 22.5, 160));
-    p.setPen(pen(5, accent));
-    p.drawLine(QPointF(280, 35), QPointF(390, 35));
-    p.setBrush(accent);
-    p.drawPolygon(QPolygonF({QPointF(405, 35), QPointF(385, 25), QPointF(385, 45)}));
-    p.drawPolygon(QPolygonF({QPointF(265, 35), QPointF(285, 25), QPointF(285, 45)}));
+    ribs(p, 10, 22.5, 4, 110, 160);
+    doubleArrow(p, 265, 405, 35);
     p.restore();
 }
 
 // A direct-drive rotary motor: a wide flat drum with a bolted rotor face.
 void ddrMotor(QPainter &p, const QRectF &r)
 {
-    const qreal s = r.width() / 400.0;
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(s, s);
-    p.setPen(pen(4));
+    beginPicture(p, r, 400);
     const QRectF top(40, 20, 320, 110);
     const qreal depth = 90;
     QLinearGradient side(40, 0, 360, 0);
@@ -237,20 +239,10 @@ void ddrMotor(QPainter &p, const QRectF &r)
 // A braking resistor: finned housing, leads, and the resistor symbol.
 void brakingResistor(QPainter &p, const QRectF &r)
 {
-    const qreal s = r.width() / 500.0;
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(s, s);
-    p.setPen(pen(4));
-    QLinearGradient body(0, 40, 0, 150);
-    body.setColorAt(0, QColor(240, 242, 245));
-    body.setColorAt(1, steelDark);
-    p.setBrush(body);
+    beginPicture(p, r, 500);
+    p.setBrush(verticalShade(40, 150, QColor(240, 242, 245)));
     p.drawRoundedRect(QRectF(60, 40, 320, 110), 10, 10);
-    p.setPen(pen(2.5, QColor(120, 128, 140)));
-    for (int i = 1; i < 10; ++i)
-        p.drawLine(QPointF(60 + i * 32, 50), QPointF(60 + i * 32, 140));
-    p.setPen(pen(4));
+    ribs(p, 60, 32, 10, 50, 140);
     p.setBrush(steel);
     p.drawRect(QRectF(40, 150, 360, 18));
     // leads

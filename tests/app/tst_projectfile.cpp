@@ -30,15 +30,6 @@ class TestProjectFile : public QObject
 {
     Q_OBJECT
 
-    // Group_1 (Axis1, Axis2), Group_2 (Axis3)
-    void twoGroups(WindowFixture &f)
-    {
-        f.open();
-        f.window->newModeProject();
-        f.window->NewAxisTreeItem();
-        f.window->NewTreeGroup();
-    }
-
     // Saves through "保存" on a project without a file.
     void saveAs(WindowFixture &f, const QString &typed, ModalScript &script)
     {
@@ -50,7 +41,7 @@ private slots:
     void savedTreeKeys()
     {
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         ModalScript script;
         saveAs(f, f.path("machine"), script);
         const QString path = f.path("machine.ini"); // typed without a suffix
@@ -163,7 +154,7 @@ private slots:
         QFETCH(bool, left);
         QFETCH(bool, written);
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         ModalScript script;
         if (button.isEmpty())
             script.closeWindow();
@@ -196,7 +187,7 @@ private slots:
     void newProjectPromptOffersOnlyIni()
     {
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         ModalScript script;
         script.clickButton("pushButton").chooseFile(f.path("old"));
         f.click("newModeBtn");
@@ -209,7 +200,7 @@ private slots:
     void saveAndReopen()
     {
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         f.item("Axis2")->setText(0, "Z-Achse");
         f.item("Group_2")->setText(0, "Portal 2");
         emit f.page(2)->motorselok(true);
@@ -314,7 +305,7 @@ private slots:
     void openFromScreening()
     {
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         ModalScript save;
         saveAs(f, f.path("p.ini"), save);
         f.click("newruleBtn");
@@ -346,7 +337,7 @@ private slots:
     void openAsksFirstWhenChanged()
     {
         WindowFixture f;
-        twoGroups(f);
+        f.openTwoGroups();
         ModalScript script;
         script.clickButton("pushButton_3");
         f.click("openBtn");

@@ -40,13 +40,9 @@ class TestProjectTree : public QObject
 {
     Q_OBJECT
 
-    // Group_1 (Axis1, Axis2), Group_2 (Axis3)
     void twoGroups(WindowFixture &f)
     {
-        f.open();
-        f.window->newModeProject();
-        f.window->NewAxisTreeItem();
-        f.window->NewTreeGroup();
+        f.openTwoGroups();
         QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3"}));
         QVERIFY(f.inStep());
     }

@@ -42,6 +42,16 @@ public:
         return window.get();
     }
 
+    // A new project with Group_1 (Axis1, Axis2) and Group_2 (Axis3).
+    MainWindow *openTwoGroups()
+    {
+        open();
+        window->newModeProject();
+        window->NewAxisTreeItem();
+        window->NewTreeGroup();
+        return window.get();
+    }
+
     QString path(const QString &name) const { return dir.filePath(name); }
 
     template<class T = QWidget>
