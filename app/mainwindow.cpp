@@ -852,7 +852,9 @@ bool MainWindow::writeProjectFile(const QString &path)
     for (int i = 0; i < axisForms.size(); ++i)
         axisPage(i)->writeAxisData(&store, i);
     store.sync();
-    if (store.status() == QSettings::NoError)
+    // A FormatError only says the old content could not all be parsed; the
+    // new keys are written all the same. AccessError means nothing was.
+    if (store.status() != QSettings::AccessError)
         return true;
     QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
                          QMessageBox::Cancel);

@@ -135,6 +135,20 @@ private slots:
         QVERIFY(f.window->hasUnsavedChanges());
     }
 
+    void savingOverAFileWithBrokenSyntaxSucceeds()
+    {
+        WindowFixture f;
+        writeFile(f.path("odd.ini"), "[unterminated\nx=1\n");
+        f.open();
+        f.window->newModeProject();
+        ModalScript script;
+        script.chooseFile(f.path("odd.ini")).clickBox(QMessageBox::Yes).clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(script.seen.size(), 3);
+        QCOMPARE(script.seen[2].text, QStringLiteral("保存成功！"));
+        QCOMPARE(fileKeys(f.path("odd.ini")).value("project/widgetNum"), QStringLiteral("1"));
+    }
+
     void teardownSavePrompt_data()
     {
         QTest::addColumn<QString>("button");
