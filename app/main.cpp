@@ -1,11 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
+
+#include "app/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    MainWindow window;
+    window.show();
     return app.exec();
 }

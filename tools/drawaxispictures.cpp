@@ -121,24 +121,6 @@ void motorIcon(QPainter &p)
         p.drawLine(QPointF(6 + 9 * i, 21), QPointF(6 + 9 * i, 43));
 }
 
-void statusIcon(QPainter &p, bool ok)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(ok ? QColor(46, 160, 67) : QColor(232, 140, 20));
-    p.drawEllipse(QRectF(2, 2, 60, 60));
-    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (ok) {
-        QPolygonF tick;
-        tick << QPointF(17, 33) << QPointF(28, 44) << QPointF(47, 21);
-        p.drawPolyline(tick);
-    } else {
-        p.drawLine(QPointF(32, 14), QPointF(32, 36));
-        p.setBrush(Qt::white);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(32, 49), 5, 5);
-    }
-}
-
 using Drawing = void (*)(QPainter &);
 
 QImage drawn(QImage img, Drawing draw, const QString &title = QString())
@@ -185,7 +167,5 @@ int main(int argc, char **argv)
     ok &= saveIcon(drawn(transparent(64), chainIcon), dir, "chuandongjiegou.ico");
     ok &= saveIcon(drawn(transparent(64), chartIcon), dir, "chartline.ico");
     ok &= saveIcon(drawn(transparent(64), motorIcon), dir, "motor.ico");
-    ok &= saveIcon(drawn(transparent(64), [](QPainter &p) { statusIcon(p, false); }), dir, "!.ico");
-    ok &= saveIcon(drawn(transparent(64), [](QPainter &p) { statusIcon(p, true); }), dir, "ok.ico");
     return ok ? 0 : 1;
 }

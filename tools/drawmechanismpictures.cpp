@@ -434,28 +434,6 @@ QImage genericLinear()
 
 // ---- icons --------------------------------------------------------------
 
-// A pocket calculator: keys in a grid under a display.
-QImage calculatorIcon(int s)
-{
-    QImage img = canvas(s, s, Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(s / 24.0, s / 24.0);
-    p.setPen(QPen(QColor(40, 70, 110), 1.2));
-    p.setBrush(QColor(236, 242, 250));
-    p.drawRoundedRect(QRectF(4, 1.5, 16, 21), 2.5, 2.5);
-    p.setBrush(QColor(120, 190, 140));
-    p.drawRect(QRectF(6.5, 4, 11, 4.5));
-    p.setPen(Qt::NoPen);
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            p.setBrush(c == 2 && r == 2 ? QColor(220, 90, 60) : QColor(40, 70, 110));
-            p.drawRoundedRect(QRectF(6.5 + c * 4, 10.5 + r * 3.8, 2.8, 2.6), 0.6, 0.6);
-        }
-    }
-    return img;
-}
-
 // "More": three dots in a rounded square.
 QImage moreIcon()
 {
@@ -515,6 +493,5 @@ int main(int argc, char** argv)
     ok = save(moreIcon(), dir, QStringLiteral("more.png")) && ok;
     ok = save(dropArrow(), dir, QStringLiteral("arrow.png")) && ok;
     // The calculator icon is a real ICO (Qt's ico plugin), 24 px as the forms show it.
-    ok = save(calculatorIcon(24), dir, QStringLiteral("calculate.ico")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,939 @@
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSplitter>
+#include <QUrl>
+
+#include "app/appsettings.h"
+#include "app/newdialog.h"
+#include "app/projectfile.h"
+#include "app/projecttree.h"
+#include "app/venderdia.h"
+#include "axis/newmodecalaulateform.h"
+#include "servo/motorselform.h"
+#include "ddr/ddrform.h"
+#include "linear/linecalcuform.h"
+#include "linear/linemoudleform.h"
+#include "motordb/motordatabase.h"
+#include "regen/calcurrdia.h"
+#include "results/selresultdialog.h"
+#include "servo/rulescreenform.h"
+
+namespace {
+
+const QString groupIcon = QStringLiteral(":/rec/file.png");
+const QString axisIcon = QStringLiteral(":/rec/axis.ico");
+const QString okIcon = QStringLiteral(":/rec/ok.ico");
+const QString notOkIcon = QStringLiteral(":/rec/!.ico");
+
+// Every save leads to an ".ini" file, which is what 打开 accepts.
+const QString iniFilter = QStringLiteral("ini File(*.ini);");
+const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
+const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
+
+// Start folder of the open-project dialog.
+const QString projectOpenFolder = QStringLiteral(".");
+
+QTreeWidgetItem *newItem(const QString &name, const QString &icon)
+{
+    auto *item = new QTreeWidgetItem(QStringList(name));
+    item->setIcon(0, QIcon(icon));
+    return item;
+}
+
+// The save prompt, destroyed as soon as its choice has been read.
+int askSavePrompt()
+{
+    NewDialog prompt;
+    prompt.exec();
+    return prompt.choice();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    ui->inputBtn_2->hide();
+
+    QFile motorData(QDir::currentPath() + QStringLiteral("/allMotorData.xml"));
+    if (motorData.open(QIODevice::ReadOnly))
+        motorData.close();
+    else
+        QMessageBox::information(this, QStringLiteral("警告"), QStringLiteral("电机数据导入失败！"),
+                                 QMessageBox::Cancel);
+
+    ui->stackedWidget->setCurrentIndex(2);
+    showHomeToolbar();
+
+    motorDb = new MotorDatabase(QString());
+
+    newGroupAction = treeMenu.addAction(QStringLiteral("新建组"));
+    addAxisAction = treeMenu.addAction(QStringLiteral("添加轴"));
+    treeMenu.addSeparator();
+    cutAction = treeMenu.addAction(QStringLiteral("剪切"));
+    copyAction = treeMenu.addAction(QStringLiteral("复制"));
+    pasteAction = treeMenu.addAction(QStringLiteral("粘贴"));
+    deleteAction = treeMenu.addAction(QStringLiteral("删除"));
+    renameAction = treeMenu.addAction(QStringLiteral("重命名"));
+    cutAction->setEnabled(false);
+    pasteAction->setEnabled(false);
+    deleteAction->setEnabled(false);
+    connect(newGroupAction, &QAction::triggered, this, &MainWindow::NewTreeGroup);
+    connect(addAxisAction, &QAction::triggered, this, &MainWindow::NewAxisTreeItem);
+    connect(cutAction, &QAction::triggered, this, &MainWindow::cutTreeItem);
+    connect(copyAction, &QAction::triggered, this, &MainWindow::copyTreeItem);
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::pasteTreeItem);
+    connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteTreeItem);
+    connect(renameAction, &QAction::triggered, this, &MainWindow::renameTreeItem);
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->resize(1200, 750);
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
+                                           "QSplitter {border: 0px solid black}"));
+    splitter->setHandleWidth(2);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(ui->treeWidget);
+    splitter->addWidget(ui->widget);
+    splitter->setParent(ui->page);
+    splitter->show();
+
+    projectValues = new ProjectMap;
+
+    setFixedSize(1200, 750);
+    setWindowTitle(QStringLiteral("Selvantra"));
+    setWindowIcon(QIcon(QStringLiteral(":/rec/SevMotor.png")));
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages hold the database pointer, so they go before it.
+    qDeleteAll(axisForms);
+    axisForms.clear();
+    delete ruleForm;
+    delete lineForm;
+    delete ddrForm;
+    delete moduleForm;
+    delete ui;
+    delete motorDb;
+    delete projectValues;
+}
+
+// ---------------------------------------------------------------- toolbars
+
+// "主页面" and the tools always show; the mode buttons and the two save
+// buttons come and go with the mode. Hidden buttons take no room in the strip.
+void MainWindow::setToolbar(bool modeButtons, bool saveButtons, int width)
+{
+    ui->newlineSel->show();
+    for (QWidget *button : {ui->newModeBtn, ui->newruleBtn, ui->outMotorBtn, ui->openBtn})
+        button->setVisible(modeButtons);
+    ui->saveBtn->setVisible(saveButtons);
+    ui->saveAsBtn->setVisible(saveButtons);
+    ui->widget_2->setFixedSize(width, 40);
+}
+
+void MainWindow::showHomeToolbar()
+{
+    setToolbar(false, false, 399);
+    projectPath.clear();
+    projectChanged = false;
+}
+
+void MainWindow::showProjectToolbar()
+{
+    setToolbar(true, true, 961);
+}
+
+void MainWindow::showScreeningToolbar()
+{
+    setToolbar(true, false, 819);
+}
+
+// ---------------------------------------------------------------- modes
+
+void MainWindow::setMode(bool MainWindow::*mode)
+{
+    servoProject = ruleScreen = linearMotor = ddr = linearModule = false;
+    this->*mode = true;
+}
+
+// Asks whether the live mode may go; false when the user aborts or a save
+// that was asked for could not be written.
+bool MainWindow::askToLeave(const QString &saveFilter)
+{
+    if (servoProject) {
+        if (!projectChanged)
+            return true;
+        const int choice = askSavePrompt();
+        if (choice == 2)
+            return true;
+        if (choice != 1)
+            return false;
+        const QString path = withIniSuffix(
+            QFileDialog::getSaveFileName(this, QStringLiteral("Open File"), QString(), saveFilter));
+        if (path.isEmpty())
+            return false;
+        if (!writeProjectFile(path))
+            return false;
+        projectPath.clear();
+        projectChanged = false;
+        return true;
+    }
+    if (ruleScreen) {
+        if (!ruleForm || ruleForm->selectionList.isEmpty() || ruleForm->selectionSaved)
+            return true;
+        const int choice = askSavePrompt();
+        if (choice == 1)
+            return ruleForm->showSelectionResult();
+        return choice == 2;
+    }
+    return true;
+}
+
+void MainWindow::dropLiveMode()
+{
+    if (servoProject)
+        destroyProject();
+    delete ruleForm;
+    ruleForm = nullptr;
+    delete lineForm;
+    lineForm = nullptr;
+    delete moduleForm;
+    moduleForm = nullptr;
+    delete ddrForm;
+    ddrForm = nullptr;
+}
+
+bool MainWindow::leaveLiveMode(const QString &saveFilter)
+{
+    if (!askToLeave(saveFilter))
+        return false;
+    dropLiveMode();
+    return true;
+}
+
+void MainWindow::destroyProject()
+{
+    clearClipboard();
+    const QVector<QWidget *> pages = axisForms;
+    axisForms.clear();
+    for (int i = pages.size() - 1; i >= 0; --i)
+        delete pages[i];
+    ui->treeWidget->clear();
+    shownAxis = 0;
+}
+
+void MainWindow::newModeProject()
+{
+    if (!leaveLiveMode(newProjectFilter))
+        return;
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->stackedWidget->show();
+    showProjectToolbar();
+    projectPath.clear();
+    buildInitialTree();
+    setMode(&MainWindow::servoProject);
+    projectChanged = false;
+}
+
+void MainWindow::on_newModeBtn_clicked()
+{
+    ui->newModeBtn->setEnabled(false);
+    newModeProject();
+    ui->newModeBtn->setEnabled(true);
+}
+
+void MainWindow::startScreening()
+{
+    ruleForm = new RuleScreenForm(motorDb, this);
+    ui->stackedWidget->hide();
+    showScreeningToolbar();
+    ruleForm->move(0, 80);
+    ruleForm->raise();
+    ruleForm->show();
+    setMode(&MainWindow::ruleScreen);
+}
+
+template<class Page>
+Page *MainWindow::startCalculator(bool MainWindow::*mode)
+{
+    ui->stackedWidget->hide();
+    showHomeToolbar();
+    auto *page = new Page(motorDb, this);
+    page->move(0, 40);
+    page->raise();
+    page->show();
+    setMode(mode);
+    return page;
+}
+
+void MainWindow::on_newruleBtn_clicked()
+{
+    if (!leaveLiveMode(iniFilter))
+        return;
+    startScreening();
+}
+
+void MainWindow::on_newlineSel_2_clicked()
+{
+    startScreening();
+}
+
+void MainWindow::on_linemotorBtn_2_clicked()
+{
+    on_newruleBtn_clicked();
+}
+
+void MainWindow::on_linemoudleBtn_2_clicked()
+{
+}
+
+void MainWindow::on_InLineSelBtn_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->stackedWidget->show();
+    showHomeToolbar();
+}
+
+void MainWindow::on_linemotorBtn_clicked()
+{
+    lineForm = startCalculator<LineCalcuForm>(&MainWindow::linearMotor);
+}
+
+void MainWindow::on_linemoudleBtn_clicked()
+{
+    moduleForm = startCalculator<LineMoudleForm>(&MainWindow::linearModule);
+}
+
+void MainWindow::on_ddrBtn_clicked()
+{
+    ddrForm = startCalculator<DDRForm>(&MainWindow::ddr);
+}
+
+void MainWindow::on_newlineSel_clicked()
+{
+    if (!leaveLiveMode(iniFilter))
+        return;
+    ui->stackedWidget->setCurrentIndex(2);
+    ui->stackedWidget->show();
+    showHomeToolbar();
+}
+
+void MainWindow::exportSelection()
+{
+    if (servoProject) {
+        exportList.clear();
+        for (int i = 0; i < axisForms.size(); ++i) {
+            NewModeCalaulateForm *page = axisPage(i);
+            if (page->motorSelOk)
+                exportList.append(page->motorPage()->chosenMotor);
+        }
+        SelResultDialog dialog(&exportList, nullptr);
+        dialog.exec();
+    } else if (ruleScreen) {
+        if (ruleForm)
+            ruleForm->on_lookSelResBtn_clicked();
+    } else if (ddr) {
+        if (ddrForm)
+            ddrForm->on_lookSelBtn_clicked();
+    } else if (linearMotor) {
+        if (lineForm)
+            lineForm->on_lookSelBtn_clicked();
+    } else if (linearModule) {
+        if (moduleForm)
+            moduleForm->on_lookSelBtn_clicked();
+    }
+}
+
+void MainWindow::on_outMotorBtn_clicked()
+{
+    exportSelection();
+}
+
+// ---------------------------------------------------------------- tools and help
+
+void MainWindow::on_setBtn_clicked()
+{
+    CalcuRRDia dialog(motorDb, nullptr);
+    dialog.exec();
+}
+
+void MainWindow::on_RRBtn_clicked()
+{
+    on_setBtn_clicked();
+}
+
+void MainWindow::on_venderBtn_clicked()
+{
+    VenderDia dialog(motorDb->versionText, nullptr);
+    dialog.exec();
+}
+
+void MainWindow::on_helpBtn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(AppSettings::courseUrl));
+}
+
+void MainWindow::on_helpBtn_2_clicked()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(
+        QDir::currentPath() + QStringLiteral("/Dorvel电机选型软件使用手册_V1.0.1.pdf")));
+}
+
+void MainWindow::on_inputBtn_2_clicked()
+{
+    const QString workbook = QFileDialog::getOpenFileName(
+        this, QStringLiteral("打开文件"), AppSettings::rebuildDefaultFolder,
+        QStringLiteral("excel File(*.xlsx);"));
+    motorDb->importMotorData(workbook);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint onTree = ui->treeWidget->viewport()->mapFrom(this, event->pos());
+    if (!ui->treeWidget->itemAt(onTree))
+        closeAllEditors();
+}
+
+// ---------------------------------------------------------------- project tree
+
+NewModeCalaulateForm *MainWindow::createAxisForm()
+{
+    auto *page = new NewModeCalaulateForm(motorDb, ui->widget);
+    // Hidden explicitly: a page made while the page area is hidden would
+    // otherwise appear with it, over the selected one.
+    page->hide();
+    connect(page, &NewModeCalaulateForm::motorselok, this, &MainWindow::axisIconChange);
+    connect(page, &NewModeCalaulateForm::ProjectChanged, this, &MainWindow::ProjectChanged);
+    return page;
+}
+
+NewModeCalaulateForm *MainWindow::axisPage(int index) const
+{
+    if (index < 0 || index >= axisForms.size())
+        return nullptr;
+    return static_cast<NewModeCalaulateForm *>(axisForms[index]);
+}
+
+void MainWindow::showAxisPage(int index)
+{
+    if (NewModeCalaulateForm *page = axisPage(index)) {
+        page->show();
+        shownAxis = index;
+    }
+}
+
+void MainWindow::hideShownPage()
+{
+    if (NewModeCalaulateForm *page = axisPage(shownAxis))
+        page->hide();
+}
+
+int MainWindow::axisIndexOf(const QTreeWidgetItem *item) const
+{
+    return ::axisIndexOf(item);
+}
+
+QTreeWidgetItem *MainWindow::currentGroup() const
+{
+    QTreeWidgetItem *item = ui->treeWidget->currentItem();
+    if (!item)
+        return nullptr;
+    return item->parent() ? item->parent() : item;
+}
+
+int MainWindow::currentGroupNumber() const
+{
+    return 1 + ui->treeWidget->indexOfTopLevelItem(currentGroup());
+}
+
+QTreeWidgetItem *MainWindow::neighbourItem(QTreeWidgetItem *item) const
+{
+    return ::neighbourItem(item);
+}
+
+void MainWindow::resetTreeHeader()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    tree->setColumnCount(2);
+    tree->header()->setMinimumSectionSize(150);
+    tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->setHeaderLabels({QStringLiteral("工程"), QStringLiteral("ok")});
+}
+
+void MainWindow::buildInitialTree()
+{
+    resetTreeHeader();
+    QTreeWidgetItem *group = newItem(QStringLiteral("Group_1"), groupIcon);
+    QTreeWidgetItem *axis = newItem(QStringLiteral("Axis1"), axisIcon);
+    axis->setIcon(1, QIcon(notOkIcon));
+    group->addChild(axis);
+    ui->treeWidget->addTopLevelItem(group);
+    group->setExpanded(true);
+    axisForms.append(createAxisForm());
+    reindexAxisForms();
+    shownAxis = 0;
+    ui->treeWidget->setCurrentItem(axis);
+}
+
+void MainWindow::reindexAxisForms()
+{
+    for (int i = 0; i < axisForms.size(); ++i) {
+        NewModeCalaulateForm *page = axisPage(i);
+        page->setAxisId(i);
+        page->reemitMotorSelection();
+    }
+}
+
+void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (previous)
+        ui->treeWidget->closePersistentEditor(previous, 0);
+    if (!current || pasting || deleting || axisForms.isEmpty())
+        return;
+    hideShownPage();
+    showAxisPage(axisIndexOf(current));
+}
+
+void MainWindow::on_treeWidget_itemSelectionChanged()
+{
+}
+
+void MainWindow::on_treeWidget_itemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(item);
+    Q_UNUSED(column);
+}
+
+void MainWindow::on_treeWidget_clicked(QModelIndex index)
+{
+    Q_UNUSED(index);
+}
+
+void MainWindow::axisIconChange(bool isok)
+{
+    auto *page = qobject_cast<NewModeCalaulateForm *>(sender());
+    if (!page)
+        return;
+    const QIcon icon(isok ? okIcon : notOkIcon);
+    int index = 0;
+    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
+        for (int a = 0; a < group->childCount(); ++a, ++index) {
+            if (index == page->axisId())
+                group->child(a)->setIcon(1, icon);
+        }
+    }
+}
+
+void MainWindow::ProjectChanged()
+{
+    projectChanged = true;
+}
+
+void MainWindow::closeAllEditors()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        tree->closePersistentEditor(group, 0);
+        for (int a = 0; a < group->childCount(); ++a)
+            tree->closePersistentEditor(group->child(a), 0);
+    }
+}
+
+// Cut and delete never take the last axis of a group or the only group.
+bool MainWindow::canCutOrDelete(const QTreeWidgetItem *item) const
+{
+    if (!item || item->treeWidget() != ui->treeWidget)
+        return false;
+    if (item->parent())
+        return item->parent()->childCount() >= 2;
+    return ui->treeWidget->topLevelItemCount() > 1;
+}
+
+void MainWindow::clearClipboard()
+{
+    if (clipItem && clipItem->treeWidget())
+        clipItem->setForeground(0, QBrush(Qt::black));
+    clipItem = nullptr;
+    cutForms.clear();
+    cutPending = false;
+    pasteCount = 0;
+    pasteAction->setEnabled(false);
+}
+
+void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
+{
+    Q_UNUSED(pos);
+    closeAllEditors();
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    // Right after an open nothing is current: what needs an item is off.
+    addAxisAction->setEnabled(current != nullptr);
+    copyAction->setEnabled(current != nullptr);
+    renameAction->setEnabled(current != nullptr);
+    const bool removable = canCutOrDelete(current);
+    cutAction->setEnabled(removable);
+    deleteAction->setEnabled(removable);
+    treeMenu.exec(QCursor::pos());
+}
+
+void MainWindow::NewTreeGroup()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    QTreeWidgetItem *group = newItem(QStringLiteral("Group_%1").arg(tree->topLevelItemCount() + 1),
+                                     groupIcon);
+    axisForms.append(createAxisForm());
+    QTreeWidgetItem *axis = newItem(QStringLiteral("Axis%1").arg(axisForms.size()), axisIcon);
+    group->addChild(axis);
+    tree->addTopLevelItem(group);
+    group->setExpanded(true);
+    reindexAxisForms();
+    tree->setCurrentItem(axis);
+    cutAction->setEnabled(true);
+    deleteAction->setEnabled(true);
+    projectChanged = true;
+}
+
+void MainWindow::NewAxisTreeItem()
+{
+    QTreeWidgetItem *group = currentGroup();
+    if (!group)
+        return;
+    addAxisAction->setEnabled(false);
+    QTreeWidgetItem *axis = newItem(QStringLiteral("Axis%1").arg(axisForms.size() + 1), axisIcon);
+    group->addChild(axis);
+    group->setExpanded(true);
+    axisForms.insert(axisIndexOf(axis), createAxisForm());
+    reindexAxisForms();
+    ui->treeWidget->setCurrentItem(axis);
+    addAxisAction->setEnabled(true);
+    cutAction->setEnabled(true);
+    deleteAction->setEnabled(true);
+    projectChanged = true;
+}
+
+void MainWindow::copyTreeItem()
+{
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    pasteCount = 0;
+    if (clipItem)
+        clipItem->setForeground(0, QBrush(Qt::black));
+    clipItem = current;
+    pasteAction->setEnabled(true);
+    cutPending = false;
+}
+
+void MainWindow::cutTreeItem()
+{
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!canCutOrDelete(current))
+        return;
+    if (clipItem)
+        clipItem->setForeground(0, QBrush(Qt::black));
+    pasteCount = 0;
+    clipItem = current;
+    clipItem->setForeground(0, QBrush(QColor(220, 220, 220)));
+    cutForms.clear();
+    const int first = axisIndexOf(current);
+    if (current->parent()) {
+        cutForms.append(axisForms.value(first));
+    } else {
+        for (int a = current->childCount() - 1; a >= 0; --a)
+            cutForms.append(axisForms.value(first + a));
+    }
+    pasteAction->setEnabled(true);
+    cutPending = true;
+    projectChanged = true;
+}
+
+NewModeCalaulateForm *MainWindow::copyOfAxis(int sourceIndex)
+{
+    NewModeCalaulateForm *source = axisPage(sourceIndex);
+    NewModeCalaulateForm *page = createAxisForm();
+    source->collectAxisData(sourceIndex);
+    page->copyAxisData(ProjectMap(source->projectMap), sourceIndex, source);
+    return page;
+}
+
+// The pages move with their items: the page list is cut at the item's
+// current place, so tree and pages stay in step whatever changed since the cut.
+void MainWindow::pasteCutAxis()
+{
+    QTreeWidgetItem *from = clipItem->parent();
+    if (from->childCount() < 2)
+        return; // it would leave its group without an axis
+    hideShownPage();
+    QWidget *page = axisForms.takeAt(axisIndexOf(clipItem));
+    from->takeChild(from->indexOfChild(clipItem));
+    QTreeWidgetItem *target = currentGroup();
+    if (!target)
+        target = from;
+    target->addChild(clipItem);
+    target->setExpanded(true);
+    clipItem->setForeground(0, QBrush(Qt::black));
+    const int index = axisIndexOf(clipItem);
+    axisForms.insert(index, page);
+    ui->treeWidget->setCurrentItem(clipItem);
+    showAxisPage(index);
+    reindexAxisForms();
+    projectChanged = true;
+}
+
+void MainWindow::pasteCutGroup()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    QTreeWidgetItem *group = clipItem;
+    hideShownPage();
+    const int first = axisIndexOf(group);
+    const QVector<QWidget *> pages = axisForms.mid(first, group->childCount());
+    axisForms.remove(first, pages.size());
+    tree->takeTopLevelItem(tree->indexOfTopLevelItem(group));
+    tree->addTopLevelItem(group);
+    group->setExpanded(true);
+    axisForms += pages;
+    reindexAxisForms();
+    group->setForeground(0, QBrush(Qt::black));
+    tree->setCurrentItem(group);
+    showAxisPage(axisIndexOf(group));
+    clipItem = nullptr;
+    cutForms.clear();
+    cutPending = false;
+    pasteAction->setEnabled(false);
+    projectChanged = true;
+}
+
+void MainWindow::pasteCopiedAxis()
+{
+    QTreeWidgetItem *target = currentGroup();
+    // The source's index is taken before the copy's item can shift it.
+    const int source = axisIndexOf(clipItem);
+    if (!target || !axisPage(source))
+        return;
+    const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
+    QTreeWidgetItem *item = newItem(copyName(clipItem->text(0), number), axisIcon);
+    target->addChild(item);
+    target->setExpanded(true);
+    NewModeCalaulateForm *page = copyOfAxis(source);
+    hideShownPage();
+    const int index = axisIndexOf(item);
+    axisForms.insert(index, page);
+    reindexAxisForms();
+    ui->treeWidget->setCurrentItem(item);
+    showAxisPage(index);
+    page->reemitMotorSelection();
+    projectChanged = true;
+}
+
+void MainWindow::pasteCopiedGroup()
+{
+    const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
+    QTreeWidgetItem *group = newItem(copyName(clipItem->text(0), number), groupIcon);
+    for (int a = 0; a < clipItem->childCount(); ++a) {
+        QTreeWidgetItem *sourceAxis = clipItem->child(a);
+        const int source = axisIndexOf(sourceAxis);
+        if (!axisPage(source))
+            continue;
+        group->addChild(newItem(copyName(sourceAxis->text(0), number), axisIcon));
+        NewModeCalaulateForm *page = copyOfAxis(source);
+        axisForms.append(page);
+        page->setAxisId(axisForms.size() - 1);
+    }
+    ++pasteCount;
+    ui->treeWidget->addTopLevelItem(group);
+    group->setExpanded(true);
+    reindexAxisForms();
+    projectChanged = true;
+}
+
+void MainWindow::pasteTreeItem()
+{
+    // A clip item that has left the tree has nothing left to paste.
+    if (!clipItem || clipItem->treeWidget() != ui->treeWidget) {
+        clearClipboard();
+        return;
+    }
+    pasting = true;
+    if (cutPending)
+        clipItem->parent() ? pasteCutAxis() : pasteCutGroup();
+    else
+        clipItem->parent() ? pasteCopiedAxis() : pasteCopiedGroup();
+    pasting = false;
+}
+
+void MainWindow::deleteTreeItem()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    QTreeWidgetItem *item = tree->currentItem();
+    if (!canCutOrDelete(item))
+        return;
+    deleting = true;
+    hideShownPage();
+    const int first = axisIndexOf(item);
+    const int count = item->parent() ? 1 : item->childCount();
+    const QVector<QWidget *> removed = axisForms.mid(first, count);
+    axisForms.remove(first, removed.size());
+    QTreeWidgetItem *next = neighbourItem(item);
+    if (QTreeWidgetItem *group = item->parent())
+        group->takeChild(group->indexOfChild(item));
+    else
+        tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
+    tree->setCurrentItem(next);
+    shownAxis = qMax(0, axisIndexOf(tree->currentItem()));
+    reindexAxisForms();
+    showAxisPage(shownAxis);
+    projectChanged = true;
+    deleting = false;
+
+    // Nothing may keep pointing at what is gone.
+    if (clipItem && (clipItem == item || clipItem->parent() == item))
+        clearClipboard();
+    for (QWidget *page : removed)
+        cutForms.removeAll(page);
+    qDeleteAll(removed);
+    delete item;
+}
+
+void MainWindow::renameTreeItem()
+{
+    QTreeWidgetItem *item = ui->treeWidget->currentItem();
+    if (!item)
+        return;
+    ui->treeWidget->openPersistentEditor(item, 0);
+    projectChanged = true;
+}
+
+// ---------------------------------------------------------------- project file
+
+void MainWindow::writeProjectTree(QSettings *settings)
+{
+    writeTreeKeys(settings, treeOf(ui->treeWidget));
+}
+
+void MainWindow::readProjectTree(QSettings *settings)
+{
+    QTreeWidget *tree = ui->treeWidget;
+    tree->clear();
+    resetTreeHeader();
+    ProjectMap keys;
+    for (const QString &key : settings->allKeys())
+        keys.insert(key, settings->value(key).toString());
+    const ProjectTree groups = readTreeKeys(keys);
+    for (const TreeGroup &g : groups) {
+        QTreeWidgetItem *group = newItem(g.name, groupIcon);
+        for (const QString &axis : g.axes)
+            group->addChild(newItem(axis, axisIcon));
+        tree->addTopLevelItem(group);
+        group->setExpanded(true);
+    }
+}
+
+bool MainWindow::writeProjectFile(const QString &path)
+{
+    QSettings store(path, QSettings::IniFormat);
+    writeProjectTree(&store);
+    store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
+    for (int i = 0; i < axisForms.size(); ++i)
+        axisPage(i)->writeAxisData(&store, i);
+    store.sync();
+    // A FormatError only says the old content could not all be parsed; the
+    // new keys are written all the same. AccessError means nothing was.
+    if (store.status() != QSettings::AccessError)
+        return true;
+    QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
+                         QMessageBox::Cancel);
+    return false;
+}
+
+// Asks for a file under askCaption, or writes to the project's file when
+// askCaption is empty.
+bool MainWindow::saveProject(const QString &askCaption)
+{
+    QString path = projectPath;
+    if (!askCaption.isEmpty()) {
+        path = withIniSuffix(
+            QFileDialog::getSaveFileName(this, askCaption, QString(), iniFilterSave));
+        if (path.isEmpty())
+            return false;
+    }
+    if (!writeProjectFile(path))
+        return false;
+    projectPath = path;
+    QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("保存成功！"),
+                             QMessageBox::Cancel);
+    projectChanged = false;
+    return true;
+}
+
+void MainWindow::on_saveBtn_clicked()
+{
+    if (!servoProject)
+        return;
+    saveProject(projectPath.isEmpty() ? QStringLiteral("Save File") : QString());
+}
+
+void MainWindow::on_saveAsBtn_clicked()
+{
+    if (!servoProject)
+        return;
+    saveProject(QStringLiteral("Open File"));
+}
+
+void MainWindow::on_openBtn_clicked()
+{
+    const bool screening = !servoProject && ruleScreen;
+    if (!askToLeave(iniFilter))
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
+                                                      projectOpenFolder, iniFilter);
+    // A damaged file is refused before anything of the open project is dropped.
+    if (QFileInfo(path).suffix() != QLatin1String("ini")
+        || !projectCountsConsistent(readProjectValues(path))) {
+        QMessageBox::information(this, QStringLiteral("警告"),
+                                 screening ? QStringLiteral("打开的文件无效！")
+                                           : QStringLiteral("导入的文件无效！"),
+                                 QMessageBox::Cancel);
+        return;
+    }
+    projectPath = path;
+    dropLiveMode();
+    loadProjectFile(path);
+}
+
+void MainWindow::loadProjectFile(const QString &path)
+{
+    *projectValues = readProjectValues(path);
+    const int pages = qBound(0, pageCountOf(*projectValues), maxProjectAxes);
+    for (int i = 0; i < pages; ++i) {
+        NewModeCalaulateForm *page = createAxisForm();
+        axisForms.append(page);
+        page->readAxisData(*projectValues, i);
+    }
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->stackedWidget->show();
+    showProjectToolbar();
+    QSettings store(path, QSettings::IniFormat);
+    readProjectTree(&store);
+    reindexAxisForms();
+    projectValues->clear();
+    setMode(&MainWindow::servoProject);
+    projectChanged = false;
+    shownAxis = 0;
+}

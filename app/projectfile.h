@@ -1,0 +1,34 @@
+#ifndef PROJECTFILE_H
+#define PROJECTFILE_H
+
+#include <QString>
+
+#include "app/projectmap.h"
+#include "app/projecttree.h"
+
+class QSettings;
+
+// The tree keys of a project file: "project/GroupNum", "project/Group%1",
+// "Group%1/AxisNum", "Group%1/Axis%2".
+void writeTreeKeys(QSettings *settings, const ProjectTree &tree);
+// Missing counts read as 0, missing names as empty texts.
+ProjectTree readTreeKeys(const ProjectMap &values);
+
+// Every key of every group of an INI file as "group/key" -> text. Keys outside
+// any group are left out.
+ProjectMap readProjectValues(const QString &path);
+
+// Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
+int pageCountOf(const ProjectMap &values);
+
+// More axis pages than any machine has: a file asking for more is damaged.
+constexpr int maxProjectAxes = 1000;
+
+// Whether the counts of a file agree: every group and axis it counts is named,
+// every group holds an axis, and the axes add up to "project/widgetNum".
+bool projectCountsConsistent(const ProjectMap &values);
+
+// A project file name always ends in ".ini", so that 打开 accepts it.
+QString withIniSuffix(const QString &path);
+
+#endif // PROJECTFILE_H

@@ -1,0 +1,30 @@
+#include "app/textindialog.h"
+#include "ui_textindialog.h"
+
+#include "app/dialogstyle.h"
+
+TextInDialog::TextInDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::TextInDialog)
+{
+    ui->setupUi(this);
+    applyDialogStyleSheets(this);
+    setWindowTitle(QStringLiteral("请输入电机型号"));
+}
+
+TextInDialog::~TextInDialog()
+{
+    delete ui;
+}
+
+void TextInDialog::on_okBtn_clicked()
+{
+    accepted = true;
+    inputText = ui->lineEdit->text();
+    close();
+}
+
+void TextInDialog::on_noBtn_clicked()
+{
+    accepted = false;
+    close();
+}

@@ -1,0 +1,24 @@
+#ifndef LINEMOUDLEFORM_H
+#define LINEMOUDLEFORM_H
+
+#include <QWidget>
+
+class MotorDatabase;
+
+// Placeholder page of the 直线模组选型 mode: a page with its name, so that the
+// mode opens and closes. The calculator itself replaces this class.
+class LineMoudleForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LineMoudleForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
+
+public slots:
+    // Shows the (still empty) selection-result list of the page.
+    void on_lookSelBtn_clicked();
+
+private:
+    MotorDatabase *motorDb;
+};
+
+#endif // LINEMOUDLEFORM_H

@@ -1,0 +1,13 @@
+#include "results/selresultdialog.h"
+
+#include "app/placeholderpage.h"
+
+SelResultDialog::SelResultDialog(const QList<ServoMotorRecord> *list, QWidget *parent)
+    : QDialog(parent)
+{
+    if (list)
+        generalList = *list;
+    setWindowTitle(QStringLiteral("选型结果"));
+    addPlaceholderLabel(this, QStringLiteral("选型结果（%1 行）").arg(generalList.size()));
+    resize(600, 400);
+}

@@ -1,0 +1,308 @@
+#include <QtTest>
+#include <QTextEdit>
+
+#include "ddr/ddrform.h"
+#include "linear/linecalcuform.h"
+#include "linear/linemoudleform.h"
+#include "servo/rulescreenform.h"
+#include "windowfixture.h"
+
+namespace {
+
+const QStringList toolbarButtons = {"newlineSel", "newModeBtn", "newruleBtn", "outMotorBtn",
+                                    "openBtn",    "saveBtn",    "saveAsBtn",  "helpBtn",
+                                    "setBtn",     "venderBtn"};
+
+QStringList visibleToolbar(const WindowFixture &f)
+{
+    QStringList shown;
+    for (const QString &name : toolbarButtons) {
+        if (f.child(name)->isVisible())
+            shown << name;
+    }
+    return shown;
+}
+
+QWidget *livePage(const WindowFixture &f, const char *className)
+{
+    const auto pages = f.window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : pages) {
+        if (w->inherits(className))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startWithoutMotorDataWarnsThenShowsHome()
+    {
+        WindowFixture f(false);
+        ModalScript script;
+        script.clickBox(QMessageBox::Cancel);
+        MainWindow *w = f.open();
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("警告"));
+        QCOMPARE(script.seen[0].text, QStringLiteral("电机数据导入失败！"));
+        QCOMPARE(script.unexpected, 0);
+
+        QCOMPARE(w->windowTitle(), QStringLiteral("Selvantra"));
+        QCOMPARE(w->size(), QSize(1200, 750));
+        QVERIFY(!w->windowIcon().isNull());
+        QVERIFY(f.stack()->isVisible());
+        QCOMPARE(f.stack()->currentIndex(), 2);
+        QCOMPARE(visibleToolbar(f), QStringList({"newlineSel", "helpBtn", "setBtn", "venderBtn"}));
+        QCOMPARE(f.child("widget_2")->width(), 399);
+        QVERIFY(f.child("helpBtn_2")->isVisible());
+        QVERIFY(!f.child("inputBtn_2")->isVisible());
+        QCOMPARE(f.child<QToolButton>("newlineSel")->text(), QStringLiteral("主页面"));
+        QCOMPARE(f.child<QToolButton>("helpBtn_2")->text(), QStringLiteral("使用说明"));
+    }
+
+    void startWithMotorDataAsksNothing()
+    {
+        WindowFixture f;
+        ModalScript script;
+        f.open();
+        QCOMPARE(script.seen.size(), 0);
+        QCOMPARE(f.stack()->currentIndex(), 2);
+    }
+
+    void toolbarSets_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("width");
+        QTest::newRow("home") << "newlineSel"
+                              << QStringList{"newlineSel", "helpBtn", "setBtn", "venderBtn"} << 399;
+        QTest::newRow("project") << "newModeBtn" << toolbarButtons << 961;
+        QTest::newRow("screening")
+            << "newlineSel_2"
+            << QStringList{"newlineSel", "newModeBtn", "newruleBtn", "outMotorBtn", "openBtn",
+                           "helpBtn",    "setBtn",     "venderBtn"}
+            << 819;
+        QTest::newRow("linear selection")
+            << "InLineSelBtn" << QStringList{"newlineSel", "helpBtn", "setBtn", "venderBtn"} << 399;
+    }
+    void toolbarSets()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, shown);
+        QFETCH(int, width);
+        WindowFixture f;
+        f.open();
+        if (entry == "newModeBtn")
+            f.window->newModeProject(); // the button is hidden on the home page
+        else
+            f.click(entry);
+        QCOMPARE(visibleToolbar(f), shown);
+        QCOMPARE(f.child("widget_2")->size(), QSize(width, 40));
+        QVERIFY(f.child("helpBtn_2")->isVisible());
+    }
+
+    void calculatorModes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("linear motor") << "linemotorBtn" << "LineCalcuForm";
+        QTest::newRow("linear module") << "linemoudleBtn" << "LineMoudleForm";
+        QTest::newRow("direct drive") << "ddrBtn" << "DDRForm";
+    }
+    void calculatorModes()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, className);
+        WindowFixture f;
+        f.open();
+        f.click("InLineSelBtn");
+        QVERIFY(f.stack()->isVisible());
+        QCOMPARE(f.stack()->currentIndex(), 1);
+        f.click(button);
+        QWidget *page = livePage(f, className.toLatin1());
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->pos(), QPoint(0, 40));
+        QVERIFY(!f.stack()->isVisible());
+        QCOMPARE(f.child("widget_2")->width(), 399);
+
+        // "主页面" asks nothing and drops the page.
+        ModalScript script;
+        f.click("newlineSel");
+        QCOMPARE(script.seen.size(), 0);
+        QVERIFY(!livePage(f, className.toLatin1()));
+        QVERIFY(f.stack()->isVisible());
+        QCOMPARE(f.stack()->currentIndex(), 2);
+    }
+
+    void screeningMode()
+    {
+        WindowFixture f;
+        f.open();
+        f.click("newlineSel_2");
+        auto *screening = f.window->findChild<RuleScreenForm *>();
+        QVERIFY(screening);
+        QCOMPARE(screening->pos(), QPoint(0, 80));
+        QVERIFY(screening->isVisible());
+        QVERIFY(!f.stack()->isVisible());
+
+        // "新建(条件筛选)" with nothing collected replaces the page without a question.
+        ModalScript script;
+        f.click("newruleBtn");
+        QCOMPARE(script.seen.size(), 0);
+        auto *fresh = f.window->findChild<RuleScreenForm *>();
+        QVERIFY(fresh);
+        QCOMPARE(f.window->findChildren<RuleScreenForm *>().size(), 1);
+
+        f.window->newModeProject();
+        QVERIFY(!f.window->findChild<RuleScreenForm *>());
+        QVERIFY(f.stack()->isVisible());
+        QCOMPARE(f.stack()->currentIndex(), 0);
+    }
+
+    void leavingScreeningWithUnexportedMotors_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("dialogs");
+        // Saving opens the result list; closing it unexported keeps the page.
+        QTest::newRow("save, list not exported") << "pushButton" << true << 2;
+        QTest::newRow("do not save") << "pushButton_2" << false << 1;
+        QTest::newRow("abort") << "pushButton_3" << true << 1;
+        QTest::newRow("prompt closed") << "" << true << 1;
+    }
+    void leavingScreeningWithUnexportedMotors()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, kept);
+        QFETCH(int, dialogs);
+        WindowFixture f;
+        f.open();
+        f.click("newlineSel_2");
+        f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+        ModalScript script;
+        if (button.isEmpty())
+            script.closeWindow();
+        else
+            script.clickButton(button);
+        script.closeWindow(); // the selection-result list, if it comes
+        f.click("newlineSel");
+        QCOMPARE(script.seen.size(), dialogs);
+        QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        if (dialogs > 1)
+            QCOMPARE(script.seen[1].title, QStringLiteral("选型结果"));
+        QCOMPARE(f.window->findChild<RuleScreenForm *>() != nullptr, kept);
+        QCOMPARE(f.stack()->isVisible(), !kept);
+    }
+
+    void exportDispatch_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("project") << "project";
+        QTest::newRow("screening") << "screening";
+        QTest::newRow("direct drive") << "ddrBtn";
+        QTest::newRow("linear motor") << "linemotorBtn";
+        QTest::newRow("linear module") << "linemoudleBtn";
+    }
+    void exportDispatch()
+    {
+        QFETCH(QString, mode);
+        WindowFixture f;
+        f.open();
+        if (mode == "project") {
+            f.window->newModeProject();
+        } else if (mode == "screening") {
+            f.click("newlineSel_2");
+        } else {
+            f.click("InLineSelBtn");
+            f.click(mode);
+        }
+        ModalScript script;
+        script.closeWindow();
+        f.window->on_outMotorBtn_clicked();
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("选型结果"));
+    }
+
+    void modalTools()
+    {
+        WindowFixture f;
+        f.open();
+        ModalScript script;
+        script.closeWindow();
+        script.then([](QWidget *w) {
+            QVERIFY(w->findChild<QTextEdit *>("textEdit_2")->toPlainText().startsWith("V1.0.4"));
+            w->close();
+        });
+        script.closeWindow();
+        f.click("setBtn");
+        f.click("venderBtn");
+        f.click("InLineSelBtn");
+        f.click("RRBtn");
+        QCOMPARE(script.seen.size(), 3);
+        QCOMPARE(script.seen[0].title, QStringLiteral("再生电阻计算"));
+        QCOMPARE(script.seen[1].title, QStringLiteral("版本更新"));
+        QCOMPARE(script.seen[2].title, QStringLiteral("再生电阻计算"));
+        // The tools leave the screen as it was.
+        QCOMPARE(f.stack()->currentIndex(), 1);
+    }
+
+    void newProjectWhenUnchangedAsksNothing()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QCOMPARE(f.visiblePages(), QList<int>{0});
+        QVERIFY(!f.window->hasUnsavedChanges());
+        f.window->NewTreeGroup();
+        QVERIFY(f.window->hasUnsavedChanges());
+        ModalScript script;
+        script.clickButton("pushButton_2");
+        f.click("newModeBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QCOMPARE(f.window->axisPages().size(), 1);
+        QVERIFY(f.child("newModeBtn")->isEnabled());
+
+        ModalScript quiet;
+        f.click("newModeBtn");
+        QCOMPARE(quiet.seen.size(), 0);
+    }
+
+    void pageChangeMarksProject()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        QVERIFY(!f.window->hasUnsavedChanges());
+        emit f.page(0)->ProjectChanged();
+        QVERIFY(f.window->hasUnsavedChanges());
+        // The home toolbar forgets the project's change mark and file.
+        ModalScript script;
+        script.clickButton("pushButton_2");
+        f.click("newlineSel");
+        QVERIFY(!f.window->hasUnsavedChanges());
+        QVERIFY(f.window->axisPages().isEmpty());
+        QCOMPARE(f.tree()->topLevelItemCount(), 0);
+    }
+
+    void pressOutsideTreeEndsRenaming()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        QTreeWidgetItem *axis = f.item("Axis1");
+        f.window->renameTreeItem();
+        QVERIFY(f.tree()->isPersistentEditorOpen(axis, 0));
+        QVERIFY(f.window->hasUnsavedChanges());
+        QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, QPoint(1150, 745));
+        QVERIFY(!f.tree()->isPersistentEditorOpen(axis, 0));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

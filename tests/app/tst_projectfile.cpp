@@ -1,0 +1,377 @@
+#include <QtTest>
+#include <QSettings>
+
+#include "app/projectfile.h"
+#include "servo/rulescreenform.h"
+#include "windowfixture.h"
+
+namespace {
+
+// Every key of an INI file as "group/key" -> value.
+ProjectMap fileKeys(const QString &path)
+{
+    ProjectMap keys;
+    QSettings store(path, QSettings::IniFormat);
+    for (const QString &key : store.allKeys())
+        keys.insert(key, store.value(key).toString());
+    return keys;
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+    // Saves through "保存" on a project without a file.
+    void saveAs(WindowFixture &f, const QString &typed, ModalScript &script)
+    {
+        script.chooseFile(typed).clickBox();
+        f.window->on_saveBtn_clicked();
+    }
+
+private slots:
+    void savedTreeKeys()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript script;
+        saveAs(f, f.path("machine"), script);
+        const QString path = f.path("machine.ini"); // typed without a suffix
+        QVERIFY(QFile::exists(path));
+        const ProjectMap expected = {
+            {"project/GroupNum", "2"},  {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
+            {"Group0/Axis0", "Axis1"},  {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
+            {"Group1/AxisNum", "1"},    {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
+        // The tree keys are the main window's; the axis pages add their own groups.
+        ProjectMap treeKeys;
+        const ProjectMap all = fileKeys(path);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (it.key().startsWith("project/") || it.key().startsWith("Group"))
+                treeKeys.insert(it.key(), it.value());
+        QCOMPARE(treeKeys, expected);
+        for (int axis = 0; axis < 3; ++axis)
+            QVERIFY(all.contains(QStringLiteral("model%1/index").arg(axis)));
+        QVERIFY(!all.contains(QStringLiteral("model3/index")));
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[0].title, QStringLiteral("Save File"));
+        QCOMPARE(script.seen[0].filters, QStringList({"ini File(*.ini)"}));
+        QCOMPARE(script.seen[1].title, QStringLiteral("提示"));
+        QCOMPARE(script.seen[1].text, QStringLiteral("保存成功！"));
+        QCOMPARE(f.window->currentProjectPath(), path);
+        QVERIFY(!f.window->hasUnsavedChanges());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.page(i)->axisId(), i);
+    }
+
+    void saveAsksOnceThenWritesToTheSameFile()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript first;
+        saveAs(f, f.path("a.ini"), first);
+        f.window->NewTreeGroup();
+        ModalScript second;
+        second.clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(second.seen.size(), 1);
+        QCOMPARE(second.seen[0].text, QStringLiteral("保存成功！"));
+        QCOMPARE(fileKeys(f.path("a.ini")).value("project/GroupNum"), QStringLiteral("2"));
+
+        // A new project has no file: "保存" asks again.
+        f.window->newModeProject(); // unchanged after the save: no prompt
+        QVERIFY(f.window->currentProjectPath().isEmpty());
+        ModalScript third;
+        saveAs(f, f.path("b.ini"), third);
+        QCOMPARE(third.seen[0].title, QStringLiteral("Save File"));
+        QCOMPARE(fileKeys(f.path("a.ini")).value("project/GroupNum"), QStringLiteral("2"));
+        QCOMPARE(fileKeys(f.path("b.ini")).value("project/GroupNum"), QStringLiteral("1"));
+    }
+
+    void saveAsAlwaysAsks()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript first;
+        saveAs(f, f.path("a.ini"), first);
+        ModalScript script;
+        script.chooseFile(f.path("copy")).clickBox();
+        f.window->on_saveAsBtn_clicked();
+        QCOMPARE(script.seen[0].title, QStringLiteral("Open File"));
+        QVERIFY(QFile::exists(f.path("copy.ini")));
+        QCOMPARE(f.window->currentProjectPath(), f.path("copy.ini"));
+        // A cancelled dialog writes nothing and says nothing.
+        ModalScript cancelled;
+        cancelled.cancelFile();
+        f.window->on_saveAsBtn_clicked();
+        QCOMPARE(cancelled.seen.size(), 1);
+        QCOMPARE(f.window->currentProjectPath(), f.path("copy.ini"));
+    }
+
+    void aSaveThatCannotBeWrittenIsAFailure()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        f.window->NewTreeGroup();
+        // A folder nobody can create files in, not even root.
+        const QString unwritable = QStringLiteral("/proc/selvantra-project.ini");
+        ModalScript script;
+        saveAs(f, unwritable, script);
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].title, QStringLiteral("警告"));
+        QCOMPARE(script.seen[1].text, QStringLiteral("保存失败！"));
+        QVERIFY(f.window->hasUnsavedChanges());
+        QVERIFY(f.window->currentProjectPath().isEmpty());
+
+        // Inside a teardown the failed save aborts the mode change.
+        ModalScript teardown;
+        teardown.clickButton("pushButton").chooseFile(unwritable).clickBox();
+        f.click("newlineSel");
+        QCOMPARE(teardown.seen.size(), 3);
+        QCOMPARE(teardown.seen[2].text, QStringLiteral("保存失败！"));
+        QCOMPARE(f.stack()->currentIndex(), 0);
+        QCOMPARE(f.window->axisPages().size(), 2);
+        QVERIFY(f.window->hasUnsavedChanges());
+    }
+
+    void savingOverAFileWithBrokenSyntaxSucceeds()
+    {
+        WindowFixture f;
+        writeFile(f.path("odd.ini"), "[unterminated\nx=1\n");
+        f.open();
+        f.window->newModeProject();
+        ModalScript script;
+        script.chooseFile(f.path("odd.ini")).clickBox(QMessageBox::Yes).clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(script.seen.size(), 3);
+        QCOMPARE(script.seen[2].text, QStringLiteral("保存成功！"));
+        QCOMPARE(fileKeys(f.path("odd.ini")).value("project/widgetNum"), QStringLiteral("1"));
+    }
+
+    void teardownSavePrompt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file"); // "" cancels the file dialog
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("save") << "pushButton" << "left" << true << true;
+        QTest::newRow("save, file dialog cancelled") << "pushButton" << "" << false << false;
+        QTest::newRow("do not save") << "pushButton_2" << "" << true << false;
+        QTest::newRow("abort") << "pushButton_3" << "" << false << false;
+        QTest::newRow("prompt closed") << "" << "" << false << false;
+    }
+    void teardownSavePrompt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, left);
+        QFETCH(bool, written);
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript script;
+        if (button.isEmpty())
+            script.closeWindow();
+        else
+            script.clickButton(button);
+        if (button == "pushButton") {
+            if (file.isEmpty())
+                script.cancelFile();
+            else
+                script.chooseFile(f.path(file));
+        }
+        f.click("newlineSel");
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY(script.done());
+        QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        if (button == "pushButton") {
+            QCOMPARE(script.seen[1].title, QStringLiteral("Open File"));
+            QCOMPARE(script.seen[1].filters, QStringList({"ini File(*.ini);"}));
+        }
+        QCOMPARE(QFile::exists(f.path("left.ini")), written);
+        if (written)
+            QCOMPARE(fileKeys(f.path("left.ini")).value("project/widgetNum"), QStringLiteral("3"));
+        QCOMPARE(f.stack()->currentIndex(), left ? 2 : 0);
+        QCOMPARE(f.window->axisPages().isEmpty(), left);
+        QCOMPARE(f.window->hasUnsavedChanges(), !left);
+        if (!left)
+            QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3"}));
+    }
+
+    void newProjectPromptOffersOnlyIni()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript script;
+        script.clickButton("pushButton").chooseFile(f.path("old"));
+        f.click("newModeBtn");
+        QCOMPARE(script.seen[1].filters, QStringList({"Text File(*.ini)"}));
+        QVERIFY(QFile::exists(f.path("old.ini")));
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QVERIFY(f.window->currentProjectPath().isEmpty());
+    }
+
+    void saveAndReopen()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        f.item("Axis2")->setText(0, "Z-Achse");
+        f.item("Group_2")->setText(0, "Portal 2");
+        emit f.page(2)->motorselok(true);
+        ModalScript save;
+        saveAs(f, f.path("p.ini"), save);
+        f.window->newModeProject();
+        QCOMPARE(f.window->axisPages().size(), 1);
+
+        ModalScript open;
+        open.chooseFile(f.path("p.ini"));
+        f.click("openBtn");
+        QCOMPARE(open.seen.size(), 1);
+        QCOMPARE(open.seen[0].title, QStringLiteral("打开文件"));
+        QCOMPARE(open.seen[0].filters, QStringList({"ini File(*.ini);"}));
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Z-Achse", "Portal 2", "Axis3"}));
+        QVERIFY(f.inStep());
+        QCOMPARE(f.window->currentProjectPath(), f.path("p.ini"));
+        QVERIFY(!f.window->hasUnsavedChanges());
+        // Nothing is current and no page shows until an item is selected.
+        QVERIFY(!f.tree()->currentItem());
+        QVERIFY(f.visiblePages().isEmpty());
+        f.select("Axis3");
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        QCOMPARE(visibleToolbarWidth(f), 961);
+    }
+
+    void overwritingABiggerProjectShowsTheSmallerOne()
+    {
+        WindowFixture f;
+        writeFile(f.path("p.ini"),
+                  "[project]\nGroupNum=1\nGroup0=Old\nwidgetNum=5\n"
+                  "[Group0]\nAxisNum=5\nAxis0=A\nAxis1=B\nAxis2=C\nAxis3=D\nAxis4=E\n");
+        f.open();
+        f.window->newModeProject();
+        f.window->NewAxisTreeItem();
+        ModalScript save;
+        save.chooseFile(f.path("p.ini")).clickBox(QMessageBox::Yes).clickBox(); // overwrite
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(save.seen.size(), 3);
+        QCOMPARE(save.seen[2].text, QStringLiteral("保存成功！"));
+        // The file is not emptied: the old axes' names stay, the counts say 2.
+        QCOMPARE(fileKeys(f.path("p.ini")).value("Group0/Axis4"), QStringLiteral("E"));
+        ModalScript open;
+        open.chooseFile(f.path("p.ini"));
+        f.click("openBtn");
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2"}));
+        QCOMPARE(f.window->axisPages().size(), 2);
+    }
+
+    void openRefusals_data()
+    {
+        QTest::addColumn<QString>("file");  // "" cancels the dialog
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("dialog cancelled") << "" << QByteArray();
+        QTest::newRow("suffix in capitals") << "p.INI" << QByteArray("[project]\nGroupNum=0\n");
+        QTest::newRow("text file") << "p.txt" << QByteArray("[project]\nGroupNum=0\n");
+        QTest::newRow("absurd page count")
+            << "big.ini"
+            << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=1000000000\n"
+                          "[Group0]\nAxisNum=1\nAxis0=A\n");
+        QTest::newRow("counts disagree")
+            << "odd.ini"
+            << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=3\n[Group0]\nAxisNum=1\nAxis0=A\n");
+        QTest::newRow("group without axes")
+            << "empty.ini" << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=0\n[Group0]\nAxisNum=0\n");
+    }
+    void openRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript save;
+        saveAs(f, f.path("current.ini"), save);
+        if (!file.isEmpty())
+            writeFile(f.path(file), content);
+
+        ModalScript script;
+        if (file.isEmpty()) {
+            script.cancelFile();
+        } else {
+            // The dialog shows *.ini files only; a typed name is taken as it is.
+            script.then([&f, file](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                dialog->setNameFilter("all (*)");
+                ModalScript::typeFileName(dialog, f.path(file));
+                static_cast<QDialog *>(dialog)->accept();
+            });
+        }
+        script.clickBox();
+        f.click("openBtn");
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].title, QStringLiteral("警告"));
+        QCOMPARE(script.seen[1].text, QStringLiteral("导入的文件无效！"));
+        // The project stays open with its file.
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QCOMPARE(f.window->axisPages().size(), 1);
+        QCOMPARE(f.window->currentProjectPath(), f.path("current.ini"));
+    }
+
+    void openFromScreening()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript save;
+        saveAs(f, f.path("p.ini"), save);
+        f.click("newruleBtn");
+        f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+
+        // A refused file keeps the screening page, with the screening text.
+        ModalScript refused;
+        refused.clickButton("pushButton_2").cancelFile().clickBox();
+        f.click("openBtn");
+        QCOMPARE(refused.seen.size(), 3);
+        QCOMPARE(refused.seen[2].text, QStringLiteral("打开的文件无效！"));
+        QVERIFY(f.window->findChild<RuleScreenForm *>());
+
+        ModalScript script;
+        script.clickButton("pushButton_2").chooseFile(f.path("p.ini"));
+        f.click("openBtn");
+        QCOMPARE(script.seen.size(), 2);
+        QVERIFY(!f.window->findChild<RuleScreenForm *>());
+        QVERIFY(f.stack()->isVisible());
+        QCOMPARE(f.stack()->currentIndex(), 0);
+        QCOMPARE(visibleToolbarWidth(f), 961);
+        QVERIFY(f.inStep());
+        // Pages made while the page area was hidden stay hidden until selected.
+        QVERIFY(f.visiblePages().isEmpty());
+        f.select("Axis2");
+        QCOMPARE(f.visiblePages(), QList<int>{1});
+    }
+
+    void openAsksFirstWhenChanged()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript script;
+        script.clickButton("pushButton_3");
+        f.click("openBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        QCOMPARE(f.window->axisPages().size(), 3);
+    }
+
+private:
+    static int visibleToolbarWidth(const WindowFixture &f) { return f.child("widget_2")->width(); }
+};
+
+QTEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"

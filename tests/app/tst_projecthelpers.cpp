@@ -1,0 +1,199 @@
+#include <QtTest>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "app/projectfile.h"
+#include "app/projecttree.h"
+
+namespace {
+
+// Group_1 (Axis1, Axis2), Group_2 (Axis3), Group_3 (Axis4)
+void fillTree(QTreeWidget *tree)
+{
+    const QList<QStringList> groups = {{"Group_1", "Axis1", "Axis2"}, {"Group_2", "Axis3"},
+                                       {"Group_3", "Axis4"}};
+    for (const QStringList &g : groups) {
+        auto *group = new QTreeWidgetItem(QStringList(g.first()));
+        for (int a = 1; a < g.size(); ++a)
+            group->addChild(new QTreeWidgetItem(QStringList(g[a])));
+        tree->addTopLevelItem(group);
+    }
+}
+
+QTreeWidgetItem *find(QTreeWidget *tree, const QString &name)
+{
+    return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+ProjectMap twoGroupsThreeAxes()
+{
+    return {{"project/GroupNum", "2"},  {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
+            {"Group0/Axis0", "Axis1"},  {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
+            {"Group1/AxisNum", "1"},    {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
+}
+
+} // namespace
+
+class TestProjectHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void axisIndices()
+    {
+        QTreeWidget tree;
+        fillTree(&tree);
+        QCOMPARE(axisIndexOf(find(&tree, "Axis1")), 0);
+        QCOMPARE(axisIndexOf(find(&tree, "Axis2")), 1);
+        QCOMPARE(axisIndexOf(find(&tree, "Axis3")), 2);
+        QCOMPARE(axisIndexOf(find(&tree, "Axis4")), 3);
+        // A group stands for its first axis.
+        QCOMPARE(axisIndexOf(find(&tree, "Group_1")), 0);
+        QCOMPARE(axisIndexOf(find(&tree, "Group_2")), 2);
+        QCOMPARE(axisIndexOf(find(&tree, "Group_3")), 3);
+        QTreeWidgetItem detached(QStringList("Axis9"));
+        QCOMPARE(axisIndexOf(&detached), -1);
+        QCOMPARE(axisIndexOf(nullptr), -1);
+    }
+
+    void neighbours_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("axis with a next sibling") << "Axis1" << "Axis2";
+        QTest::newRow("last axis of a group: next group") << "Axis2" << "Group_2";
+        QTest::newRow("last axis of the tree: item before") << "Axis4" << "Group_3";
+        QTest::newRow("group followed by a group") << "Group_1" << "Group_2";
+        QTest::newRow("last group: last axis before it") << "Group_3" << "Axis3";
+    }
+    void neighbours()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, neighbour);
+        QTreeWidget tree;
+        fillTree(&tree);
+        QTreeWidgetItem *n = neighbourItem(find(&tree, item));
+        QVERIFY(n);
+        QCOMPARE(n->text(0), neighbour);
+    }
+
+    void neighbourOfTheLastAxisOfTheLastGroupHoldingTwo()
+    {
+        QTreeWidget tree;
+        fillTree(&tree);
+        find(&tree, "Group_3")->addChild(new QTreeWidgetItem(QStringList("Axis5")));
+        QCOMPARE(neighbourItem(find(&tree, "Axis5"))->text(0), QStringLiteral("Axis4"));
+        QTreeWidget single;
+        single.addTopLevelItem(new QTreeWidgetItem(QStringList("Group_1")));
+        QCOMPARE(neighbourItem(single.topLevelItem(0)), nullptr);
+    }
+
+    void copyNames()
+    {
+        QStringList names = {"Group_1", "Axis1"};
+        int pasteCount = 0;
+        QCOMPARE(copyNumber(names, "Axis1", &pasteCount), 1);
+        names << copyName("Axis1", 1);
+        QCOMPARE(copyNumber(names, "Axis1", &pasteCount), 2);
+        names << copyName("Axis1", 2);
+        // A new copy starts counting again and steps over both existing copies,
+        // whatever their order in the tree.
+        pasteCount = 0;
+        QStringList shuffled = {"Group_1", "Axis1(2)", "Axis1", "Axis1(1)"};
+        QCOMPARE(copyNumber(shuffled, "Axis1", &pasteCount), 3);
+        QCOMPARE(pasteCount, 2);
+        QCOMPARE(copyName("Axis1", 3), QStringLiteral("Axis1(3)"));
+    }
+
+    void treeKeysOfTwoGroupsWithThreeAxes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            writeTreeKeys(&store, {{"Group_1", {"Axis1", "Axis2"}}, {"Group_2", {"Axis3"}}});
+        }
+        ProjectMap expected = twoGroupsThreeAxes();
+        expected.remove("project/widgetNum");
+        QCOMPARE(readProjectValues(path), expected);
+        const ProjectTree tree = readTreeKeys(twoGroupsThreeAxes());
+        QCOMPARE(tree.size(), 2);
+        QCOMPARE(tree[0].name, QStringLiteral("Group_1"));
+        QCOMPARE(tree[0].axes, QStringList({"Axis1", "Axis2"}));
+        QCOMPARE(tree[1].axes, QStringList({"Axis3"}));
+        QCOMPARE(axisCount(tree), 3);
+    }
+
+    void valuesSkipKeysOutsideGroups()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("loose=1\n[project]\nGroupNum=0\n[move0]\nmovedata1-1=2.5\n");
+        file.close();
+        const ProjectMap values = readProjectValues(path);
+        QCOMPARE(values, ProjectMap({{"project/GroupNum", "0"}, {"move0/movedata1-1", "2.5"}}));
+    }
+
+    void countsOfDamagedFiles_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // "-" removes the key
+        QTest::addColumn<bool>("consistent");
+        QTest::newRow("as written") << "" << "" << true;
+        QTest::newRow("widgetNum larger than the axes") << "project/widgetNum" << "5" << false;
+        QTest::newRow("widgetNum smaller than the axes") << "project/widgetNum" << "2" << false;
+        QTest::newRow("widgetNum absurd") << "project/widgetNum" << "2000000000" << false;
+        QTest::newRow("widgetNum no number") << "project/widgetNum" << "drei" << false;
+        QTest::newRow("widgetNum missing") << "project/widgetNum" << "-" << false;
+        QTest::newRow("GroupNum absurd") << "project/GroupNum" << "100000000" << false;
+        QTest::newRow("GroupNum negative") << "project/GroupNum" << "-1" << false;
+        QTest::newRow("GroupNum missing") << "project/GroupNum" << "-" << false;
+        QTest::newRow("AxisNum absurd") << "Group1/AxisNum" << "999999999" << false;
+        QTest::newRow("AxisNum zero") << "Group1/AxisNum" << "0" << false;
+        QTest::newRow("AxisNum negative") << "Group0/AxisNum" << "-2" << false;
+        QTest::newRow("axis name missing") << "Group0/Axis1" << "-" << false;
+        QTest::newRow("group name missing") << "project/Group1" << "-" << false;
+    }
+    void countsOfDamagedFiles()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, consistent);
+        ProjectMap values = twoGroupsThreeAxes();
+        if (value == "-")
+            values.remove(key);
+        else if (!key.isEmpty())
+            values[key] = value;
+        QCOMPARE(projectCountsConsistent(values), consistent);
+    }
+
+    void anIniFileWithoutProjectIsAnEmptyProject()
+    {
+        QVERIFY(projectCountsConsistent(ProjectMap()));
+        QCOMPARE(pageCountOf(ProjectMap()), 0);
+        QVERIFY(readTreeKeys(ProjectMap()).isEmpty());
+    }
+
+    void iniSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "/tmp/axis" << "/tmp/axis.ini";
+        QTest::newRow("ini") << "/tmp/axis.ini" << "/tmp/axis.ini";
+        QTest::newRow("txt") << "/tmp/axis.txt" << "/tmp/axis.txt.ini";
+        QTest::newRow("capitals are no ini") << "/tmp/axis.INI" << "/tmp/axis.INI.ini";
+        QTest::newRow("dot in the folder") << "/tmp/v1.2/axis" << "/tmp/v1.2/axis.ini";
+        QTest::newRow("cancelled") << "" << "";
+    }
+    void iniSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QCOMPARE(withIniSuffix(typed), saved);
+    }
+};
+
+QTEST_MAIN(TestProjectHelpers)
+#include "tst_projecthelpers.moc"

@@ -1,0 +1,320 @@
+#include <QtTest>
+#include <QAction>
+#include <QMenu>
+
+#include "windowfixture.h"
+#include "servo/motorselform.h"
+
+namespace {
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+
+bool showsOk(QTreeWidgetItem *axis)
+{
+    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/ok.ico"));
+}
+
+bool showsNotOk(QTreeWidgetItem *axis)
+{
+    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/!.ico"));
+}
+
+// Page of every axis item by name, to see that pages move with their items.
+QMap<QString, QWidget *> pagesByName(const WindowFixture &f)
+{
+    QMap<QString, QWidget *> pages;
+    int i = 0;
+    for (int g = 0; g < f.tree()->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = f.tree()->topLevelItem(g);
+        for (int a = 0; a < group->childCount(); ++a)
+            pages[group->child(a)->text(0)] = f.window->axisPages().value(i++);
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestProjectTree : public QObject
+{
+    Q_OBJECT
+
+    void twoGroups(WindowFixture &f)
+    {
+        f.openTwoGroups();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3"}));
+        QVERIFY(f.inStep());
+    }
+
+    // The enabled entries of the context menu, read while it is up.
+    QStringList menuEntries(WindowFixture &f)
+    {
+        QStringList enabled;
+        QTimer::singleShot(0, [&enabled] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator() && a->isEnabled())
+                    enabled << a->text();
+            }
+            menu->close();
+        });
+        f.window->on_treeWidget_customContextMenuRequested(QPoint());
+        return enabled;
+    }
+
+private slots:
+    void newProjectTree()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        QTreeWidget *tree = f.tree();
+        QCOMPARE(tree->headerItem()->text(0), QStringLiteral("工程"));
+        QCOMPARE(tree->headerItem()->text(1), QStringLiteral("ok"));
+        QCOMPARE(tree->currentItem(), f.item("Axis1"));
+        QVERIFY(showsNotOk(f.item("Axis1")));
+        QCOMPARE(f.visiblePages(), QList<int>{0});
+        QVERIFY(!f.window->hasUnsavedChanges());
+    }
+
+    void menuEnabling()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        // An axis alone in the only group can be neither cut nor deleted.
+        QCOMPARE(menuEntries(f), QStringList({"新建组", "添加轴", "复制", "重命名"}));
+        f.window->NewTreeGroup();
+        f.select("Group_1");
+        QCOMPARE(menuEntries(f),
+                 QStringList({"新建组", "添加轴", "剪切", "复制", "删除", "重命名"}));
+        f.window->copyTreeItem();
+        f.select("Axis2");
+        QCOMPARE(menuEntries(f), QStringList({"新建组", "添加轴", "复制", "粘贴", "重命名"}));
+    }
+
+    void newGroupsAndAxes()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        // A new axis in the first group goes before the pages of the second.
+        QWidget *third = f.window->axisPages()[2];
+        f.select("Axis1");
+        f.window->NewAxisTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis4", "Group_2", "Axis3"}));
+        QCOMPARE(f.window->axisPages()[3], third);
+        QCOMPARE(f.page(3)->axisId(), 3);
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        f.window->NewTreeGroup();
+        QCOMPARE(f.names().mid(6), QStringList({"Group_3", "Axis5"}));
+        QCOMPARE(f.tree()->currentItem(), f.item("Axis5"));
+        QVERIFY(f.inStep());
+        QVERIFY(f.window->hasUnsavedChanges());
+    }
+
+    void selectingAGroupShowsItsFirstAxis()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Group_2");
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        f.select("Group_1");
+        QCOMPARE(f.visiblePages(), QList<int>{0});
+    }
+
+    void copyAxisNames()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis1(1)", "Axis1(2)"}));
+        // The copies change places; copying again steps over both.
+        f.item("Axis1(1)")->setText(0, "Axis1(2)");
+        f.item("Axis1(2)")->setText(0, "Axis1(1)");
+        f.select("Axis1");
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names().last(), QStringLiteral("Axis1(3)"));
+        QCOMPARE(f.tree()->currentItem()->text(0), QStringLiteral("Axis1(3)"));
+        QCOMPARE(f.visiblePages(), QList<int>{3});
+        QVERIFY(f.inStep());
+    }
+
+    void pastedAxisIsCopiedFromItsSource()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        MotorSelForm *motor = f.page(2)->motorPage();
+        motor->motorChosen = true;
+        motor->chosenMotor = ServoMotorRecord{QStringLiteral("M-1")};
+        motor->emitMotorSelection();
+        QVERIFY(f.page(2)->motorSelOk);
+        // A page's own key map is emptied when it collects its keys for a copy.
+        for (int i = 0; i < 3; ++i)
+            f.page(i)->projectMap.insert("mark/page", QString::number(i));
+        f.select("Axis3");
+        f.window->copyTreeItem();
+        f.select("Axis1");
+        f.window->pasteTreeItem(); // into the first group, before the source's page
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis3(1)", "Group_2", "Axis3"}));
+        QVERIFY(f.inStep());
+        QVERIFY(f.page(0)->projectMap.contains("mark/page"));
+        QVERIFY(f.page(1)->projectMap.contains("mark/page"));
+        QVERIFY(!f.page(3)->projectMap.contains("mark/page")); // Axis3, the source
+        QVERIFY(showsOk(f.item("Axis3")));
+    }
+
+    void copyGroupTwice()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Group_1");
+        f.window->copyTreeItem();
+        f.select("Axis3");
+        f.window->pasteTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(),
+                 QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3", "Group_1(1)", "Axis1(1)",
+                              "Axis2(1)", "Group_1(2)", "Axis1(2)", "Axis2(2)"}));
+        QCOMPARE(f.tree()->currentItem(), f.item("Axis3"));
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        QVERIFY(f.inStep());
+    }
+
+    void cutAxisMovesWithItsPage()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        const auto before = pagesByName(f);
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        QCOMPARE(f.item("Axis1")->foreground(0).color(), QColor(220, 220, 220));
+        f.select("Axis3");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Group_2", "Axis3", "Axis1"}));
+        QCOMPARE(f.item("Axis1")->foreground(0).color(), QColor(Qt::black));
+        QCOMPARE(f.tree()->currentItem(), f.item("Axis1"));
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        QCOMPARE(pagesByName(f), before);
+        QVERIFY(f.inStep());
+        // The clipboard stays: another paste moves the same axis again.
+        f.select("Axis2");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis1", "Group_2", "Axis3"}));
+        QCOMPARE(pagesByName(f), before);
+        QVERIFY(f.inStep());
+    }
+
+    void cutGroupUsesTheAxesItHoldsAtPasteTime()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Group_1");
+        f.window->cutTreeItem();
+        // The group changes after the cut: one axis more, one less.
+        f.select("Axis2");
+        f.window->NewAxisTreeItem(); // Axis4 in Group_1
+        f.select("Axis1");
+        f.window->deleteTreeItem();
+        const auto before = pagesByName(f);
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis4", "Group_2", "Axis3"}));
+        f.select("Axis3");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_2", "Axis3", "Group_1", "Axis2", "Axis4"}));
+        QCOMPARE(pagesByName(f), before);
+        QVERIFY(f.inStep());
+        QCOMPARE(f.tree()->currentItem(), f.item("Group_1"));
+        QCOMPARE(f.visiblePages(), QList<int>{1});
+        // A pasted cut group empties the clipboard.
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_2", "Axis3", "Group_1", "Axis2", "Axis4"}));
+    }
+
+    void cutAxisNeverEmptiesItsGroup()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        f.select("Axis2");
+        f.window->deleteTreeItem(); // Axis1, still cut, is now alone in Group_1
+        f.select("Axis3");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis3"}));
+        QVERIFY(f.inStep());
+    }
+
+    void deletedClipItemPastesNothing()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis2");
+        f.window->copyTreeItem();
+        f.window->deleteTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis3"}));
+        f.select("Group_2");
+        f.window->cutTreeItem();
+        f.window->deleteTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QVERIFY(f.inStep());
+    }
+
+    void deleteSelectsTheNeighbour()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis3");
+        f.window->NewAxisTreeItem(); // Axis4: Group_2 holds two axes
+        f.window->deleteTreeItem();
+        QCOMPARE(f.tree()->currentItem(), f.item("Axis3"));
+        QCOMPARE(f.visiblePages(), QList<int>{2});
+        f.select("Group_1");
+        f.window->deleteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_2", "Axis3"}));
+        QCOMPARE(f.tree()->currentItem(), f.item("Group_2"));
+        QCOMPARE(f.visiblePages(), QList<int>{0});
+        QVERIFY(f.inStep());
+        // The last axis and the only group stay.
+        f.window->deleteTreeItem();
+        f.select("Axis3");
+        f.window->deleteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_2", "Axis3"}));
+    }
+
+    void iconsFollowTheirAxesAfterADelete()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis1");
+        f.window->deleteTreeItem();
+        emit f.page(1)->motorselok(true); // Axis3, now second
+        QVERIFY(showsOk(f.item("Axis3")));
+        QVERIFY(showsNotOk(f.item("Axis2")));
+    }
+
+    void rename()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis2");
+        f.window->renameTreeItem();
+        QVERIFY(f.tree()->isPersistentEditorOpen(f.item("Axis2"), 0));
+        f.select("Axis3"); // leaving the item closes its editor
+        QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Axis2"), 0));
+        f.window->renameTreeItem();
+        menuEntries(f); // opening the menu closes every editor
+        QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Axis3"), 0));
+    }
+};
+
+QTEST_MAIN(TestProjectTree)
+#include "tst_projecttree.moc"
