@@ -2,6 +2,8 @@
 #include <QSettings>
 
 #include "app/projectfile.h"
+#include "motordb/motordatabase.h"
+#include "servo/motorselform.h"
 #include "servo/rulescreenform.h"
 #include "windowfixture.h"
 
@@ -248,6 +250,118 @@ private slots:
         f.select("Axis3");
         QCOMPARE(f.visiblePages(), QList<int>{2});
         QCOMPARE(visibleToolbarWidth(f), 961);
+    }
+
+    // The user's whole road: a new project, two ball-screw axes entered field
+    // by field, each behind a coupling and a reducer, a motor chosen on one,
+    // saved, replaced by a new project and reopened from the file.
+    void enteredAxesSurviveSaveAndReopen()
+    {
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        const MotorDatabase catalogue{QString()};
+        QVERIFY(!catalogue.servoMotors.isEmpty());
+        f.open();
+        f.click("newModeBtn");
+        f.window->NewAxisTreeItem();
+        QCOMPARE(f.window->axisPages().size(), 2);
+
+        // Axis1: 100 kg level, screw 20 x 1000 mm steel, lead 10 mm, μ 0.1, η 0.9;
+        // coupling 1e-4 kg·m², reducer 5:1 with 2e-5 kg·m² on the motor side, η 0.9.
+        //   TM = 98 × 0.01 / (0.9 × 2π) / (5 × 0.9) = 0.038512 N·m
+        //   J = (100 × (0.01 / 2π)² + 1.2331e-4) / 5² + 2e-5 + 1e-4 = 1.35064e-4 kg·m²
+        typeBallScrew(f.page(0), {"80", "20", "20", "1000", "0.00785", "10", "0.1", "0.9"});
+        typeStage(f.page(0), 1, {"0.0001"});
+        typeStage(f.page(0), 2, {"5", "1", "0.00002", "0.9"});
+        // Axis2: 200 kg, lead 20 mm; coupling 0, reducer 10:1, η 0.95.
+        //   TM = 196 × 0.02 / (0.9 × 2π) / (10 × 0.95) = 0.072969 N·m
+        //   J = (200 × (0.02 / 2π)² + 1.2331e-4) / 10² = 2.14973e-5 kg·m²
+        typeBallScrew(f.page(1), {"180", "20", "20", "1000", "0.00785", "20", "0.1", "0.9"});
+        typeStage(f.page(1), 1, {"0"});
+        typeStage(f.page(1), 2, {"10", "1", "0", "0.95"});
+        QVERIFY(f.window->hasUnsavedChanges());
+
+        struct Axis
+        {
+            double TM, J;
+            QString torque, inertia;
+        };
+        const Axis expected[] = {{0.038512, 1.35064e-4, "0.039Nm", "1.4e-04kg·m²"},
+                                 {0.072969, 2.14973e-5, "0.073Nm", "2.1e-05kg·m²"}};
+        auto readout = [&f](int i, const char *name) {
+            return f.page(i)->findChild<QLineEdit *>(name)->text();
+        };
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(f.page(i)->loadOk && f.page(i)->linkOk, qPrintable(QString::number(i)));
+            QVERIFY(qAbs(f.page(i)->TM / expected[i].TM - 1) < 1e-4);
+            QVERIFY(qAbs(f.page(i)->J / expected[i].J - 1) < 1e-4);
+            QCOMPARE(readout(i, "Torque"), expected[i].torque);
+            QCOMPARE(readout(i, "LoadJ"), expected[i].inertia);
+        }
+
+        // The motor page's choice, as the real page reports it.
+        MotorSelForm *motor = f.page(1)->motorPage();
+        motor->motorChosen = true;
+        motor->chosenMotor = catalogue.servoMotors.first();
+        motor->emitMotorSelection();
+        QVERIFY(showsOk(f.item("Axis2")));
+
+        // What each page would write, and what it holds, before the save.
+        QVector<ProjectMap> keys;
+        QVector<QVector<double>> load;
+        QVector<QVector<double>> chain;
+        auto snapshot = [&](QVector<ProjectMap> &k, QVector<QVector<double>> &l,
+                            QVector<QVector<double>> &c) {
+            k.clear();
+            l.clear();
+            c.clear();
+            for (int i = 0; i < f.window->axisPages().size(); ++i) {
+                NewModeCalaulateForm *page = f.page(i);
+                page->collectAxisData(i);
+                k << page->projectMap;
+                l << QVector<double>(page->loadPage()->values,
+                                     page->loadPage()->values + LoadStoreSize);
+                QVector<double> stages;
+                for (const TransmissionStage &s : page->linkPage()->transmissionStages())
+                    stages << s.ratio << s.motorSideJ << s.loadSideJ << s.efficiency << s.lossTorque;
+                c << stages;
+            }
+        };
+        snapshot(keys, load, chain);
+        QCOMPARE(chain[0], QVector<double>({1, 1e-4, 0, 1, 0, 5, 2e-5, 0, 0.9, 0}));
+
+        ModalScript save;
+        saveAs(f, f.path("road"), save);
+        QCOMPARE(save.seen.last().text, QStringLiteral("保存成功！"));
+        f.click("newModeBtn"); // saved: no prompt
+        QCOMPARE(save.unexpected, 0);
+        QCOMPARE(f.window->axisPages().size(), 1);
+
+        ModalScript open;
+        open.chooseFile(f.path("road.ini"));
+        f.click("openBtn");
+        QCOMPARE(open.seen.size(), 1);
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2"}));
+        QVERIFY(f.inStep());
+        QVERIFY(!f.window->hasUnsavedChanges());
+
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(qAbs(f.page(i)->TM / expected[i].TM - 1) < 1e-4);
+            QCOMPARE(readout(i, "Torque"), expected[i].torque);
+            QCOMPARE(readout(i, "LoadJ"), expected[i].inertia);
+        }
+        QVector<ProjectMap> keysAfter;
+        QVector<QVector<double>> loadAfter;
+        QVector<QVector<double>> chainAfter;
+        snapshot(keysAfter, loadAfter, chainAfter);
+        QCOMPARE(loadAfter, load);
+        QCOMPARE(chainAfter, chain);
+        QCOMPARE(keysAfter, keys);
+        QVERIFY(!f.page(0)->motorSelOk);
+        QVERIFY(f.page(1)->motorSelOk);
+        QCOMPARE(f.page(1)->motorPage()->chosenMotor, catalogue.servoMotors.first());
+        QVERIFY(showsNotOk(f.item("Axis1")));
+        QVERIFY(showsOk(f.item("Axis2")));
     }
 
     void overwritingABiggerProjectShowsTheSmallerOne()

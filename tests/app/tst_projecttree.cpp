@@ -7,21 +7,6 @@
 
 namespace {
 
-QImage iconImage(const QIcon &icon)
-{
-    return icon.pixmap(16, 16).toImage();
-}
-
-bool showsOk(QTreeWidgetItem *axis)
-{
-    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/ok.ico"));
-}
-
-bool showsNotOk(QTreeWidgetItem *axis)
-{
-    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/!.ico"));
-}
-
 // Page of every axis item by name, to see that pages move with their items.
 QMap<QString, QWidget *> pagesByName(const WindowFixture &f)
 {
@@ -169,6 +154,54 @@ private slots:
         QVERIFY(f.page(1)->projectMap.contains("mark/page"));
         QVERIFY(!f.page(3)->projectMap.contains("mark/page")); // Axis3, the source
         QVERIFY(showsOk(f.item("Axis3")));
+    }
+
+    void pastedCopiesHoldTheLoadAndChain_data()
+    {
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("copy"); // the copy of Axis3
+        QTest::newRow("axis") << "Axis3" << "Axis3(1)";
+        QTest::newRow("group") << "Group_2" << "Axis3(1)";
+    }
+    // 200 kg on a 20 mm lead behind a 10:1 reducer; the copy shows the same
+    // read-out at once and holds the same inputs.
+    void pastedCopiesHoldTheLoadAndChain()
+    {
+        QFETCH(QString, copied);
+        QFETCH(QString, copy);
+        WindowFixture f;
+        twoGroups(f);
+        NewModeCalaulateForm *source = f.page(2);
+        typeBallScrew(source, {"180", "20", "20", "1000", "0.00785", "20", "0.1", "0.9"});
+        typeStage(source, 1, {"0.0001"});
+        typeStage(source, 2, {"10", "1", "0", "0.95"});
+        f.window->ProjectChanged();
+        const QString torque = source->findChild<QLineEdit *>("Torque")->text();
+        QCOMPARE(torque, QStringLiteral("0.073Nm"));
+        f.select(copied);
+        f.window->copyTreeItem();
+        f.select("Axis1");
+        f.window->pasteTreeItem();
+        QVERIFY(f.inStep());
+        const int index = ::axisIndexOf(f.item(copy));
+        NewModeCalaulateForm *pasted = f.page(index);
+        QVERIFY(pasted != source);
+        QCOMPARE(pasted->axisId(), index);
+        for (int i = 0; i < LoadStoreSize; ++i)
+            QCOMPARE(pasted->loadPage()->values[i], source->loadPage()->values[i]);
+        QCOMPARE(pasted->linkPage()->stageCount, 2);
+        for (int k = 1; k <= 2; ++k) {
+            QCOMPARE(pasted->linkPage()->stageKinds[k], source->linkPage()->stageKinds[k]);
+            for (int v = 0; v < StageWidget::MaxValues; ++v)
+                QCOMPARE(pasted->linkPage()->stageWidgets[k]->values[v],
+                         source->linkPage()->stageWidgets[k]->values[v]);
+        }
+        QVERIFY(pasted->loadOk);
+        QCOMPARE(pasted->findChild<QLineEdit *>("Torque")->text(), torque);
+        QCOMPARE(pasted->TM, source->TM);
+        QCOMPARE(pasted->J, source->J);
+        // The source keeps its own inputs.
+        QCOMPARE(source->loadPage()->values[0], 180.0);
     }
 
     void copyGroupTwice()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,8 +13,59 @@
 
 #include "app/mainwindow.h"
 #include "app/projecttree.h"
+#include "axis/linkform.h"
+#include "axis/loadform.h"
 #include "axis/newmodecalaulateform.h"
+#include "axis/stagewidget.h"
 #include "modalscript.h"
+
+// Types a text into a field and finishes the edit, as the user does.
+inline void typeInto(QLineEdit *edit, const QString &text)
+{
+    QVERIFY(edit);
+    edit->setText(text);
+    edit->setModified(true);
+    emit edit->editingFinished();
+}
+
+// The ball-screw form of an axis page, in the order of its fields: load mass,
+// table mass [kg], screw diameter and length [mm], density [kg/cm³], lead [mm],
+// friction coefficient, efficiency.
+inline void typeBallScrew(NewModeCalaulateForm *page, const QStringList &texts)
+{
+    const char *const names[] = {"lineEdit",   "lineEdit_1", "lineEdit_2", "lineEdit_3",
+                                 "lineEdit_4", "lineEdit_5", "lineEdit_6", "lineEdit_7"};
+    QWidget *form = page->loadPage()->mechanismForm;
+    for (int i = 0; i < texts.size(); ++i)
+        typeInto(form->findChild<QLineEdit *>(QLatin1String(names[i])), texts[i]);
+}
+
+// Stage k (1 at the motor) of an axis's chain, its visible fields in order:
+// the coupling's inertia; the reducer's two tooth counts, motor-side inertia
+// and efficiency.
+inline void typeStage(NewModeCalaulateForm *page, int stage, const QStringList &texts)
+{
+    StageWidget *widget = page->linkPage()->stageWidgets[stage];
+    const char *const names[] = {"lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_5"};
+    for (int i = 0; i < texts.size(); ++i)
+        typeInto(widget->findChild<QLineEdit *>(QLatin1String(names[i])), texts[i]);
+}
+
+inline QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+
+// The status column of an axis item.
+inline bool showsOk(QTreeWidgetItem *axis)
+{
+    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/ok.ico"));
+}
+
+inline bool showsNotOk(QTreeWidgetItem *axis)
+{
+    return iconImage(axis->icon(1)) == iconImage(QIcon(":/rec/!.ico"));
+}
 
 // Runs a main window in a temporary current directory that holds a motor
 // data file (so start-up asks nothing) and restores the directory afterwards.
@@ -28,6 +80,14 @@ public:
             data.open(QIODevice::WriteOnly);
         }
         QDir::setCurrent(dir.path());
+    }
+
+    // The sample catalogue in place of the empty data file; call before open().
+    bool useSampleCatalogue()
+    {
+        const QString file = dir.filePath("allMotorData.xml");
+        QFile::remove(file);
+        return QFile::copy(qEnvironmentVariable("SELVANTRA_DATA_DIR") + "/allMotorData.xml", file);
     }
     ~WindowFixture()
     {
