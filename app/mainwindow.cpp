@@ -53,6 +53,19 @@ QTreeWidgetItem *newItem(const QString &name, const QString &icon)
     return item;
 }
 
+// The save dialog of a project file. A name typed without a suffix gets
+// ".ini" before the dialog's own overwrite question, so the question is asked
+// about the file that is really written, never silently over another project.
+QString askProjectFile(QWidget *parent, const QString &caption, const QString &filter)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ini"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return withIniSuffix(dialog.selectedFiles().value(0));
+}
+
 // The save prompt, destroyed as soon as its choice has been read.
 int askSavePrompt()
 {
@@ -183,8 +196,7 @@ bool MainWindow::askToLeave(const QString &saveFilter)
             return true;
         if (choice != 1)
             return false;
-        const QString path = withIniSuffix(
-            QFileDialog::getSaveFileName(this, QStringLiteral("Open File"), QString(), saveFilter));
+        const QString path = askProjectFile(this, QStringLiteral("Open File"), saveFilter);
         if (path.isEmpty())
             return false;
         if (!writeProjectFile(path))
@@ -868,8 +880,7 @@ bool MainWindow::saveProject(const QString &askCaption)
 {
     QString path = projectPath;
     if (!askCaption.isEmpty()) {
-        path = withIniSuffix(
-            QFileDialog::getSaveFileName(this, askCaption, QString(), iniFilterSave));
+        path = askProjectFile(this, askCaption, iniFilterSave);
         if (path.isEmpty())
             return false;
     }

@@ -22,7 +22,9 @@ ProjectMap readProjectValues(const QString &path);
 int pageCountOf(const ProjectMap &values);
 
 // More axis pages than any machine has: a file asking for more is damaged.
-constexpr int maxProjectAxes = 1000;
+// Each page takes about a tenth of a second to build, so the bound also keeps
+// an open from stalling the program for minutes.
+constexpr int maxProjectAxes = 200;
 
 // Whether the counts of a file agree: every group and axis it counts is named,
 // every group holds an axis, and the axes add up to "project/widgetNum".

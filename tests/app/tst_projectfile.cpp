@@ -373,10 +373,13 @@ private slots:
         f.open();
         f.window->newModeProject();
         f.window->NewAxisTreeItem();
+        // Typed without its suffix, the name still meets the overwrite question.
         ModalScript save;
-        save.chooseFile(f.path("p.ini")).clickBox(QMessageBox::Yes).clickBox(); // overwrite
+        save.chooseFile(f.path("p")).clickBox(QMessageBox::Yes).clickBox();
         f.window->on_saveBtn_clicked();
         QCOMPARE(save.seen.size(), 3);
+        QCOMPARE(save.seen[1].className, QStringLiteral("QMessageBox"));
+        QVERIFY(save.seen[1].text.contains("p.ini"));
         QCOMPARE(save.seen[2].text, QStringLiteral("保存成功！"));
         // The file is not emptied: the old axes' names stay, the counts say 2.
         QCOMPARE(fileKeys(f.path("p.ini")).value("Group0/Axis4"), QStringLiteral("E"));

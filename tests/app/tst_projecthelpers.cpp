@@ -169,6 +169,26 @@ private slots:
         QCOMPARE(projectCountsConsistent(values), consistent);
     }
 
+    // A well-formed file is refused only past the bound on axis pages.
+    void pageBound_data()
+    {
+        QTest::addColumn<int>("axes");
+        QTest::addColumn<bool>("consistent");
+        QTest::newRow("at the bound") << maxProjectAxes << true;
+        QTest::newRow("one past it") << maxProjectAxes + 1 << false;
+    }
+    void pageBound()
+    {
+        QFETCH(int, axes);
+        QFETCH(bool, consistent);
+        ProjectMap values{{"project/GroupNum", "1"}, {"project/Group0", "G"},
+                          {"Group0/AxisNum", QString::number(axes)},
+                          {"project/widgetNum", QString::number(axes)}};
+        for (int a = 0; a < axes; ++a)
+            values.insert(QStringLiteral("Group0/Axis%1").arg(a), "A");
+        QCOMPARE(projectCountsConsistent(values), consistent);
+    }
+
     void anIniFileWithoutProjectIsAnEmptyProject()
     {
         QVERIFY(projectCountsConsistent(ProjectMap()));
