@@ -36,8 +36,17 @@ const Qt::Alignment Centred = Qt::AlignCenter;       // 132
 const char *const InputComboName = "1";
 const char *const RowItemProperty = "item";
 
-QString okIconPath() { return QStringLiteral(":/rec/ok.ico"); }
-QString errorIconPath() { return QStringLiteral(":/rec/!.ico"); }
+const QIcon &okIcon()
+{
+    static const QIcon icon(QStringLiteral(":/rec/ok.ico"));
+    return icon;
+}
+
+const QIcon &errorIcon()
+{
+    static const QIcon icon(QStringLiteral(":/rec/!.ico"));
+    return icon;
+}
 
 } // namespace
 
@@ -242,7 +251,8 @@ void moveForm::dataMove(QPointF p, QPointF p1)
 
 void moveForm::marklineshow()
 {
-    ui->widget_3->show();
+    // Without a profile there is nothing to read: the panel would show stale texts.
+    ui->widget_3->setVisible(!positionPoints.isEmpty() && maxTime != minTime);
     markerSeries->setVisible(true);
 }
 
@@ -531,7 +541,7 @@ void moveForm::on_addBtn_clicked()
 void moveForm::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        const QPoint p = mapFromGlobal(QCursor::pos());
+        const QPoint p = event->pos();
         bool keep = ui->widget->geometry().contains(p);
         for (QWidget *b : {static_cast<QWidget *>(ui->yunsuBtn), static_cast<QWidget *>(ui->jiajiansuBtn),
                            static_cast<QWidget *>(ui->tixingBtn), static_cast<QWidget *>(ui->sanjiaoBtn)})
@@ -759,10 +769,10 @@ void moveForm::recomputeProfile(QTableWidgetItem *edited)
         acceptEdits = false;
         for (int r = 2; r <= profile.lastSolvedRow && r < t->rowCount(); ++r)
             if (QTableWidgetItem *item = t->item(r, 0))
-                item->setIcon(QIcon(okIconPath()));
+                item->setIcon(okIcon());
         if (profile.errorRow > 0 && profile.errorRow < t->rowCount())
             if (QTableWidgetItem *item = t->item(profile.errorRow, 0))
-                item->setIcon(QIcon(errorIconPath()));
+                item->setIcon(errorIcon());
         acceptEdits = accept;
         if (profile.outOfStep)
             QMessageBox::information(nullptr, QStringLiteral("提示"), QStringLiteral("数据错误"));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QToolTip>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -106,6 +107,13 @@ void typeField(moveForm &f, const char *name, const QString &text)
     QTest::keyClick(e, Qt::Key_Return);
 }
 
+// The user picks a curve type: the combo changes and reports the activated text.
+void pickCurve(QComboBox *curve, int index)
+{
+    curve->setCurrentIndex(index);
+    QMetaObject::invokeMethod(curve, "activated", Q_ARG(QString, curve->currentText()));
+}
+
 bool near(double x, double y, double tol = 1e-6) { return std::abs(x - y) <= tol; }
 
 bool sameResult(const MotionResult &x, const MotionResult &y)
@@ -127,6 +135,8 @@ private slots:
     void cellCommitRecomputes();
     void infeasibleEditAndHint();
     void inputTypeChangeSetsFlags();
+    void contextMenu();
+    void pressOutsideHidesKindBar();
     void unitsShowAndStoreSi();
     void rotaryUnitsByMechanism();
     void mechanismChangeResetsProfileAndReadout();
@@ -332,6 +342,9 @@ void TestMoveForm::infeasibleEditAndHint()
     QCOMPARE(table(f)->item(2, SpeedColumn)->text(), QStringLiteral("2.000")); // kept as entered
     QCOMPARE(f.hintForRow(2), QStringLiteral("请减少速度或增加时间/加速度！"));
     QCOMPARE(f.hintForRow(3), QString());
+    // The status icons are drawn with the axis page; check them where they exist.
+    if (QFile::exists(QStringLiteral(":/rec/!.ico")))
+        QVERIFY(!table(f)->item(2, 0)->icon().isNull());
     inputType(f, 2)->setCurrentIndex(0);
     QCOMPARE(f.hintForRow(2), QStringLiteral("请减少运动距离或增加时间/加速度！"));
     inputType(f, 2)->setCurrentIndex(2);
@@ -345,6 +358,74 @@ void TestMoveForm::infeasibleEditAndHint()
     QCOMPARE(ok.last().at(0).toBool(), true);
     QCOMPARE(f.errorRow, 0);
     QCOMPARE(f.hintForRow(2), QString());
+}
+
+// Runs the table's context menu and picks the entry path (a submenu title first).
+void runContextMenu(moveForm &f, const QStringList &path, bool *deleteEnabled)
+{
+    QTimer::singleShot(0, [&] {
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions)
+            if (action->text() == QStringLiteral("删除"))
+                *deleteEnabled = action->isEnabled();
+        for (const QString &text : path) {
+            for (QAction *action : actions) {
+                if (action->text() != text)
+                    continue;
+                if (action->menu())
+                    actions = action->menu()->actions();
+                else
+                    action->trigger();
+                break;
+            }
+        }
+        menu->close();
+    });
+    f.on_tableWidget_customContextMenuRequested(QPoint());
+}
+
+void TestMoveForm::contextMenu()
+{
+    moveForm f(nullptr);
+    QTableWidget *t = table(f);
+    f.on_yunsuBtn_clicked();
+    f.on_yunsuBtn_clicked();
+    bool deleteEnabled = true;
+
+    // On the start row: delete disabled, a new segment goes right after it.
+    t->setCurrentCell(1, DistanceColumn);
+    runContextMenu(f, {QStringLiteral("添加"), QStringLiteral("三角形")}, &deleteEnabled);
+    QVERIFY(!deleteEnabled);
+    QCOMPARE(t->rowCount(), 5);
+    QCOMPARE(t->item(2, 1)->text(), QStringLiteral("三角形"));
+
+    t->setCurrentCell(3, TimeColumn);
+    runContextMenu(f, {QStringLiteral("删除")}, &deleteEnabled);
+    QVERIFY(deleteEnabled);
+    QCOMPARE(t->rowCount(), 4);
+
+    QSignalSpy ok(&f, &moveForm::movedataok);
+    runContextMenu(f, {QStringLiteral("清空内容")}, &deleteEnabled);
+    QCOMPARE(t->rowCount(), 2);
+    QCOMPARE(f.segments.size(), 1);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.last().at(0).toBool(), false);
+}
+
+void TestMoveForm::pressOutsideHidesKindBar()
+{
+    moveForm f(nullptr);
+    f.show();
+    QWidget *bar = child<QWidget>(f, "addBar");
+    f.on_addBtn_clicked();
+    QTest::mousePress(&f, Qt::MiddleButton, {}, QPoint(1000, 600));
+    QVERIFY(!bar->isHidden());
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(10, 320)); // over a kind button
+    QVERIFY(!bar->isHidden());
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(1000, 600));
+    QVERIFY(bar->isHidden());
 }
 
 void TestMoveForm::inputTypeChangeSetsFlags()
@@ -440,6 +521,7 @@ void TestMoveForm::mechanismChangeResetsProfileAndReadout()
     QWidget *readout = child<QWidget>(f, "widget_3");
     // A fresh page: nothing to read.
     f.marklineshow();
+    QVERIFY(readout->isHidden());
     f.dataMove(QPointF(100, 50), QPointF(0.0, 1.0));
     QVERIFY(readout->isHidden());
 
@@ -539,10 +621,8 @@ void TestMoveForm::simplePage()
     QSignalSpy changed(&f, &moveForm::ProjectChanged);
 
     QComboBox *curve = child<QComboBox>(f, "movemBox");
-    if (triangle) {
-        curve->setCurrentIndex(1);
-        f.on_movemBox_activated(curve->currentText());
-    }
+    if (triangle)
+        pickCurve(curve, 1);
     QCOMPARE(child<QLineEdit>(f, "lineEdit_11")->isHidden(), triangle);
 
     // A fresh simple page is invalid: red fields, nothing recomputed.
@@ -657,12 +737,11 @@ void TestMoveForm::saveLoadSimple()
     a.show();
     a.on_yunsuBtn_clicked();
     QComboBox *curve = child<QComboBox>(a, "movemBox");
-    curve->setCurrentIndex(triangle ? 1 : 0);
-    a.on_movemBox_activated(curve->currentText());
+    pickCurve(curve, triangle ? 1 : 0);
     QTest::mouseClick(child<QPushButton>(a, "pushButton_2"), Qt::LeftButton);
     typeField(a, "lineEdit_9", "0.5");
     typeField(a, "lineEdit_10", "0.25");
-    typeField(a, "lineEdit_11", "1234.567");
+    typeField(a, "lineEdit_11", "0.1234567");
     typeField(a, "lineEdit_12", "0.25");
     typeField(a, "lineEdit_13", "1");
     QVERIFY(a.motionResult.v > 0);
@@ -671,7 +750,7 @@ void TestMoveForm::saveLoadSimple()
     a.saveSettings(&map, 3);
     QCOMPARE(map.value("move3/mode"), QStringLiteral("1"));
     QCOMPARE(map.value("move3/S"), QStringLiteral("0.5"));
-    QCOMPARE(map.value("move3/tvr"), QStringLiteral("1234.567")); // all digits kept
+    QCOMPARE(map.value("move3/tvr"), QStringLiteral("0.1234567")); // all digits kept
     QCOMPARE(map.value("move3/curve"), triangle ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(map.value("move3/moveNum"), QStringLiteral("2")); // the table is saved too
 
@@ -686,7 +765,7 @@ void TestMoveForm::saveLoadSimple()
     QCOMPARE(child<QComboBox>(b, "movemBox")->currentIndex(), triangle ? 1 : 0);
     QCOMPARE(child<QLineEdit>(b, "lineEdit_11")->isHidden(), triangle);
     QCOMPARE(child<QLineEdit>(b, "lineEdit_9")->text(), QStringLiteral("0.5"));
-    QCOMPARE(b.simpleValues[2], 1234.567);
+    QCOMPARE(b.simpleValues[2], 0.1234567);
     QCOMPARE(table(b)->rowCount(), 2); // rows saved with the simple page are not read
     QVERIFY(sameResult(b.motionResult, a.motionResult));
     QCOMPARE(ok.first().at(0).toBool(), false);
@@ -697,7 +776,7 @@ void TestMoveForm::saveLoadSimple()
     moveForm c(nullptr);
     c.loadSettings(map, 3);
     QCOMPARE(child<QComboBox>(c, "movemBox")->currentIndex(), 0);
-    QVERIFY(!child<QLineEdit>(c, "lineEdit_11")->isHidden() || !c.isVisible());
+    QVERIFY(!child<QLineEdit>(c, "lineEdit_11")->isHidden());
 }
 
 void TestMoveForm::loadSignalsAndRotaryUnits()
