@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolTip>
+#include <QWidgetAction>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -177,6 +178,15 @@ void TestMoveForm::freshPage()
     // The unit-row combos look like the designer's dBox.
     QCOMPARE(unitBox(f, 3)->styleSheet(), child<QComboBox>(f, "dBox")->styleSheet());
     QVERIFY(unitBox(f, 3)->styleSheet().contains(":/rec/arrow.png"));
+
+    QVERIFY(child<QWidget>(f, "widget_2")->isHidden());
+    // The curve check boxes drop down from the "more" button.
+    QMenu *curves = child<QPushButton>(f, "pushButton")->menu();
+    QVERIFY(curves);
+    auto *panel = qobject_cast<QWidgetAction *>(curves->actions().value(0));
+    QVERIFY(panel);
+    QCOMPARE(panel->defaultWidget(), child<QWidget>(f, "widget"));
+    QCOMPARE(child<QCheckBox>(f, "acheckBox")->parentWidget(), panel->defaultWidget());
 
     f.on_addBtn_clicked();
     QVERIFY(!child<QWidget>(f, "addBar")->isHidden());
