@@ -17,7 +17,7 @@ inline const QString rebuildDefaultFolder = QStringLiteral(".");
 inline const QString servoWorkbookPath = QStringLiteral("servoMotors.xlsx");
 inline const QString linearWorkbookPath = QStringLiteral("linearMotors.xlsx");
 inline const QString ddrWorkbookPath = QStringLiteral("ddrMotors.xlsx");
-inline const QString versionTextPath = QStringLiteral("version.txt");
+inline const QString versionFilePath = QStringLiteral("version.txt");
 
 } // namespace AppSettings
 
