@@ -82,11 +82,19 @@ void TstStageWidgets::freshStages_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"};
+    QTest::addColumn<QStringList>("tips");
+    const QString inertia = QStringLiteral("最小：0.00kg·m²\n最大：999999.90kg·m²");
+    const QString efficiency = QStringLiteral("最小：0.001\n最大：1");
+    const QString loss = QStringLiteral("最小：0.00Nm\n最大：999999.90Nm");
+    const QString diameter = QStringLiteral("最小：0.001\n最大：999999.90");
+    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"} << QStringList{inertia};
+    // The reducer's speeds carry no tooltip.
     QTest::newRow("reducer") << 2 << 6
-                             << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"};
+                             << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
+                             << QStringList{"", "", inertia, inertia, efficiency, loss};
     QTest::newRow("belt") << 3 << 6
-                          << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"};
+                          << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
+                          << QStringList{diameter, diameter, inertia, inertia, efficiency, loss};
 }
 
 void TstStageWidgets::freshStages()
@@ -95,6 +103,7 @@ void TstStageWidgets::freshStages()
     QFETCH(int, kind);
     QFETCH(int, count);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, tips);
     auto w = makeStage(kind);
     QCOMPARE(int(w->kind()), kind);
     QCOMPARE(w->valueCount(), count);
@@ -107,6 +116,7 @@ void TstStageWidgets::freshStages()
     QCOMPARE(s.lossTorque, 0.0);
     for (int i = 0; i < count; ++i) {
         QCOMPARE(edit(w.get(), i)->text(), texts.at(i));
+        QCOMPARE(edit(w.get(), i)->toolTip(), tips.at(i));
         QVERIFY(!redBorder(edit(w.get(), i)));
         QCOMPARE(w->unitFactors[i], 1.0);
     }
