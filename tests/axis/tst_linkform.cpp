@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -446,6 +448,10 @@ void TstLinkForm::damagedChainsRead_data()
         << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=3000", "link0-1/f1=0",
                        "link0-1/f4=1"}
         << QList<int>{2} << false;
+    QTest::newRow("reducer hidden J2 negative")
+        << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=3000", "link0-1/f1=1000",
+                       "link0-1/f3=-0.5", "link0-1/f4=1"}
+        << QList<int>{2} << false;
     QTest::newRow("belt efficiency missing")
         << QStringList{"linkNum0/num=1", "link0-1/model=3", "link0-1/f0=1", "link0-1/f1=1"}
         << QList<int>{3} << false;
@@ -482,7 +488,11 @@ void TstLinkForm::damagedChainsRead()
     const AxisPhysics axis = ballScrewAxis(f.transmissionStages());
     for (double v : {axis.TM, axis.J, axis.NI, axis.ETA, axis.motorSpeed, axis.motorAccel})
         QVERIFY(std::isfinite(v));
-    if (expected.contains(2) && !valid && expected.size() == 1)
+    // A ratio of 0 or infinity leaves no requirement to hand over.
+    bool degenerate = false;
+    for (const TransmissionStage& s : f.transmissionStages())
+        degenerate = degenerate || !(s.ratio > 0 && std::isfinite(s.ratio));
+    if (degenerate)
         QVERIFY(!motorRequirements(axis));
 }
 
@@ -564,9 +574,24 @@ void TstLinkForm::axisReadout()
 
     // Saved and reopened, the axis shows the same figures: the chain read is
     // reported once more, after its values.
-    page.collectAxisData(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("axis.ini"));
+    {
+        QSettings out(path, QSettings::IniFormat);
+        page.writeAxisData(&out, 0);
+    }
+    QSettings in(path, QSettings::IniFormat);
+    QCOMPARE(in.value("linkNum0/num").toString(), QStringLiteral("2"));
+    QCOMPARE(in.value("link0-1/model").toString(), QStringLiteral("1"));
+    QCOMPARE(in.value("link0-1/f0").toString(), QStringLiteral("0.0012"));
+    QCOMPARE(in.value("link0-2/model").toString(), QStringLiteral("2"));
+    QCOMPARE(in.value("link0-2/f0").toString(), QStringLiteral("3000"));
+    QCOMPARE(in.value("link0-2/f4").toString(), QStringLiteral("0.95"));
+    ProjectMap saved;
+    for (const QString& key : in.allKeys())
+        saved.insert(key, in.value(key).toString());
     NewModeCalaulateForm reopened(&db);
-    reopened.readAxisData(page.projectMap, 0);
+    reopened.readAxisData(saved, 0);
     QVERIFY(reopened.loadOk && reopened.linkOk);
     QCOMPARE(reopened.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.432Nm"));
     QCOMPARE(reopened.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("0.009kg·m²"));
