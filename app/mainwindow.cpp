@@ -43,8 +43,7 @@ const QString iniFilter = QStringLiteral("ini File(*.ini);");
 const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
-// Start folder of the open-project dialog.
-const QString projectOpenFolder = QStringLiteral(".");
+using AppSettings::projectOpenFolder;
 
 QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 {
@@ -140,6 +139,9 @@ MainWindow::~MainWindow()
     delete lineForm;
     delete ddrForm;
     delete moduleForm;
+    // The rest of the widget tree (pages of a cut item among it) goes before
+    // the database too.
+    delete ui->centralwidget;
     delete ui;
     delete motorDb;
     delete projectValues;

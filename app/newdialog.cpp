@@ -1,7 +1,7 @@
 #include "app/newdialog.h"
 #include "ui_newdialog.h"
 
-#include "app/dialogstyle.h"
+#include "toolkit/formstyle.h"
 
 NewDialog::NewDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::NewDialog)
@@ -39,10 +39,17 @@ void NewDialog::on_pushButton_3_clicked()
     close();
 }
 
-// Labels and push buttons only: the prompt has no inputs.
+// Labels and push buttons only: the prompt has no inputs. As in the forms'
+// style pass, a button sheet that cannot be read leaves the label sheet on.
 void NewDialog::applyStyleSheets()
 {
-    QString sheet;
-    applySheetToClass(this, QStringLiteral(":/rec/lable.qss"), "QLabel", &sheet);
-    applySheetToClass(this, QStringLiteral(":/rec/pushBtn.qss"), "QPushButton", &sheet);
+    const QList<QObject *> widgets = allChildren(this);
+    QString sheet = readStyleSheet(QStringLiteral(":/rec/lable.qss"));
+    for (QObject *label : filterByClassName(widgets, QStringLiteral("QLabel")))
+        static_cast<QWidget *>(label)->setStyleSheet(sheet);
+    const QString buttonSheet = readStyleSheet(QStringLiteral(":/rec/pushBtn.qss"));
+    if (!buttonSheet.isEmpty())
+        sheet = buttonSheet;
+    for (QObject *button : filterByClassName(widgets, QStringLiteral("QPushButton")))
+        static_cast<QWidget *>(button)->setStyleSheet(sheet);
 }

@@ -1,13 +1,13 @@
 #include "app/textindialog.h"
 #include "ui_textindialog.h"
 
-#include "app/dialogstyle.h"
+#include "toolkit/formstyle.h"
 
 TextInDialog::TextInDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::TextInDialog)
 {
     ui->setupUi(this);
-    applyDialogStyleSheets(this);
+    applyFormStyleSheets(this);
     setWindowTitle(QStringLiteral("请输入电机型号"));
 }
 

@@ -302,7 +302,7 @@ void MotorDatabase::rebuildFromExcel()
 {
     const QString path = motorDataFilePath();
 
-    QFile versionFile(AppSettings::versionTextPath);
+    QFile versionFile(AppSettings::versionFilePath);
     if (!versionFile.exists())
         qDebug() << "file not exist";
     if (versionFile.open(QIODevice::ReadOnly)) {

@@ -9,6 +9,10 @@
 
 namespace {
 
+// No part of a workbook we read comes near this; a larger claim or content is
+// a damaged or hostile file and must not exhaust memory.
+constexpr qint64 maxPartSize = 256 * 1024 * 1024;
+
 const QString relationshipsNs =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
@@ -42,13 +46,21 @@ public:
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return false;
+        if (info.uncompressed_size > quint64(maxPartSize))
+            return false;
         if (unzOpenCurrentFile(m_zip) != UNZ_OK)
             return false;
         data->reserve(int(info.uncompressed_size));
         char buffer[65536];
         int n = 0;
-        while ((n = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0)
+        while ((n = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
+            if (data->size() + qint64(n) > maxPartSize) { // the header understated it
+                unzCloseCurrentFile(m_zip);
+                data->clear();
+                return false;
+            }
             data->append(buffer, n);
+        }
         const int closed = unzCloseCurrentFile(m_zip); // checks the CRC
         return n == 0 && closed == UNZ_OK;
     }

@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5charts5-dev
-          libqt5svg5-dev libxlsxwriter-dev libminizip-dev fonts-wqy-microhei)
+# libqt5gui5 carries the ico and jpeg image plugins the icons and pictures
+# need and the offscreen platform the tests run on.
+packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5gui5
+          libqt5charts5-dev libxlsxwriter-dev libminizip-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -492,6 +492,5 @@ int main(int argc, char** argv)
     ok = save(genericLinear(), dir, QStringLiteral("model_line.png")) && ok;
     ok = save(moreIcon(), dir, QStringLiteral("more.png")) && ok;
     ok = save(dropArrow(), dir, QStringLiteral("arrow.png")) && ok;
-    // The calculator icon is a real ICO (Qt's ico plugin), 24 px as the forms show it.
     return ok ? 0 : 1;
 }

@@ -332,7 +332,7 @@ int main(int argc, char *argv[])
                                    {linearTitle, headerRow(names.linearFields)}, linear)
                   && writeWorkbook(dir.filePath(AppSettings::ddrWorkbookPath),
                                    {ddrTitle, headerRow(names.ddrFields)}, ddr);
-        QFile version(dir.filePath(AppSettings::versionTextPath));
+        QFile version(dir.filePath(AppSettings::versionFilePath));
         ok = ok && version.open(QIODevice::WriteOnly) && version.write(versionNotes) > 0;
         version.close();
         if (!ok) {

@@ -290,6 +290,31 @@ private slots:
         QCOMPARE(f.tree()->topLevelItemCount(), 0);
     }
 
+    void closingAsksNothing_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::newRow("changed project") << true;
+        QTest::newRow("unexported screening") << false;
+    }
+    void closingAsksNothing()
+    {
+        QFETCH(bool, project);
+        WindowFixture f;
+        f.open();
+        if (project) {
+            f.window->newModeProject();
+            f.window->NewTreeGroup();
+            QVERIFY(f.window->hasUnsavedChanges());
+        } else {
+            f.click("newlineSel_2");
+            f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+        }
+        ModalScript script;
+        QVERIFY(f.window->close());
+        f.window.reset(); // the pages go before the database they hold
+        QCOMPARE(script.seen.size(), 0);
+    }
+
     void pressOutsideTreeEndsRenaming()
     {
         WindowFixture f;

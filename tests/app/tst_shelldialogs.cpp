@@ -8,6 +8,8 @@
 #include "app/textindialog.h"
 #include "app/venderdia.h"
 #include "modalscript.h"
+#include "toolkit/formstyle.h"
+#include <memory>
 
 class TestShellDialogs : public QObject
 {
@@ -88,6 +90,33 @@ private slots:
         dialog.exec();
         QCOMPARE(dialog.accepted, accepted);
         QCOMPARE(dialog.inputText, inputText);
+    }
+
+    // The prompt styles only its labels and buttons; the text input takes the
+    // forms' four sheets.
+    void dialogStyles_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("prompt label") << true << "label" << ":/rec/lable.qss";
+        QTest::newRow("prompt button") << true << "pushButton_3" << ":/rec/pushBtn.qss";
+        QTest::newRow("input line") << false << "lineEdit" << ":/rec/Edit.qss";
+        QTest::newRow("input button") << false << "okBtn" << ":/rec/pushBtn.qss";
+    }
+    void dialogStyles()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(QString, object);
+        QFETCH(QString, resource);
+        std::unique_ptr<QDialog> dialog;
+        if (prompt)
+            dialog.reset(new NewDialog);
+        else
+            dialog.reset(new TextInDialog);
+        const QString sheet = readStyleSheet(resource);
+        QVERIFY(!sheet.isEmpty());
+        QCOMPARE(dialog->findChild<QWidget *>(object)->styleSheet(), sheet);
     }
 
     void versionNotes_data()

@@ -1,11 +1,14 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -13,8 +16,12 @@
 #include "axis/couplingwidget.h"
 #include "axis/gearwidget.h"
 #include "axis/linkform.h"
+#include "axis/loadform.h"
 #include "axis/loadphysics.h"
+#include "axis/newmodecalaulateform.h"
 #include "axis/synpulleywidget.h"
+#include "motordb/motordatabase.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/jcalculatedialog.h"
 
 using F = LoadResult::Field;
@@ -149,9 +156,14 @@ AxisPhysics ballScrewAxis(const QVector<TransmissionStage>& stages)
     return calculateAxis(MechanismType::BallScrew, ballScrew(), stages, motion);
 }
 
+bool nearTo(double actual, double expected, double tolerance)
+{
+    return std::fabs(actual - expected) <= tolerance;
+}
+
 bool near(double actual, double expected)
 {
-    return std::fabs(actual - expected) <= 1e-9 * std::fabs(expected);
+    return nearTo(actual, expected, 1e-9 * std::fabs(expected));
 }
 
 } // namespace
@@ -171,6 +183,7 @@ private slots:
     void damagedChainsRead_data();
     void damagedChainsRead();
     void foldedFigures();
+    void axisReadout();
 };
 
 void TstLinkForm::newPage()
@@ -435,6 +448,10 @@ void TstLinkForm::damagedChainsRead_data()
         << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=3000", "link0-1/f1=0",
                        "link0-1/f4=1"}
         << QList<int>{2} << false;
+    QTest::newRow("reducer hidden J2 negative")
+        << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=3000", "link0-1/f1=1000",
+                       "link0-1/f3=-0.5", "link0-1/f4=1"}
+        << QList<int>{2} << false;
     QTest::newRow("belt efficiency missing")
         << QStringList{"linkNum0/num=1", "link0-1/model=3", "link0-1/f0=1", "link0-1/f1=1"}
         << QList<int>{3} << false;
@@ -458,6 +475,12 @@ void TstLinkForm::damagedChainsRead()
     QVERIFY(!ok.isEmpty());
     QCOMPARE(ok.last().at(0).toBool(), valid);
     QCOMPARE(f.checkStages(), valid);
+    // An invalid stage read from a file shows its red border like an edited one.
+    bool marked = false;
+    for (int k = 1; k <= f.stageCount; ++k)
+        for (int i = 0; i < f.stageWidgets[k]->valueCount(); ++i)
+            marked = marked || field(f.stageWidgets[k], i)->styleSheet() == errorStyleSheet();
+    QCOMPARE(marked, !valid);
     if (!expected.isEmpty() && expected.first() == 2 && valid)
         QCOMPARE(f.stageWidgets[1]->values[0], 3000.0); // read the keys of stage 1
 
@@ -465,7 +488,11 @@ void TstLinkForm::damagedChainsRead()
     const AxisPhysics axis = ballScrewAxis(f.transmissionStages());
     for (double v : {axis.TM, axis.J, axis.NI, axis.ETA, axis.motorSpeed, axis.motorAccel})
         QVERIFY(std::isfinite(v));
-    if (expected.contains(2) && !valid && expected.size() == 1)
+    // A ratio of 0 or infinity leaves no requirement to hand over.
+    bool degenerate = false;
+    for (const TransmissionStage& s : f.transmissionStages())
+        degenerate = degenerate || !(s.ratio > 0 && std::isfinite(s.ratio));
+    if (degenerate)
         QVERIFY(!motorRequirements(axis));
 }
 
@@ -492,6 +519,90 @@ void TstLinkForm::foldedFigures()
     QVERIFY2(near(axis.TM, 0.06418594412943), qPrintable(QString::number(axis.TM, 'g', 12)));
     QVERIFY2(near(axis.J, 0.00033499519054947), qPrintable(QString::number(axis.J, 'g', 12)));
     QVERIFY(near(axis.motorSpeed, 1800.0));
+}
+
+void TstLinkForm::axisReadout()
+{
+    // An axis as the user builds it: a level ball screw typed into the load
+    // page, a coupling and a reducer typed into the chain page; the axis page
+    // shows torque and inertia at the motor shaft.
+    //   ball screw: M = 1900 + 100 kg, μ 0.1, lead 20 mm, η 0.9, shaft Ø50 × 2000 mm steel
+    //     FAX = 0.1 × 2000 × 9.8 = 1960 N
+    //     TL  = 1960 × 0.02 / (0.9 × 6.283185307) = 6.9320819660 N·m
+    //     JM  = 2000 × (0.02 / 6.283185307)² = 0.0202642367 kg·m²
+    //     JB  = 7850 × 3.1415926535 × 2 × 0.05⁴ × 0.03125 = 0.0096333993 kg·m²
+    //   reducer (stage 2): 3000 / 1000 r/min → ratio 3, J1 0.004 kg·m², η 0.95
+    //     J = (0.0202642367 + 0.0096333993) / 3² + 0.004 = 0.0073219596 kg·m²
+    //   coupling (stage 1): J_T 12 kg·cm² = 0.0012 kg·m²
+    //     J = 0.0073219596 + 0.0012 = 0.0085219596 kg·m²
+    //   TM = 6.9320819660 / (3 × 0.95) = 2.4323094618 N·m
+    MotorDatabase db{QStringLiteral("none.xml")};
+    NewModeCalaulateForm page(&db);
+    QWidget* screw = page.loadPage()->mechanismForm;
+    const QStringList screwTexts{"1900", "100", "50", "2000", "0.00785", "20", "0.1", "0.9",
+                                 "0",    "0",   "0",  "0",    "0"};
+    for (int i = 0; i < screwTexts.size(); ++i) {
+        QLineEdit* e = screw->findChild<QLineEdit*>(i == 0 ? QStringLiteral("lineEdit")
+                                                           : QStringLiteral("lineEdit_%1").arg(i));
+        QVERIFY(e);
+        e->clear();
+        QTest::keyClicks(e, screwTexts.at(i));
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QVERIFY(page.loadOk);
+    // The default chain is neutral: the screw's own figures.
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("6.932Nm"));
+    QCOMPARE(page.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("0.030kg·m²"));
+
+    LinkForm* chain = page.linkPage();
+    StageWidget* coupling = chain->stageWidgets[1];
+    coupling->findChild<QComboBox*>("JOMBox_1")->setCurrentIndex(2); // kg·cm²
+    type(coupling, 0, "12");
+    StageWidget* reducer = chain->stageWidgets[2];
+    type(reducer, 0, "3000");
+    type(reducer, 1, "1000");
+    type(reducer, 2, "0.004");
+    type(reducer, 4, "0.95");
+    QVERIFY(page.linkOk);
+
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.432Nm"));
+    QCOMPARE(page.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("0.009kg·m²"));
+    QVERIFY2(nearTo(page.TM, 2.4323094618, 1e-10), qPrintable(QString::number(page.TM, 'g', 12)));
+    QVERIFY2(nearTo(page.J, 0.0085219596, 1e-10), qPrintable(QString::number(page.J, 'g', 12)));
+    QCOMPARE(page.NI, 3.0);
+    QVERIFY(near(page.ETA, 0.95));
+
+    // Saved and reopened, the axis shows the same figures: the chain read is
+    // reported once more, after its values.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("axis.ini"));
+    {
+        QSettings out(path, QSettings::IniFormat);
+        page.writeAxisData(&out, 0);
+    }
+    QSettings in(path, QSettings::IniFormat);
+    QCOMPARE(in.value("linkNum0/num").toString(), QStringLiteral("2"));
+    QCOMPARE(in.value("link0-1/model").toString(), QStringLiteral("1"));
+    QCOMPARE(in.value("link0-1/f0").toString(), QStringLiteral("0.0012"));
+    QCOMPARE(in.value("link0-2/model").toString(), QStringLiteral("2"));
+    QCOMPARE(in.value("link0-2/f0").toString(), QStringLiteral("3000"));
+    QCOMPARE(in.value("link0-2/f4").toString(), QStringLiteral("0.95"));
+    ProjectMap saved;
+    for (const QString& key : in.allKeys())
+        saved.insert(key, in.value(key).toString());
+    NewModeCalaulateForm reopened(&db);
+    reopened.readAxisData(saved, 0);
+    QVERIFY(reopened.loadOk && reopened.linkOk);
+    QCOMPARE(reopened.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.432Nm"));
+    QCOMPARE(reopened.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("0.009kg·m²"));
+    QVERIFY(near(reopened.J, page.J));
+
+    // A reducer of ratio 0 makes the chain invalid; the read-out shows no number.
+    type(reducer, 0, "0");
+    QVERIFY(!page.linkOk);
+    QVERIFY(field(reducer, 0)->styleSheet() == errorStyleSheet());
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("--Nm"));
+    QCOMPARE(page.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("--kg·m²"));
 }
 
 QTEST_MAIN(TstLinkForm)

@@ -1,13 +1,23 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "axis/dividform.h"
 #include "axis/loadform.h"
 #include "axis/siganform.h"
+#include "axis/mechanismformbase.h"
 #include "axis/spinform.h"
+#include "toolkit/inertiaformulas.h"
+#include "toolkit/jcalculatedialog.h"
+#include "toolkit/numberdisplay.h"
+
+using Entries = QVector<QPair<int, QString>>;
+Q_DECLARE_METATYPE(Entries)
 
 namespace {
 
@@ -49,6 +59,11 @@ void answerNextBox(BoxAnswer *seen, QMessageBox::StandardButton button)
 QComboBox *combo(loadForm &page)
 {
     return page.findChild<QComboBox *>(QStringLiteral("comboBox"));
+}
+
+QLineEdit *fieldEdit(loadForm &page, int entry)
+{
+    return page.mechanismForm->findChild<QLineEdit *>(MechanismFormBase::editName(entry));
 }
 
 } // namespace
@@ -271,6 +286,137 @@ private slots:
         QCOMPARE(page.values[56], 0.0); // never NaN in the store
         if (!valuesKept)
             verifyDefaults(page);
+    }
+
+    // Every mechanism's fields typed in, saved and opened on another page: the type
+    // key, the value texts and the store come back, and the form shows them.
+    void formKeysWrittenAndReadBack_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Entries>("typed");    // store entry -> typed text (stored unit)
+        QTest::addColumn<Entries>("saved");    // store entry -> expected "load2/Box%2" text
+
+        QTest::newRow("ball screw") << 0
+            << Entries{{0, "80"}, {4, "0.00785"}, {9, "-30"}, {11, "0.00004"}}
+            << Entries{{0, "80.0000"}, {4, "0.00785"}, {9, "-30.0000"}, {11, "0.00004"}, {7, "0.9000"}};
+        QTest::newRow("belt pulley") << 1
+            << Entries{{13, "12.5"}, {19, "-45"}, {22, "0.00003"}}
+            << Entries{{13, "12.5000"}, {19, "-45.0000"}, {22, "0.00003"}, {17, "0.9000"}};
+        QTest::newRow("rotary table") << 2
+            << Entries{{23, "50"}, {26, "0.07"}, {31, "0.00002"}}
+            << Entries{{23, "50.0000"}, {26, "0.0700"}, {31, "0.00002"}, {27, "0.9000"}};
+        QTest::newRow("rack and pinion") << 3
+            << Entries{{35, "50"}, {36, "0.00001"}, {40, "15"}}
+            << Entries{{35, "50.0000"}, {36, "0.00001"}, {40, "15.0000"}, {38, "0.9000"}};
+        QTest::newRow("generic rotary") << 4
+            << Entries{{46, "0.0005"}, {47, "180"}, {48, "0.75"}}
+            << Entries{{46, "0.0005"}, {47, "180.0000"}, {48, "0.7500"}};
+        QTest::newRow("generic linear") << 5
+            << Entries{{56, "5"}, {57, "0.85"}, {60, "0.000012"}}
+            << Entries{{56, "5.0000"}, {57, "0.8500"}, {60, "0.000012"}};
+    }
+
+    void formKeysWrittenAndReadBack()
+    {
+        QFETCH(int, type);
+        QFETCH(Entries, typed);
+        QFETCH(Entries, saved);
+
+        loadForm source;
+        if (type != 0) {
+            BoxAnswer seen;
+            answerNextBox(&seen, QMessageBox::Ok);
+            combo(source)->setCurrentIndex(type);
+            QVERIFY(seen.shown);
+        }
+        for (const auto &t : typed) {
+            QLineEdit *e = fieldEdit(source, t.first);
+            QVERIFY(e);
+            e->selectAll();
+            QTest::keyClicks(e, t.second);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(source.values[t.first], t.second.toDouble());
+        }
+
+        ProjectMap map;
+        source.saveSettings(&map, 2);
+        QCOMPARE(map.value(QStringLiteral("model2/index")), QString::number(type));
+        for (const auto &s : saved)
+            QCOMPARE(map.value(QStringLiteral("load2/Box%1").arg(s.first)), s.second);
+
+        loadForm target;
+        QSignalSpy index(&target, &loadForm::loadIndexChange);
+        target.loadSettings(map, 2);
+        QCOMPARE(target.currentMechanism, type);
+        QCOMPARE(combo(target)->currentIndex(), type);
+        QCOMPARE(index.count(), 1);
+        QCOMPARE(index.at(0).at(0).toInt(), type);
+        for (int i = 0; i < LoadStoreSize; ++i)
+            QCOMPARE(target.values[i], source.values[i]);
+        for (const auto &t : typed)
+            QCOMPARE(fieldEdit(target, t.first)->text(), formatNumber3(t.second.toDouble()));
+        QCOMPARE(target.fillLoadResult(), type);
+    }
+
+    // What a user does on the ball-screw form, and whether it marks the project.
+    void userEditsMarkTheProject_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("typed value") << "type" << true;
+        QTest::newRow("same value typed again") << "retype" << false;
+        QTest::newRow("material picked") << "menu" << true;
+        QTest::newRow("calculator taken with OK") << "calcOk" << true;
+        QTest::newRow("calculator closed without OK") << "calcClose" << false;
+        QTest::newRow("unit changed") << "unit" << false;
+    }
+
+    void userEditsMarkTheProject()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, marked);
+        loadForm page;
+        QWidget *form = page.mechanismForm;
+        QSignalSpy changed(&page, &loadForm::ProjectChanged);
+
+        auto typeInto = [](QLineEdit *e, const QString &text) {
+            e->selectAll();
+            QTest::keyClicks(e, text);
+            QTest::keyClick(e, Qt::Key_Return);
+        };
+        // One solid cylinder of 2 kg, radius 0.1 m: 0.01 kg·m².
+        auto runCalculator = [form](bool confirm) {
+            QTimer::singleShot(0, [confirm] {
+                auto *d = qobject_cast<JCalculateDialog *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                auto *table = d->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+                table->item(RowMass, 3)->setText(QStringLiteral("2"));
+                table->item(RowR1, 3)->setText(QStringLiteral("0.1"));
+                d->findChild<QPushButton *>(confirm ? QStringLiteral("pushButton")
+                                                    : QStringLiteral("pushButton_2"))->click();
+            });
+            form->findChild<QPushButton *>(QStringLiteral("motorCulBtn_3"))->click();
+        };
+
+        if (action == QLatin1String("type")) {
+            typeInto(fieldEdit(page, 5), QStringLiteral("10"));
+            QCOMPARE(page.values[5], 10.0);
+        } else if (action == QLatin1String("retype")) {
+            typeInto(fieldEdit(page, 7), QStringLiteral("0.9"));
+        } else if (action == QLatin1String("menu")) {
+            form->findChild<QPushButton *>(QStringLiteral("desBtn"))->menu()->actions().at(4)->trigger();
+            QCOMPARE(page.values[4], 0.00785);
+        } else if (action == QLatin1String("calcOk")) {
+            runCalculator(true);
+            QVERIFY(qAbs(page.values[11] - 0.01) < 1e-12);
+        } else if (action == QLatin1String("calcClose")) {
+            runCalculator(false);
+            QCOMPARE(page.values[11], 0.0);
+        } else if (action == QLatin1String("unit")) {
+            form->findChild<QComboBox *>(QStringLiteral("PBBox_3"))->setCurrentIndex(1);
+            QCOMPARE(page.unitFactors[5], 0.001);
+        }
+        QCOMPARE(changed.count(), marked ? 1 : 0);
     }
 
     // Value edits mark the project as changed; reports without a change do not.

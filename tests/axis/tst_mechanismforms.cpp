@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,11 +19,14 @@
 #include "axis/dividform.h"
 #include "axis/gearform.h"
 #include "axis/genlineform.h"
+#include "axis/loadform.h"
 #include "axis/loadphysics.h"
+#include "axis/newmodecalaulateform.h"
 #include "axis/loadstore.h"
 #include "axis/pulleyform.h"
 #include "axis/siganform.h"
 #include "axis/spinform.h"
+#include "motordb/motordatabase.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/inertiaformulas.h"
 #include "toolkit/inputcommit.h"
@@ -696,45 +700,53 @@ void TestMechanismForms::buttonStyles()
 void TestMechanismForms::workedFigures_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<Inputs>("units");  // unit box object name's row index -> item, typed before the values
+    QTest::addColumn<Inputs>("units");  // store entry of a unit box -> item, chosen before the values
     QTest::addColumn<Inputs>("inputs"); // store entry -> typed text
     QTest::addColumn<int>("material");  // density menu action, -1 for none
     QTest::addColumn<double>("torque");
     QTest::addColumn<double>("inertia");
+    QTest::addColumn<QString>("torqueText");
+    QTest::addColumn<QString>("inertiaText");
 
     // 100 kg level, μ 0.1, lead 10 mm (typed as 0.01 m), η 0.9, a steel shaft of
-    // Ø20 × 500 mm, 4 kg·cm² at the motor: TL = 98 × 0.01 / (0.9 × 2π).
+    // Ø20 × 500 mm, 4 kg·cm² at the motor: TL = 98 × 0.01 / (0.9 × 2π) = 0.1733 N·m;
+    // J = 100 × (0.01 / 2π)² + 7850 × π × 0.5 × 0.02⁴ / 32 + 0.0004 = 7.1496e-4 kg·m².
     QTest::newRow("ball screw")
         << 0 << Inputs{{5, "1"}, {11, "2"}}
         << Inputs{{0, "100"}, {2, "20"}, {3, "500"}, {5, "0.01"}, {6, "0.1"}, {11, "4"}} << 4
-        << 0.98 / (0.9 * 6.283185307) << 0.0003149567149 + 0.0004;
+        << 0.98 / (0.9 * 6.283185307) << 0.0003149567149 + 0.0004
+        << "0.173Nm" << "7.1e-04kg·m²";
     // 10 kg on the belt, Ø100 mm drums of 2 kg, μ 0.1, η 0.9, 0.01 kg·m² at the motor:
-    // TL = 9.8 × 0.1 / 1.8; J = 10 × 0.05² + 2 × 2 × 0.1² / 8 + 0.01.
+    // TL = 9.8 × 0.1 × 0.1 / 1.8 = 0.5444 N·m; J = 10 × 0.05² + 2 × 2 × 0.1² / 8 + 0.01 = 0.04.
     QTest::newRow("belt pulley")
         << 1 << Inputs{} << Inputs{{13, "10"}, {14, "100"}, {15, "2"}, {16, "0.1"}, {21, "0.01"}}
-        << -1 << 9.8 * 0.1 / 1.8 << 0.04;
-    // 50 kg table of Ø400 mm, 20 kg at 100 mm, support Ø300 mm, μ 0.05, 1 N·m, η 0.9.
+        << -1 << 9.8 * 0.1 / 1.8 << 0.04 << "0.544Nm" << "0.04kg·m²";
+    // 50 kg table of Ø400 mm, 20 kg at 100 mm, support Ø300 mm, μ 0.05, 1 N·m, η 0.9:
+    // TL = (70 × 9.8 × 0.05 × 0.15 + 1) / 0.9 = 6.828 N·m; J = 50 × 0.4² / 8 + 20 × 0.1² = 1.2.
     QTest::newRow("rotary table")
         << 2 << Inputs{}
         << Inputs{{23, "50"}, {24, "400"}, {25, "20"}, {29, "100"}, {28, "300"}, {30, "1"}} << -1
-        << 6.827777777777778 << 1.2;
-    // 30 + 10 kg up 30°, μ 0.1, 20 N, pinion Ø50 mm of 0.001 kg·m², η 0.9.
+        << 6.827777777777778 << 1.2 << "6.828Nm" << "1.2kg·m²";
+    // 30 + 10 kg up 30°, μ 0.1, 20 N, pinion Ø50 mm of 0.001 kg·m², η 0.9:
+    // FAX = (0.1 cos 30° + sin 30°) × 392 + 20 = 249.948 N; TL = FAX × 0.05 / 1.8 = 6.943 N·m;
+    // J = 40 × 0.025² + 0.001 = 0.026.
     QTest::newRow("rack and pinion")
         << 3 << Inputs{}
         << Inputs{{33, "30"}, {34, "10"}, {35, "50"}, {36, "0.001"}, {37, "0.1"}, {39, "20"}, {40, "30"}}
-        << -1 << 6.943005439543413 << 0.026;
-    // (5 + 1) / 0.8 + 2 at the motor; 0.5 + 0.1 + 0.05.
+        << -1 << 6.943005439543413 << 0.026 << "6.943Nm" << "0.026kg·m²";
+    // (5 + 1) / 0.8 + 2 at the motor = 9.5 N·m; 0.5 + 0.1 + 0.05 = 0.65 kg·m².
     QTest::newRow("generic rotary")
         << 4 << Inputs{}
         << Inputs{{44, "2"}, {45, "5"}, {46, "0.5"}, {48, "0.8"}, {49, "1"}, {50, "0.05"}, {51, "0.1"}}
-        << -1 << 9.5 << 0.65;
-    // (100 + 20) N over 10 mm/rev at η 0.9, plus 0.5 N·m; 50 kg × (0.01 / 2π)².
+        << -1 << 9.5 << 0.65 << "9.5Nm" << "0.65kg·m²";
+    // (100 + 20) N over 10 mm/rev at η 0.9, plus 0.5 N·m = 0.7122 N·m; 50 kg × (0.01 / 2π)².
     QTest::newRow("generic linear")
         << 5 << Inputs{} << Inputs{{52, "0.5"}, {53, "100"}, {55, "50"}, {56, "10"}, {58, "20"}} << -1
-        << 0.712206590795259 << 0.00012665147956016215;
+        << 0.712206590795259 << 0.00012665147956016215 << "0.712Nm" << "1.3e-04kg·m²";
 }
 
-// Values entered through the form reach the load physics as a hand calculation says.
+// Values entered through the form of an axis page reach its read-out as a hand
+// calculation says: mechanism chosen on the load page, fields typed, Torque and LoadJ.
 void TestMechanismForms::workedFigures()
 {
     QFETCH(int, type);
@@ -743,9 +755,26 @@ void TestMechanismForms::workedFigures()
     QFETCH(int, material);
     QFETCH(double, torque);
     QFETCH(double, inertia);
+    QFETCH(QString, torqueText);
+    QFETCH(QString, inertiaText);
 
-    Store s;
-    auto form = makeForm(type, s);
+    MotorDatabase db{QStringLiteral("none.xml")};
+    NewModeCalaulateForm page(&db);
+    loadForm* load = page.loadPage();
+    if (type != 0) {
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        load->findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(type);
+    }
+    QCOMPARE(load->currentMechanism, type);
+    auto* form = qobject_cast<MechanismFormBase*>(load->mechanismForm);
+    QVERIFY(form);
+    QLineEdit* torqueEdit = page.findChild<QLineEdit*>(QStringLiteral("Torque"));
+    QLineEdit* inertiaEdit = page.findChild<QLineEdit*>(QStringLiteral("LoadJ"));
+    QCOMPARE(torqueEdit->text(), QStringLiteral("0Nm"));
+
     for (const auto& u : units) {
         for (const MechanismField& f : form->fields()) {
             if (f.index == u.first)
@@ -753,17 +782,19 @@ void TestMechanismForms::workedFigures()
         }
     }
     for (const auto& in : inputs)
-        typeInto(edit(form.get(), in.first), in.second);
+        typeInto(edit(form, in.first), in.second);
     if (material >= 0)
         form->findChild<QPushButton*>("desBtn")->menu()->actions().at(material)->trigger();
-    QVERIFY(form->checkInputs());
 
-    LoadResult load;
-    QVERIFY(fillLoadResultFromStore(type, s.values, load));
-    const AxisPhysics axis = calculateAxis(MechanismType(type), load, {}, MotionResult{});
-    QVERIFY(axis.loadValid);
-    QVERIFY2(std::fabs(axis.TM - torque) <= 1e-9 * torque, qPrintable(QString::number(axis.TM, 'g', 12)));
-    QVERIFY2(std::fabs(axis.J - inertia) <= 1e-9 * inertia, qPrintable(QString::number(axis.J, 'g', 12)));
+    // The last edit's report made the page recalculate; no further call is needed.
+    QVERIFY(page.loadOk);
+    QCOMPARE(torqueEdit->text(), torqueText);
+    QCOMPARE(inertiaEdit->text(), inertiaText);
+    QVERIFY(page.physics.loadValid);
+    QCOMPARE(page.NI, 1.0);
+    QCOMPARE(page.ETA, 1.0);
+    QVERIFY2(std::fabs(page.TM - torque) <= 1e-9 * torque, qPrintable(QString::number(page.TM, 'g', 12)));
+    QVERIFY2(std::fabs(page.J - inertia) <= 1e-9 * inertia, qPrintable(QString::number(page.J, 'g', 12)));
 }
 
 QTEST_MAIN(TestMechanismForms)

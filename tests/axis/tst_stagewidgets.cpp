@@ -82,11 +82,21 @@ void TstStageWidgets::freshStages_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"};
+    QTest::addColumn<QStringList>("tips");
+    QTest::addColumn<QSize>("size");
+    const QString inertia = QStringLiteral("最小：0.00kg·m²\n最大：999999.90kg·m²");
+    const QString efficiency = QStringLiteral("最小：0.001\n最大：1");
+    const QString loss = QStringLiteral("最小：0.00Nm\n最大：999999.90Nm");
+    const QString diameter = QStringLiteral("最小：0.001\n最大：999999.90");
+    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"} << QStringList{inertia} << QSize(360, 68);
+    // The reducer's speeds carry no tooltip.
     QTest::newRow("reducer") << 2 << 6
-                             << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"};
+                             << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
+                             << QStringList{"", "", inertia, inertia, efficiency, loss} << QSize(380, 186);
     QTest::newRow("belt") << 3 << 6
-                          << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"};
+                          << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
+                          << QStringList{diameter, diameter, inertia, inertia, efficiency, loss}
+                          << QSize(400, 186);
 }
 
 void TstStageWidgets::freshStages()
@@ -95,7 +105,12 @@ void TstStageWidgets::freshStages()
     QFETCH(int, kind);
     QFETCH(int, count);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, tips);
+    QFETCH(QSize, size);
     auto w = makeStage(kind);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->minimumSize(), size);
+    QCOMPARE(w->maximumSize(), size);
     QCOMPARE(int(w->kind()), kind);
     QCOMPARE(w->valueCount(), count);
     QVERIFY(w->checkInputs());
@@ -107,8 +122,22 @@ void TstStageWidgets::freshStages()
     QCOMPARE(s.lossTorque, 0.0);
     for (int i = 0; i < count; ++i) {
         QCOMPARE(edit(w.get(), i)->text(), texts.at(i));
+        QCOMPARE(edit(w.get(), i)->toolTip(), tips.at(i));
         QVERIFY(!redBorder(edit(w.get(), i)));
         QCOMPARE(w->unitFactors[i], 1.0);
+    }
+    // Inertias start in kg·m², the loss torque in Nm.
+    const QStringList inertiaUnits{"kg·m²", "kg·dm²", "kg·cm²", "kg·mm²"};
+    const QStringList torqueUnits{"kNm", "Nm"};
+    const QList<QComboBox*> boxes = w->findChildren<QComboBox*>();
+    QCOMPARE(boxes.size(), count == 1 ? 1 : 3);
+    for (QComboBox* box : boxes) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        const bool torque = box->objectName() == QLatin1String("TFBox_3");
+        QCOMPARE(items, torque ? torqueUnits : inertiaUnits);
+        QCOMPARE(box->currentIndex(), torque ? 1 : 0);
     }
 }
 

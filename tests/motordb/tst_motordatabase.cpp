@@ -267,7 +267,7 @@ private:
     static bool copySources(const QString &to, const QStringList &leaveOut = {})
     {
         const QStringList sources{AppSettings::servoWorkbookPath, AppSettings::linearWorkbookPath,
-                                  AppSettings::ddrWorkbookPath, AppSettings::versionTextPath};
+                                  AppSettings::ddrWorkbookPath, AppSettings::versionFilePath};
         for (const QString &name : sources) {
             if (!leaveOut.contains(name)
                 && !QFile::copy(QDir(dataDir()).filePath(name), QDir(to).filePath(name)))
@@ -318,7 +318,7 @@ private slots:
         QTest::newRow("servo") << AppSettings::servoWorkbookPath << QList<int>{0, 31, 12} << true;
         QTest::newRow("linear") << AppSettings::linearWorkbookPath << QList<int>{367, 0, 12} << true;
         QTest::newRow("ddr") << AppSettings::ddrWorkbookPath << QList<int>{367, 31, 0} << true;
-        QTest::newRow("version") << AppSettings::versionTextPath << QList<int>{367, 31, 12} << false;
+        QTest::newRow("version") << AppSettings::versionFilePath << QList<int>{367, 31, 12} << false;
     }
     void missingSourceEmptiesOnlyItsPart()
     {

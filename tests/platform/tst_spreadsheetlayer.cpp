@@ -82,6 +82,31 @@ private:
         f.write(bytes);
     }
 
+    // A workbook whose sheet part claims an uncompressed size of 3 GiB in both
+    // of its zip headers (local at +22, central at +24 from the signature).
+    void claimHugePart(const QString &path, const QByteArray &part)
+    {
+        writeBook(path, false);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        int patched = 0;
+        for (int at = bytes.indexOf(part); at >= 0; at = bytes.indexOf(part, at + 1)) {
+            int field = -1;
+            if (at >= 30 && bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4))
+                field = at - 30 + 22;
+            else if (at >= 46 && bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4))
+                field = at - 46 + 24;
+            if (field < 0)
+                continue;
+            bytes.replace(field, 4, QByteArray("\x00\x00\x00\xc0", 4));
+            ++patched;
+        }
+        QCOMPARE(patched, 2);
+        f.seek(0);
+        f.write(bytes);
+    }
+
     static QByteArray zipPart(const QString &path, const char *part)
     {
         QByteArray data;
@@ -112,6 +137,7 @@ private slots:
         text.close();
         renamePart(dir.filePath("nosheet.xlsx"), "xl/worksheets/sheet1.xml", "xl/worksheets/sheet1.xmx");
         renamePart(dir.filePath("nobook.xlsx"), "xl/workbook.xml", "xl/workbook.xmx");
+        claimHugePart(dir.filePath("huge.xlsx"), "xl/worksheets/sheet1.xml");
     }
 
     void readsRangeRowByRow_data()
@@ -170,6 +196,7 @@ private slots:
         QTest::newRow("sheet part missing") << "nosheet.xlsx" << "A1:B2" << 1 << "no sheet";
         QTest::newRow("workbook part missing") << "nobook.xlsx" << "A1:B2" << 1 << "no workbook";
         QTest::newRow("no file") << "absent.xlsx" << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("sheet part claims 3 GiB") << "huge.xlsx" << "A1:B2" << 1 << "no sheet";
     }
     void failuresGiveNoObject()
     {

@@ -63,8 +63,10 @@ void TstNumberDisplay::unitFactors()
     QFETCH(int, family);
     QFETCH(int, index);
     QFETCH(double, factor);
-    // exact: stored projects were computed with these very constants
-    QCOMPARE(families[family](index), factor);
+    // exact (QCOMPARE on doubles is fuzzy): stored projects were computed
+    // with these very constants
+    const double got = families[family](index);
+    QVERIFY2(got == factor, qPrintable(QString::number(got, 'g', 17)));
 }
 
 void TstNumberDisplay::formatNumber_data()

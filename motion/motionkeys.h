@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include "app/projectmap.h"
+#include "motion/motionsegment.h"
+#include "motion/simpleprofile.h"
+
+// The motion keys of one axis in the project file, group "move<axis>".
+struct SavedMotion {
+    bool simpleMode = false;           // "mode": 1 the simple page, else the segment table
+    SimpleProfileInput simple;         // "S", "ta", "tvr", "td", "t0"; "curve" 1 the triangle
+    MotionResult result;               // "a", "v", "dv", "dt"
+    QVector<MotionSegment> segments;   // "moveNum" and "movedata<row>-<column>"; start record first
+};
+
+// A stored value: the shortest text that reads back as the same double, so
+// small values (0.4 mm as 0.0004 m) survive saving and reopening.
+QString savedNumberText(double value);
+
+// A number key; a missing, non-numeric or non-finite text reads as 0.
+double readSavedNumber(const ProjectMap &map, const QString &key);
+
+// "model<axis>/index", the axis's mechanism type written by the load page; 0 when absent.
+int savedMechanismIndex(const ProjectMap &map, int axis);
+
+void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &motion);
+
+// Reads what writeMotionKeys wrote. The segment rows are read in order up to
+// "moveNum" and stop at the first row that is missing or damaged (a start row of
+// another kind, a segment kind outside 1 to 4), so a damaged file never yields
+// more records than it holds rows. The result always holds the start record.
+// A missing "curve" key reads as the trapezoid, as files without it were.
+SavedMotion readMotionKeys(const ProjectMap &map, int axis);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Unit lists of the segment table's unit row. Shown value = SI value x factor.
+enum class MotionUnitList : int {
+    Distance,      // "km", "m", "cm", "mm", "μm"
+    Speed,         // "km/h", "m/s", "m/min", "cm/s", "mm/s"
+    Time,          // "min", "s", "ms", "μs" (also the pause column)
+    Acceleration,  // "g", "m/s²", "cm/s²", "mm/s²" (also the deceleration column)
+    Angle,         // "转", "rad", "°"
+    AngularSpeed,  // "rec/s", "rad/s", "°/s", "rpm"
+    AngularAccel   // "rec/s²", "rad/s²", "°/s²", "rpm/s"
+};
+
+QStringList motionUnitTexts(MotionUnitList list);
+
+// The factor of an item; an index outside the list (-1 of an empty combo too) gives 1.
+// The factors are the rounded constants the page has always used (0.0167 for a
+// minute, 0.102 for g, 0.159 for a revolution, 57.3 for a degree, 9.55 for rpm).
+double motionUnitFactor(MotionUnitList list, int index);
+
+// Rotary table (2) and generic rotary structure (4) work in rad, rad/s, rad/s².
+bool isRotaryMechanism(int mechanismIndex);
+
+// The text of a numeric segment cell: shown value with exactly three decimals.
+QString segmentCellText(double shown);
