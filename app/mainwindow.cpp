@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -861,6 +862,12 @@ void MainWindow::readProjectTree(QSettings *settings)
 
 bool MainWindow::writeProjectFile(const QString &path)
 {
+    // A number still being typed is saved too: ending its edit commits it.
+    // "保存" takes no focus, so without this the file would miss it.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && ui->widget->isAncestorOf(focused))
+        focused->clearFocus();
+
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);
     store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));

@@ -98,6 +98,34 @@ private slots:
         QCOMPARE(fileKeys(f.path("b.ini")).value("project/GroupNum"), QStringLiteral("1"));
     }
 
+    // "保存" takes no focus from the field being typed in; its number is saved.
+    void aNumberStillBeingTypedIsSaved()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript first;
+        saveAs(f, f.path("a.ini"), first);
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto *mass = f.page(0)->loadPage()->mechanismForm->findChild<QLineEdit *>("lineEdit");
+        mass->setFocus();
+        QVERIFY(mass->hasFocus());
+        mass->selectAll();
+        QTest::keyClicks(mass, "123");
+        ModalScript save;
+        save.clickBox();
+        f.click("saveBtn");
+        QCOMPARE(save.seen.size(), 1);
+        QCOMPARE(save.seen[0].text, QStringLiteral("保存成功！"));
+        QCOMPARE(f.page(0)->loadPage()->values[0], 123.0);
+        f.page(0)->collectAxisData(0);
+        const ProjectMap saved = fileKeys(f.path("a.ini"));
+        for (auto it = f.page(0)->projectMap.cbegin(); it != f.page(0)->projectMap.cend(); ++it)
+            QCOMPARE(saved.value(it.key()), it.value());
+        QVERIFY(!f.window->hasUnsavedChanges());
+    }
+
     void saveAsAlwaysAsks()
     {
         WindowFixture f;
