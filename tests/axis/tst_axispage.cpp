@@ -267,6 +267,28 @@ private slots:
         }
     }
 
+    // A profile built on the motion page itself, not a result set by hand,
+    // is what the motor page receives.
+    void profileFromTheMotionPageReachesTheMotorPage()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        enterBallScrew(page.loadPage());
+        QVERIFY(reportLoad(page));
+        page.findChild<QToolButton *>(QStringLiteral("moveCurveBtn"))->click();
+        QCOMPARE(shownPage(page), 3);
+        QVERIFY(!page.moveOk);
+        // The default trapezoid: v = 1 m/s, reached in 0.5 s.
+        page.movePage()->findChild<QToolButton *>(QStringLiteral("tixingBtn"))->click();
+        QVERIFY(page.moveOk);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        const MotorRequirements &q = page.motorPage()->requirements;
+        // Lead 10 mm: 60 × 1 / 0.01 = 6000 r/min; 2π × 6000 / (0.5 × 60) rad/s².
+        QVERIFY(qAbs(q.maxSpeed - 6000.0) < 1e-9);
+        QVERIFY(qAbs(q.angularAccel - 1256.6370614) < 1e-6);
+        QVERIFY(qAbs(q.loadTorque - 0.17330) < 1e-5);
+    }
+
     void profileWithoutRampHandsOverZeroAcceleration()
     {
         NewModeCalaulateForm page(&db);
