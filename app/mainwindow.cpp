@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -415,6 +416,16 @@ void MainWindow::on_inputBtn_2_clicked()
         this, QStringLiteral("打开文件"), AppSettings::rebuildDefaultFolder,
         QStringLiteral("excel File(*.xlsx);"));
     motorDb->importMotorData(workbook);
+}
+
+// Closing the window must not drop a changed project or unexported motors
+// without a word: it asks as leaving the mode does, and an abort keeps it open.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (askToLeave(iniFilter))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)

@@ -43,6 +43,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 public slots:
     void newModeProject();

@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include <QSettings>
 #include <QTextEdit>
 
 #include "ddr/ddrform.h"
@@ -290,29 +292,57 @@ private slots:
         QCOMPARE(f.tree()->topLevelItemCount(), 0);
     }
 
-    void closingAsksNothing_data()
+    // Closing the window asks as leaving the mode does; nothing is dropped
+    // without a word, and an abort keeps the window open.
+    void closingAsksFirst_data()
     {
-        QTest::addColumn<bool>("project");
-        QTest::newRow("changed project") << true;
-        QTest::newRow("unexported screening") << false;
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("button"); // "" when no prompt is expected
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("changed project, save") << "project" << "pushButton" << true << true;
+        QTest::newRow("changed project, do not save") << "project" << "pushButton_2" << true << false;
+        QTest::newRow("changed project, abort") << "project" << "pushButton_3" << false << false;
+        QTest::newRow("unchanged project") << "unchanged" << "" << true << false;
+        QTest::newRow("unexported screening, abort") << "screening" << "pushButton_3" << false << false;
+        QTest::newRow("unexported screening, drop") << "screening" << "pushButton_2" << true << false;
     }
-    void closingAsksNothing()
+    void closingAsksFirst()
     {
-        QFETCH(bool, project);
+        QFETCH(QString, mode);
+        QFETCH(QString, button);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
         WindowFixture f;
         f.open();
-        if (project) {
-            f.window->newModeProject();
-            f.window->NewTreeGroup();
-            QVERIFY(f.window->hasUnsavedChanges());
-        } else {
+        if (mode == "screening") {
             f.click("newlineSel_2");
             f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+        } else {
+            f.window->newModeProject();
+            if (mode == "project")
+                f.window->NewTreeGroup();
+            QCOMPARE(f.window->hasUnsavedChanges(), mode == "project");
         }
         ModalScript script;
-        QVERIFY(f.window->close());
+        if (!button.isEmpty())
+            script.clickButton(button);
+        if (written)
+            script.chooseFile(f.path("closing.ini"));
+        QCOMPARE(f.window->close(), closed);
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY(script.done());
+        QCOMPARE(script.seen.size(), button.isEmpty() ? 0 : written ? 2 : 1);
+        if (!button.isEmpty())
+            QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        QCOMPARE(QFile::exists(f.path("closing.ini")), written);
+        if (written)
+            QCOMPARE(QSettings(f.path("closing.ini"), QSettings::IniFormat).value("project/GroupNum").toString(),
+                     QStringLiteral("2"));
+        QCOMPARE(f.window->isVisible(), !closed);
+        if (!closed && mode == "project")
+            QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis2"}));
         f.window.reset(); // the pages go before the database they hold
-        QCOMPARE(script.seen.size(), 0);
     }
 
     void pressOutsideTreeEndsRenaming()
