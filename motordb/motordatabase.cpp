@@ -91,6 +91,32 @@ QString emptyText()
     return QLatin1String("");
 }
 
+// XML 1.0 cannot carry most control characters, the non-characters U+FFFE
+// and U+FFFF or a lone surrogate; written as they are, one such character in
+// a workbook cell would leave a file that no longer parses, and every table
+// would load empty. They are dropped.
+QString xmlText(const QString &text)
+{
+    auto allowed = [&text](int i) {
+        const ushort c = text.at(i).unicode();
+        if (c < 0x20)
+            return c == 0x09 || c == 0x0a || c == 0x0d;
+        if (c == 0xfffe || c == 0xffff)
+            return false;
+        if (QChar::isHighSurrogate(c))
+            return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (QChar::isLowSurrogate(c))
+            return i > 0 && text.at(i - 1).isHighSurrogate();
+        return true;
+    };
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (allowed(i))
+            out += text.at(i);
+    }
+    return out.size() == text.size() ? text : out;
+}
+
 // Parsing drops empty text nodes; a field that had one gets it back, so a
 // rewritten file keeps writing empty fields as a start and an end tag.
 void restoreEmptyFields(QDomDocument &doc)
@@ -214,14 +240,14 @@ void MotorDatabase::appendModelElements(QDomDocument &doc, QDomElement &kindElem
         qDebug() << rows.first().size() << fields.size();
     for (const QList<QVariant> &row : rows) {
         QDomElement model = doc.createElement(modelElementName);
-        model.setAttribute(QStringLiteral("model"), row.value(0).toString());
+        model.setAttribute(QStringLiteral("model"), xmlText(row.value(0).toString()));
         kindElement.appendChild(model);
         // A short row gives empty fields rather than reading past its end.
         for (int j = 0; j < fields.size(); ++j) {
             QDomElement field = doc.createElement(fields.at(j));
             // An empty cell still gets its text node, so the element is
             // written as a start and an end tag.
-            const QString text = row.value(j + 1).toString();
+            const QString text = xmlText(row.value(j + 1).toString());
             field.appendChild(doc.createTextNode(text.isNull() ? emptyText() : text));
             model.appendChild(field);
         }
@@ -240,7 +266,7 @@ void MotorDatabase::appendKindElement(QDomDocument &doc, const QString &kind,
 void MotorDatabase::appendVersionElement(QDomDocument &doc)
 {
     QDomElement version = doc.createElement(versionElementName);
-    version.setAttribute(QStringLiteral("vender"), versionText);
+    version.setAttribute(QStringLiteral("vender"), xmlText(versionText));
     doc.documentElement().appendChild(version);
 }
 

@@ -226,6 +226,40 @@ private slots:
         QCOMPARE(loaded.ddrMotors.at(0).at(6), QStringLiteral("0.00103"));
     }
 
+    // A character XML cannot carry, from a workbook cell or the version file,
+    // must not leave a file that fails to load; it is dropped, the rest kept.
+    void charactersXmlCannotCarryAreDropped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("vertical tab") << QStringLiteral("A\x0b" "B") << QStringLiteral("AB");
+        QTest::newRow("NUL and escape") << QString(QChar(0)) + QStringLiteral("\x1b" "x") << QStringLiteral("x");
+        QTest::newRow("non-character") << QStringLiteral("a") + QChar(0xfffe) + QChar(0xffff)
+                                       << QStringLiteral("a");
+        QTest::newRow("lone surrogates") << QString(QChar(0xd800)) + "b" + QChar(0xdc00) << QStringLiteral("b");
+        QTest::newRow("only controls") << QStringLiteral("\x01\x02") << QString();
+        QTest::newRow("kept: tab, breaks, pair") << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600")
+                                                 << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600");
+    }
+    void charactersXmlCannotCarryAreDropped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        db.versionText = text;
+        const CellRows servo{{text, text, "低惯量"}};
+        const CellRows ddr{{"D-1", text}};
+        QVERIFY(MotorDatabase::writeMotorDocument(MotorDatabase::motorDataFilePath(),
+                                                  db.buildMotorDocument(servo, {}, ddr)));
+        MotorDatabase loaded{QString()};
+        QCOMPARE(loaded.servoMotors.size(), 1);
+        QCOMPARE(loaded.servoMotors.at(0).mid(0, 3), (QStringList{stored, stored, "低惯量"}));
+        QCOMPARE(loaded.ddrMotors.at(0).at(1), stored);
+        QCOMPARE(loaded.versionText, stored);
+    }
+
     void skeletonLeavesAnExistingFile()
     {
         QTemporaryDir dir;
