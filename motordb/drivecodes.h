@@ -2,6 +2,7 @@
 #define DRIVECODES_H
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,30 @@ inline const QStringList sizeCodes = {
     QStringLiteral("040S"), QStringLiteral("075S"), QStringLiteral("100S"),
     QStringLiteral("150S"), QStringLiteral("200S"),
     QStringLiteral("100T"), QStringLiteral("150T"), QStringLiteral("200T")};
+
+// The drive table of the drive-and-cable dialogs, in the order of sizeCodes:
+// size code, rated current (A), peak current (A), resistor figure, minimum
+// resistor power (W), braking resistance (ohm), bus capacitance (uF), mains
+// voltage. The 380 V rows repeat columns 3 to 6 of the 220 V rows of their power.
+inline QList<QStringList> driveTableRows()
+{
+    const QStringList figures[] = {
+        {"2.8", "9.3", "0", "0", "40", "660", "220"},      {"5.5", "16.9", "50", "40", "40", "1170", "220"},
+        {"7.6", "17", "50", "80", "35", "1410", "220"},    {"11.6", "28", "50", "100", "20", "1680", "220"},
+        {"15.6", "39", "20", "100", "20", "2240", "220"},  {"4.7", "16.9", "50", "80", "35", "1410", "380"},
+        {"5.4", "17", "50", "100", "20", "1680", "380"},   {"8.4", "24", "20", "100", "20", "2240", "380"}};
+    QList<QStringList> rows;
+    for (int i = 0; i < sizeCodes.size(); ++i)
+        rows << (QStringList{sizeCodes.at(i)} + figures[i]);
+    return rows;
+}
+
+// The drive power in watts of a size code (its three digits times ten); 0
+// when they are no number.
+inline int drivePower(const QString &sizeCode)
+{
+    return sizeCode.left(3).toInt() * 10;
+}
 
 // The drive model of a drive of powerW watts (a multiple of ten).
 inline QString driveModel(QChar interfaceLetter, int powerW, QChar voltageLetter = lowVoltage)

@@ -30,6 +30,12 @@ namespace {
 
 using Row = QList<QVariant>;
 
+// Data rows of the rebuild's ranges (A2:M368, A3:V33, A3:M14); a workbook
+// with fewer would give blank motors.
+constexpr int servoRangeRows = 367;
+constexpr int linearRangeRows = 31;
+constexpr int ddrRangeRows = 12;
+
 double sig3(double x)
 {
     return QString::number(x, 'g', 3).toDouble();
@@ -100,8 +106,7 @@ QList<Row> servoRows()
          {{50, 40}, {100, 40}, {200, 60}, {400, 60}, {750, 80}, {1000, 80}}},
         {"M", "AC220V", "A2", "中惯量", 3000, 5000, 3.0, 2.5,
          {{400, 80}, {750, 80}, {1000, 100}, {1500, 100}}},
-        {"M", "AC220V", "A2", "中惯量", 3000, 5000, 3.0, 2.5,
-         {{1000, 110}, {1200, 110}, {1500, 110}, {1800, 110}}},
+        {"M", "AC220V", "A2", "中惯量", 3000, 5000, 3.0, 2.5, {{1000, 110}, {1500, 110}, {1800, 110}}},
         {"M", "AC220V", "A2", "中惯量", 2000, 3000, 3.0, 2.5, {{1000, 130}, {1500, 130}, {2000, 130}}},
         {"H", "AC220V", "A2", "中惯量高速", 3000, 6500, 3.0, 1.8, {{750, 80}, {1000, 100}, {1500, 100}}},
         {"G", "AC220V", "A2", "高惯量", 3000, 6000, 3.2, 4.0, {{200, 60}, {400, 60}, {750, 80}}},
@@ -161,21 +166,27 @@ QList<Row> servoRows()
             }
         }
     }
-    return rows.mid(0, 367);
+    // The series give 62 sizes of six variants; the rebuild's range reads 367
+    // rows, so the last size keeps its first variant only. Every voltage and
+    // inertia class still has every encoder and brake.
+    return rows.mid(0, servoRangeRows);
 }
 
 // --- drives ---------------------------------------------------------------
 
-// The smallest drive of the dialogs' table whose currents cover the motor's.
+// The smallest 220 V drive of the dialogs' table whose currents cover the
+// motor's; the largest when none does.
 int drivePowerFor(double continuousA, double peakA)
 {
-    const struct { int power; double rated; double peak; } drives[] = {
-        {400, 2.8, 9.3}, {750, 5.5, 16.9}, {1000, 7.6, 17}, {1500, 11.6, 28}, {2000, 15.6, 39}};
-    for (const auto &d : drives) {
-        if (continuousA <= d.rated && peakA <= d.peak)
-            return d.power;
+    int power = 0;
+    for (const QStringList &drive : DriveCodes::driveTableRows()) {
+        if (drive.at(7) != QLatin1String("220"))
+            continue;
+        power = DriveCodes::drivePower(drive.at(0));
+        if (continuousA <= drive.at(1).toDouble() && peakA <= drive.at(2).toDouble())
+            break;
     }
-    return 2000;
+    return power;
 }
 
 // --- linear motors --------------------------------------------------------
@@ -324,6 +335,11 @@ int main(int argc, char *argv[])
         const QList<Row> servo = servoRows();
         const QList<Row> linear = linearRows();
         const QList<Row> ddr = ddrRows();
+        if (servo.size() != servoRangeRows || linear.size() != linearRangeRows
+            || ddr.size() != ddrRangeRows) {
+            std::fprintf(stderr, "the rows do not fill the rebuild's ranges\n");
+            return 1;
+        }
         const Row linearTitle{QStringLiteral("直线电机参数表")};
         const Row ddrTitle{QStringLiteral("直驱电机参数表")};
         bool ok = writeWorkbook(dir.filePath(AppSettings::servoWorkbookPath),

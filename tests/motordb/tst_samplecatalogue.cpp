@@ -20,11 +20,9 @@ private:
     // Drive table currents of the drive-and-cable dialogs, by size code.
     static QMap<QString, QPair<double, double>> driveCurrents()
     {
-        const double rated[] = {2.8, 5.5, 7.6, 11.6, 15.6, 4.7, 5.4, 8.4};
-        const double peak[] = {9.3, 16.9, 17, 28, 39, 16.9, 17, 24};
         QMap<QString, QPair<double, double>> map;
-        for (int i = 0; i < DriveCodes::sizeCodes.size(); ++i)
-            map.insert(DriveCodes::sizeCodes.at(i), {rated[i], peak[i]});
+        for (const QStringList &row : DriveCodes::driveTableRows())
+            map.insert(row.at(0), {row.at(1).toDouble(), row.at(2).toDouble()});
         return map;
     }
 
@@ -69,6 +67,30 @@ private slots:
             QCOMPARE(DriveCodes::sizeCodes.at(5 + i), code);
         }
         QCOMPARE(DriveCodes::driveModel(DriveCodes::busInterface, 750), QStringLiteral("VXD60-B075S"));
+
+        const QList<QStringList> table = DriveCodes::driveTableRows();
+        QCOMPARE(table.size(), 8);
+        for (int i = 0; i < table.size(); ++i) {
+            QCOMPARE(table.at(i).size(), 8);
+            QCOMPARE(table.at(i).at(0), DriveCodes::sizeCodes.at(i));
+        }
+        // row 3 and its 380 V twin, row 6: own currents, same braking figures
+        QCOMPARE(table.at(2).mid(1), (QStringList{"7.6", "17", "50", "80", "35", "1410", "220"}));
+        QCOMPARE(table.at(5).mid(1), (QStringList{"4.7", "16.9", "50", "80", "35", "1410", "380"}));
+        QCOMPARE(table.at(7).mid(3, 4), table.at(4).mid(3, 4));
+        QCOMPARE(DriveCodes::drivePower(table.at(6).at(0)), 1500);
+    }
+
+    // A screening by voltage and inertia class can be narrowed further by
+    // any encoder and either brake and still find motors.
+    void everyClassHasEveryEncoderAndBrake()
+    {
+        QMap<QString, QSet<QString>> variants;
+        for (const QStringList &m : qAsConst(db->servoMotors))
+            variants[m.at(1) + QLatin1Char('/') + m.at(2)] << m.at(10) + QLatin1Char('/') + m.at(11);
+        QCOMPARE(variants.size(), 16);
+        for (auto it = variants.cbegin(); it != variants.cend(); ++it)
+            QVERIFY2(it.value().size() == 6, qPrintable(it.key()));
     }
 
     void servoMotorsAreConsistent()
