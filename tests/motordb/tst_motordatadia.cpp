@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -50,6 +51,64 @@ private slots:
         }
         if (qEnvironmentVariableIsSet("SELVANTRA_SHOTS"))
             dia.grab().save(QStringLiteral("/tmp/motordatadia.png"));
+    }
+
+    // Where each label and field sits: the model and the brake in their own
+    // rows, the rest in two label-field columns; rows 1 and 3 on the right
+    // stay empty.
+    void layoutPlacesEveryField()
+    {
+        MotordataDia dia(QStringList(), nullptr);
+        const struct { const char *layout; int row; const char *label; const char *edit; } places[] = {
+            {"horizontalLayout_9", -1, "label_21", "motorModel"},
+            {"gridLayout_2", 0, "label_23", "voltageEdit"},
+            {"gridLayout_2", 1, "label_24", "ratedTorqueEdit"},
+            {"gridLayout_2", 2, "label_25", "ratedSpeedEdit"},
+            {"gridLayout_2", 3, "label_26", "flangeEdit"},
+            {"gridLayout_3", 0, "label_27", "maxInertiaEdit"},
+            {"gridLayout_3", 2, "label_28", "motorPowerEdit"},
+            {"gridLayout_3", 4, "label_29", "maxTorqueEdit"},
+            {"gridLayout_3", 5, "label_30", "maxSpeedEdit"},
+            {"gridLayout_3", 6, "label_31", "encoderEdit"},
+            {"horizontalLayout_10", -1, "label_32", "otherSpecificationEdit"},
+        };
+        for (const auto &p : places) {
+            auto *layout = dia.findChild<QLayout *>(QLatin1String(p.layout));
+            QVERIFY2(layout, p.layout);
+            auto *label = dia.findChild<QLabel *>(QLatin1String(p.label));
+            auto *edit = dia.findChild<QLineEdit *>(QLatin1String(p.edit));
+            QVERIFY(label && edit);
+            QCOMPARE(label->minimumSize(), p.row < 0 ? QSize(70, 20) : QSize(100, 20));
+            QVERIFY(edit->styleSheet().contains(QLatin1String("background-color: rgb(238, 238, 238)")));
+            if (p.row < 0) {
+                QCOMPARE(layout->indexOf(label), 0);
+                QCOMPARE(layout->indexOf(edit), 1);
+                continue;
+            }
+            auto *grid = qobject_cast<QGridLayout *>(layout);
+            QVERIFY(grid);
+            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+            QCOMPARE(QPoint(column, row), QPoint(0, p.row));
+            grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
+            QCOMPARE(QPoint(column, row), QPoint(1, p.row));
+        }
+        auto *outer = dia.findChild<QGridLayout *>(QStringLiteral("gridLayout_5"));
+        QVERIFY(outer && outer->parentWidget()->objectName() == QLatin1String("motorIntroduceWidget"));
+        const struct { const char *layout; QRect cells; } blocks[] = {
+            {"horizontalLayout_9", {0, 0, 2, 1}}, {"gridLayout_2", {0, 1, 1, 1}},
+            {"gridLayout_3", {1, 1, 1, 1}}, {"horizontalLayout_10", {0, 2, 2, 1}}};
+        for (const auto &b : blocks) {
+            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+            outer->getItemPosition(outer->indexOf(dia.findChild<QLayout *>(QLatin1String(b.layout))), &row,
+                                   &column, &rowSpan, &columnSpan);
+            QCOMPARE(QRect(column, row, columnSpan, rowSpan), b.cells);
+        }
+        auto *right = dia.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"));
+        for (int row : {1, 3}) {
+            for (int column : {0, 1})
+                QVERIFY(!right->itemAtPosition(row, column));
+        }
     }
 
     void shortRowLeavesFieldsEmpty()
