@@ -5,6 +5,36 @@
 
 #include "motordb/motordatadia.h"
 
+namespace {
+
+// Each field of the dialog: its record index, label and caption, and its
+// place (a row of a grid, or -1 for a row layout of its own).
+struct FieldPlace
+{
+    const char *edit;
+    int index;
+    const char *label;
+    const char *caption;
+    const char *layout;
+    int row;
+};
+
+const FieldPlace fieldPlaces[] = {
+    {"motorModel", 0, "label_21", "电机型号", "horizontalLayout_9", -1},
+    {"voltageEdit", 1, "label_23", "电压等级(V)", "gridLayout_2", 0},
+    {"ratedTorqueEdit", 5, "label_24", "额定转矩(Nm)", "gridLayout_2", 1},
+    {"ratedSpeedEdit", 7, "label_25", "额定转速(r/min)", "gridLayout_2", 2},
+    {"flangeEdit", 4, "label_26", "法兰号(mm)", "gridLayout_2", 3},
+    {"maxInertiaEdit", 3, "label_27", "最大惯量(kg·cm²)", "gridLayout_3", 0},
+    {"motorPowerEdit", 9, "label_28", "电机功率(W)", "gridLayout_3", 2}, // the record holds watts
+    {"maxTorqueEdit", 6, "label_29", "最大转矩(Nm)", "gridLayout_3", 4},
+    {"maxSpeedEdit", 8, "label_30", "最大转速(r/min)", "gridLayout_3", 5},
+    {"encoderEdit", 10, "label_31", "编码器", "gridLayout_3", 6},
+    {"otherSpecificationEdit", 11, "label_32", "其他规格", "horizontalLayout_10", -1},
+};
+
+} // namespace
+
 class TestMotordataDia : public QObject
 {
     Q_OBJECT
@@ -23,20 +53,7 @@ private slots:
         MotordataDia dia(row, nullptr);
         QCOMPARE(dia.windowTitle(), QStringLiteral("电机详情"));
         QCOMPARE(dia.size(), QSize(618, 281));
-        const struct { const char *edit; int index; const char *label; const char *caption; } fields[] = {
-            {"motorModel", 0, "label_21", "电机型号"},
-            {"voltageEdit", 1, "label_23", "电压等级(V)"},
-            {"ratedTorqueEdit", 5, "label_24", "额定转矩(Nm)"},
-            {"ratedSpeedEdit", 7, "label_25", "额定转速(r/min)"},
-            {"flangeEdit", 4, "label_26", "法兰号(mm)"},
-            {"maxInertiaEdit", 3, "label_27", "最大惯量(kg·cm²)"},
-            {"motorPowerEdit", 9, "label_28", "电机功率(W)"}, // the record holds watts
-            {"maxTorqueEdit", 6, "label_29", "最大转矩(Nm)"},
-            {"maxSpeedEdit", 8, "label_30", "最大转速(r/min)"},
-            {"encoderEdit", 10, "label_31", "编码器"},
-            {"otherSpecificationEdit", 11, "label_32", "其他规格"},
-        };
-        for (const auto &f : fields) {
+        for (const FieldPlace &f : fieldPlaces) {
             QCOMPARE(text(dia, f.edit), row.at(f.index));
             const auto *label = dia.findChild<QLabel *>(QLatin1String(f.label));
             QVERIFY(label);
@@ -59,20 +76,7 @@ private slots:
     void layoutPlacesEveryField()
     {
         MotordataDia dia(QStringList(), nullptr);
-        const struct { const char *layout; int row; const char *label; const char *edit; } places[] = {
-            {"horizontalLayout_9", -1, "label_21", "motorModel"},
-            {"gridLayout_2", 0, "label_23", "voltageEdit"},
-            {"gridLayout_2", 1, "label_24", "ratedTorqueEdit"},
-            {"gridLayout_2", 2, "label_25", "ratedSpeedEdit"},
-            {"gridLayout_2", 3, "label_26", "flangeEdit"},
-            {"gridLayout_3", 0, "label_27", "maxInertiaEdit"},
-            {"gridLayout_3", 2, "label_28", "motorPowerEdit"},
-            {"gridLayout_3", 4, "label_29", "maxTorqueEdit"},
-            {"gridLayout_3", 5, "label_30", "maxSpeedEdit"},
-            {"gridLayout_3", 6, "label_31", "encoderEdit"},
-            {"horizontalLayout_10", -1, "label_32", "otherSpecificationEdit"},
-        };
-        for (const auto &p : places) {
+        for (const FieldPlace &p : fieldPlaces) {
             auto *layout = dia.findChild<QLayout *>(QLatin1String(p.layout));
             QVERIFY2(layout, p.layout);
             auto *label = dia.findChild<QLabel *>(QLatin1String(p.label));
