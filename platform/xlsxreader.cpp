@@ -1,8 +1,10 @@
 #include "platform/xlsxreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <unzip.h>
@@ -130,7 +132,8 @@ struct Relationship
     QString target;
 };
 
-// Targets resolved against the folder of the part the relationships belong to.
+// Targets are URI references, resolved against the folder of the part the
+// relationships belong to; "../" steps out of it.
 QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder)
 {
     QHash<QString, Relationship> rels;
@@ -140,11 +143,11 @@ QHash<QString, Relationship> readRelationships(const QByteArray &data, const QSt
         if (!xml.isStartElement() || xml.name() != QLatin1String("Relationship"))
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        QString target = a.value(QLatin1String("Target")).toString();
+        QString target = QUrl::fromPercentEncoding(a.value(QLatin1String("Target")).toUtf8());
         if (target.startsWith(QLatin1Char('/')))
             target = target.mid(1);
         else
-            target = baseFolder + target;
+            target = QDir::cleanPath(baseFolder + target);
         rels.insert(a.value(QLatin1String("Id")).toString(),
                     {a.value(QLatin1String("Type")).toString(), target});
     }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <unzip.h>
+#include <zip.h>
 #include <xlsxwriter.h>
 
 #include "platform/qaxobject.h"
@@ -123,7 +124,58 @@ private:
         return data;
     }
 
+    // A package of parts given as name and text, stored uncompressed.
+    static bool writeZip(const QString &path, const QList<QPair<const char *, const char *>> &parts)
+    {
+        zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+        if (!zip)
+            return false;
+        bool ok = true;
+        for (const auto &part : parts) {
+            const unsigned length = unsigned(qstrlen(part.second));
+            ok = ok && zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK
+                 && zipWriteInFileInZip(zip, part.second, length) == ZIP_OK && zipCloseFileInZip(zip) == ZIP_OK;
+        }
+        return zipClose(zip, nullptr) == ZIP_OK && ok;
+    }
+
 private slots:
+    // Another writer's layout: the workbook part elsewhere, prefixed names, a
+    // sheet reached by "../", cells without references, rich and phonetic
+    // runs, an escaped character, formula, error and styled blank cells.
+    void readsAnotherWritersLayout()
+    {
+        const QString path = dir.filePath("other.xlsx");
+        QVERIFY(writeZip(path, {
+            {"_rels/.rels",
+             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/officeDocument\" Target=\"/book/main.xml\"/></Relationships>"},
+            {"book/_rels/main.xml.rels",
+             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"r7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/worksheet\" Target=\"../sheets/first%20sheet.xml\"/>"
+             "<Relationship Id=\"r8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/sharedStrings\" Target=\"strings.xml\"/></Relationships>"},
+            {"book/main.xml",
+             "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><x:sheets>"
+             "<x:sheet name=\"S\" sheetId=\"1\" r:id=\"r7\"/></x:sheets></x:workbook>"},
+            {"book/strings.xml",
+             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><r><rPr><b/></rPr>"
+             "<t>rich</t></r><r><t xml:space=\"preserve\"> text</t></r><rPh><t>ruby</t></rPh></si>"
+             "<si><t>a_x000D_b</t></si></sst>"},
+            {"sheets/first sheet.xml",
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row><c t=\"s\"><v>0</v></c><c><v>1.5</v></c><c s=\"3\"/><c t=\"str\"><f>A1</f><v>f</v></c></row>"
+             "<row><c t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><t>in</t></is></c><c t=\"b\"><v>0</v></c>"
+             "<c t=\"e\"><v>#N/A</v></c></row></sheetData></worksheet>"}}));
+        const QVariantList rows = readRange(path, QStringLiteral("A1:D2")).toList();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toList(), (QVariantList{"rich text", 1.5, QVariant(), "f"}));
+        QCOMPARE(rows.at(1).toList(), (QVariantList{"a\rb", "in", false, "#N/A"}));
+    }
+
     void initTestCase()
     {
         QVERIFY(dir.isValid());
