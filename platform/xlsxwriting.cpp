@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QtNumeric>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -98,7 +99,7 @@ private:
         const lxw_col_t c = lxw_col_t(col - 1);
         lxw_format *f = format(row, col);
         lxw_error e = LXW_NO_ERROR;
-        switch (v.type()) {
+        switch (v.userType()) {
         case QVariant::Invalid:
             e = worksheet_write_blank(m_ws, r, c, f);
             break;
@@ -110,13 +111,33 @@ private:
         case QVariant::UInt:
         case QVariant::LongLong:
         case QVariant::ULongLong:
-            e = worksheet_write_number(m_ws, r, c, v.toDouble(), f);
+        case QMetaType::Float:
+            // A cell holds no NaN or infinity; written as a number they
+            // make a file the spreadsheet reports as damaged.
+            if (qIsFinite(v.toDouble()))
+                e = worksheet_write_number(m_ws, r, c, v.toDouble(), f);
+            else
+                e = writeText(r, c, v.toString(), f);
             break;
         default:
-            e = worksheet_write_string(m_ws, r, c, v.toString().toUtf8().constData(), f);
+            e = writeText(r, c, v.toString(), f);
             break;
         }
         return e == LXW_NO_ERROR;
+    }
+
+    // A cell holds at most 32767 characters; a longer text is cut there
+    // rather than failing the whole workbook.
+    lxw_error writeText(lxw_row_t r, lxw_col_t c, const QString &text, lxw_format *f)
+    {
+        constexpr int maxCellCharacters = 32767;
+        QString cell = text;
+        if (cell.size() > maxCellCharacters) {
+            const QVector<uint> codePoints = text.toUcs4();
+            if (codePoints.size() > maxCellCharacters)
+                cell = QString::fromUcs4(codePoints.constData(), maxCellCharacters);
+        }
+        return worksheet_write_string(m_ws, r, c, cell.toUtf8().constData(), f);
     }
 
     lxw_workbook *m_book;

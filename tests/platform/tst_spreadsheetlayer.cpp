@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,6 +175,37 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).toList(), (QVariantList{"rich text", 1.5, QVariant(), "f"}));
         QCOMPARE(rows.at(1).toList(), (QVariantList{"a\rb", "in", false, "#N/A"}));
+    }
+
+    // Values a cell cannot hold as given still leave a workbook that saves:
+    // NaN and infinity as text, a float as a number, an over-long text cut at
+    // the cell's 32767 characters (counted in code points).
+    void valuesACellCannotHold()
+    {
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QString pairs;
+        for (int i = 0; i < 32768; ++i)
+            pairs += emoji;
+        const QVariantList values{std::nan(""), -qInf(), QVariant(1.5f), QString(40000, QChar(0x4e00)), pairs};
+        const QString path = dir.filePath("limits.xlsx");
+        {
+            QAxObject app(QStringLiteral("Excel.Application"));
+            app.querySubObject("WorkBooks")->dynamicCall("Add");
+            QAxObject *book = app.querySubObject("ActiveWorkBook");
+            book->querySubObject("Sheets")
+                ->querySubObject("Item(int)", 1)
+                ->querySubObject("Range(const QString&)", QStringLiteral("A1:E1"))
+                ->dynamicCall("SetValue(const QVariant&)", QVariant(values));
+            book->dynamicCall("SaveAs(const QString&)", path);
+        }
+        const QVariantList row = readRange(path, QStringLiteral("A1:E1")).toList().value(0).toList();
+        QCOMPARE(row.size(), 5);
+        QCOMPARE(row.at(0), QVariant(QStringLiteral("nan")));
+        QCOMPARE(row.at(1), QVariant(QStringLiteral("-inf")));
+        QCOMPARE(row.at(2), QVariant(1.5));
+        QCOMPARE(row.at(3).toString(), QString(32767, QChar(0x4e00)));
+        QCOMPARE(row.at(4).toString().size(), 2 * 32767);
+        QVERIFY(row.at(4).toString().endsWith(emoji));
     }
 
     void initTestCase()
