@@ -136,6 +136,7 @@ private slots:
     void cellCommitRecomputes();
     void commitRereadsShownRow();
     void infeasibleEditAndHint();
+    void rowIcons();
     void inputTypeChangeSetsFlags();
     void contextMenu();
     void pressOutsideHidesKindBar();
@@ -485,6 +486,46 @@ void TestMoveForm::pressOutsideHidesKindBar()
     QVERIFY(!bar->isHidden());
     QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(1000, 600));
     QVERIFY(bar->isHidden());
+}
+
+// Which status icon a row's number cell shows: "ok", "!" or "" (none).
+QString rowIcon(moveForm &f, int row)
+{
+    const QImage shown = table(f)->item(row, 0)->icon().pixmap(16, 16).toImage();
+    if (shown.isNull())
+        return QString();
+    if (shown == QIcon(QStringLiteral(":/rec/ok.ico")).pixmap(16, 16).toImage())
+        return QStringLiteral("ok");
+    if (shown == QIcon(QStringLiteral(":/rec/!.ico")).pixmap(16, 16).toImage())
+        return QStringLiteral("!");
+    return QStringLiteral("?");
+}
+
+void TestMoveForm::rowIcons()
+{
+    moveForm f(nullptr);
+    f.on_yunsuBtn_clicked();
+    f.on_tixingBtn_clicked();
+    f.on_tixingBtn_clicked();
+    QCOMPARE(rowIcon(f, 1), QString()); // the start row has none
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "ok"}));
+
+    // vm 2 in 1.5 s with ramps of 2 is infeasible.
+    editCell(f, 4, SpeedColumn, "2");
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "!"}));
+    // Rows after an infeasible one are not solved and keep the icon they had,
+    // even once their own values would be feasible again.
+    editCell(f, 3, SpeedColumn, "2");
+    editCell(f, 4, SpeedColumn, "1");
+    QCOMPARE(f.errorRow, 3);
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "!", "!"}));
+    editCell(f, 3, SpeedColumn, "1");
+    QCOMPARE(f.errorRow, 0);
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "ok"}));
 }
 
 void TestMoveForm::inputTypeChangeSetsFlags()
