@@ -19,6 +19,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
+
 #include "motion/motionkeys.h"
 #include "motion/pointerreadout.h"
 #include "toolkit/inputcommit.h"
@@ -310,14 +312,18 @@ void moveForm::setCellFlags(int row, int column)
         item->setFlags(isNumericText(item->text()) ? InputFlags : ShownFlags);
 }
 
+QString moveForm::displayText(const MotionSegment &record, int column) const
+{
+    return segmentCellText(segmentField(record, column) * unitFactors[column - DistanceColumn]);
+}
+
 // Shows the record's field of a column 3..8 in the column's unit.
 void moveForm::writeCell(int row, int column)
 {
     QTableWidgetItem *item = ui->tableWidget->item(row, column);
     if (!item || row < 1 || row - 1 >= segments.size())
         return;
-    item->setText(segmentCellText(segmentField(segments.at(row - 1), column)
-                                  * unitFactors[column - DistanceColumn]));
+    item->setText(displayText(segments.at(row - 1), column));
 }
 
 QComboBox *moveForm::inputTypeCombo(int row) const
@@ -642,13 +648,20 @@ void moveForm::on_tableWidget_itemChanged(QTableWidgetItem *item)
     QTableWidget *t = ui->tableWidget;
     const int r = item->row(), c = item->column();
     if (c >= DistanceColumn && c <= DecelerationColumn && r >= 1 && r - 1 < segments.size()) {
-        if (isNumericText(item->text())) {
+        // Too many digits for a double (inf) is no number either.
+        if (isNumericText(item->text()) && std::isfinite(item->text().toDouble())) {
             // The whole row is taken as displayed, not only the edited cell.
+            MotionSegment &record = segments[r - 1];
             for (int k = DistanceColumn; k <= DecelerationColumn; ++k) {
                 const QString text = t->item(r, k)->text();
-                const double v = text == QLatin1String("-")
+                const double stored = segmentField(record, k);
+                double v = text == QLatin1String("-")
                     ? 0.0 : text.toDouble() / unitFactors[k - DistanceColumn];
-                setSegmentField(segments[r - 1], k, v);
+                // In a unit coarser than SI (km, min, g, 转) three decimals may round
+                // an untouched value away, down to 0.000: keep what is stored.
+                if (k != c && unitFactors[k - DistanceColumn] < 1 && text == displayText(record, k))
+                    v = stored;
+                setSegmentField(record, k, v);
             }
             recomputeProfile(item);
             for (int k = DistanceColumn; k <= DecelerationColumn; ++k) {

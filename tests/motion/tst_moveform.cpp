@@ -134,7 +134,9 @@ private slots:
     void addEachKind();
     void insertAfterSelectedRowAndDelete();
     void cellCommitRecomputes();
+    void commitRereadsShownRow();
     void infeasibleEditAndHint();
+    void rowIcons();
     void inputTypeChangeSetsFlags();
     void contextMenu();
     void pressOutsideHidesKindBar();
@@ -325,8 +327,10 @@ void TestMoveForm::cellCommitRecomputes()
     QCOMPARE(changed.count(), 1);
 
     // A text that is no number brings the old value back and recomputes nothing.
+    // 400 nines match the pattern but overflow a double.
     for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("1e3"), QStringLiteral(".5"),
-                               QStringLiteral("05"), QStringLiteral("+1"), QString()}) {
+                               QStringLiteral("05"), QStringLiteral("+1"), QString(),
+                               QString(400, QLatin1Char('9'))}) {
         editCell(f, 2, TimeColumn, bad);
         QCOMPARE(table(f)->item(2, TimeColumn)->text(), QStringLiteral("1.500"));
     }
@@ -337,6 +341,52 @@ void TestMoveForm::cellCommitRecomputes()
     editCell(f, 3, TimeColumn, "-2");
     QCOMPARE(table(f)->item(3, TimeColumn)->text(), QStringLiteral("2.000"));
     QCOMPARE(f.segments.at(2).time, 2.0);
+}
+
+void TestMoveForm::commitRereadsShownRow()
+{
+    moveForm f(nullptr);
+    f.on_tixingBtn_clicked(); // "速度/时间"
+    editCell(f, 2, AccelerationColumn, "3");
+    editCell(f, 2, DecelerationColumn, "-3");
+    // vm 1 in 1.5 s with ramps of 3 from rest: S = 1.5 - 1/6 - 1/6.
+    QCOMPARE(table(f)->item(2, DistanceColumn)->text(), QStringLiteral("1.167"));
+    QVERIFY(std::abs(f.segments.at(1).distance - 7.0 / 6) < 1e-12);
+
+    // In SI units a commit takes the whole row as shown: the distance becomes 1.167.
+    inputType(f, 2)->setCurrentIndex(0); // "运动距离/时间"
+    editCell(f, 2, TimeColumn, "2");
+    QCOMPARE(f.segments.at(1).distance, 1.167);
+
+    // In km the same distance shows 0.001; a commit of another cell keeps 1.167 m.
+    QSignalSpy ok(&f, &moveForm::movedataok);
+    unitBox(f, DistanceColumn)->setCurrentIndex(0);
+    QCOMPARE(table(f)->item(2, DistanceColumn)->text(), QStringLiteral("0.001"));
+    editCell(f, 2, PauseColumn, "1");
+    QCOMPARE(f.segments.at(1).distance, 1.167);
+    QCOMPARE(f.segments.at(1).pause, 1.0);
+
+    // 0.3 m shows 0.000 km; it is not wiped to 0 (which would make the row infeasible).
+    unitBox(f, DistanceColumn)->setCurrentIndex(1);
+    editCell(f, 2, DistanceColumn, "0.3");
+    unitBox(f, DistanceColumn)->setCurrentIndex(0);
+    QCOMPARE(table(f)->item(2, DistanceColumn)->text(), QStringLiteral("0.000"));
+    editCell(f, 2, TimeColumn, "1.5");
+    QCOMPARE(f.segments.at(1).distance, 0.3);
+    QCOMPARE(f.errorRow, 0);
+    QCOMPARE(ok.last().at(0).toBool(), true);
+
+    // A time of 0.5 s shows 0.008 min; it stays 0.5 s, not 0.008 / 0.0167.
+    unitBox(f, TimeColumn)->setCurrentIndex(0);
+    editCell(f, 2, PauseColumn, "0.5");
+    QCOMPARE(f.segments.at(1).time, 1.5);
+    unitBox(f, TimeColumn)->setCurrentIndex(1);
+    editCell(f, 2, TimeColumn, "0.5");
+    unitBox(f, TimeColumn)->setCurrentIndex(0);
+    QCOMPARE(table(f)->item(2, TimeColumn)->text(), QStringLiteral("0.008"));
+    editCell(f, 2, DistanceColumn, "0.0001"); // 0.1 m, typed in km: taken as typed
+    QCOMPARE(f.segments.at(1).distance, 0.1);
+    QCOMPARE(f.segments.at(1).time, 0.5);
 }
 
 void TestMoveForm::infeasibleEditAndHint()
@@ -436,6 +486,46 @@ void TestMoveForm::pressOutsideHidesKindBar()
     QVERIFY(!bar->isHidden());
     QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(1000, 600));
     QVERIFY(bar->isHidden());
+}
+
+// Which status icon a row's number cell shows: "ok", "!" or "" (none).
+QString rowIcon(moveForm &f, int row)
+{
+    const QImage shown = table(f)->item(row, 0)->icon().pixmap(16, 16).toImage();
+    if (shown.isNull())
+        return QString();
+    if (shown == QIcon(QStringLiteral(":/rec/ok.ico")).pixmap(16, 16).toImage())
+        return QStringLiteral("ok");
+    if (shown == QIcon(QStringLiteral(":/rec/!.ico")).pixmap(16, 16).toImage())
+        return QStringLiteral("!");
+    return QStringLiteral("?");
+}
+
+void TestMoveForm::rowIcons()
+{
+    moveForm f(nullptr);
+    f.on_yunsuBtn_clicked();
+    f.on_tixingBtn_clicked();
+    f.on_tixingBtn_clicked();
+    QCOMPARE(rowIcon(f, 1), QString()); // the start row has none
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "ok"}));
+
+    // vm 2 in 1.5 s with ramps of 2 is infeasible.
+    editCell(f, 4, SpeedColumn, "2");
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "!"}));
+    // Rows after an infeasible one are not solved and keep the icon they had,
+    // even once their own values would be feasible again.
+    editCell(f, 3, SpeedColumn, "2");
+    editCell(f, 4, SpeedColumn, "1");
+    QCOMPARE(f.errorRow, 3);
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "!", "!"}));
+    editCell(f, 3, SpeedColumn, "1");
+    QCOMPARE(f.errorRow, 0);
+    QCOMPARE(QStringList({rowIcon(f, 2), rowIcon(f, 3), rowIcon(f, 4)}),
+             QStringList({"ok", "ok", "ok"}));
 }
 
 void TestMoveForm::inputTypeChangeSetsFlags()
