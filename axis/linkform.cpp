@@ -124,11 +124,13 @@ void LinkForm::addStage(int kind)
     stageCount += 1;
     const int n = stageCount;
     StageWidget* w = createStage(kind, n);
+    // In place before the page switch: a stage field losing the focus there
+    // checks the whole chain, the new stage included.
+    stageWidgets[n] = w;
+    stageKinds[n] = kind;
     ui->stackedWidget->insertWidget(n, w);
     ui->stackedWidget->setCurrentIndex(n);
     ui->addBar->hide();
-    stageWidgets[n] = w;
-    stageKinds[n] = kind;
     showTitle(n);
     refreshStageButton(n);
     refreshAddButton();
@@ -337,7 +339,7 @@ bool LinkForm::checkStages()
     bool ok = true;
     for (int j = 1; j <= stageCount; ++j) {
         // Every stage is checked so that each marks its own fields.
-        const bool stageOk = stageWidgets[j]->checkInputs();
+        const bool stageOk = stageWidgets[j] && stageWidgets[j]->checkInputs();
         ok = ok && stageOk;
     }
     emit linkdataok(ok);

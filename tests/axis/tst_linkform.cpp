@@ -174,6 +174,7 @@ class TstLinkForm : public QObject
 private slots:
     void newPage();
     void addStagesUpToFour();
+    void addStageWhileAFieldHasTheCursor();
     void removeRenumbersStages();
     void removeLastAndOnlyStages();
     void contextMenu();
@@ -214,6 +215,31 @@ void TstLinkForm::newPage()
     for (const QString& path : f.stageIconPaths.mid(1) + QStringList{":/rec/add.png", ":/rec/more.ico",
                                                                      ":/rec/motor2.png"})
         QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+}
+
+// The add buttons take no focus: the field being typed in loses it only when
+// the new stage's page replaces its own, and then checks the whole chain.
+void TstLinkForm::addStageWhileAFieldHasTheCursor()
+{
+    LinkForm f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QLineEdit* efficiency = field(f.stageWidgets[2], 4);
+    efficiency->setFocus();
+    QVERIFY(efficiency->hasFocus());
+    efficiency->selectAll();
+    QTest::keyClicks(efficiency, "0.95");
+    QTest::keyClick(efficiency, Qt::Key_Return);
+    QSignalSpy ok(&f, &LinkForm::linkdataok);
+
+    QTest::mouseClick(f.stageButton(3), Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QToolButton*>("synpulBtn"), Qt::LeftButton);
+    QCOMPARE(kinds(f), (QList<int>{1, 2, 3}));
+    QCOMPARE(currentPage(f), f.stageWidgets[3]);
+    QVERIFY(!efficiency->hasFocus());
+    QVERIFY(!ok.isEmpty() && ok.last().at(0).toBool());
+    QCOMPARE(f.transmissionStages().at(1).efficiency, 0.95);
 }
 
 void TstLinkForm::addStagesUpToFour()
