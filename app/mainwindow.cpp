@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSplitter>
@@ -572,14 +573,24 @@ void MainWindow::ProjectChanged()
     projectChanged = true;
 }
 
+// Closing an editor drops what it holds, so its text goes into the item
+// first: a name still being typed when a save runs is not lost.
 void MainWindow::closeAllEditors()
 {
     QTreeWidget *tree = ui->treeWidget;
+    const auto close = [tree](QTreeWidgetItem *item) {
+        if (QWidget *editor = tree->itemWidget(item, 0)) {
+            const QMetaProperty text = editor->metaObject()->userProperty();
+            if (text.isValid())
+                item->setData(0, Qt::EditRole, text.read(editor));
+        }
+        tree->closePersistentEditor(item, 0);
+    };
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = tree->topLevelItem(g);
-        tree->closePersistentEditor(group, 0);
+        close(group);
         for (int a = 0; a < group->childCount(); ++a)
-            tree->closePersistentEditor(group->child(a), 0);
+            close(group->child(a));
     }
 }
 
@@ -878,6 +889,8 @@ bool MainWindow::writeProjectFile(const QString &path)
     QWidget *focused = QApplication::focusWidget();
     if (focused && ui->widget->isAncestorOf(focused))
         focused->clearFocus();
+    // The same for a name being typed into the tree; the save ends the rename.
+    closeAllEditors();
 
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);

@@ -126,6 +126,35 @@ private slots:
         QVERIFY(!f.window->hasUnsavedChanges());
     }
 
+    // A name still being typed into the tree is saved too, and the save ends
+    // the rename, so nothing typed later goes unmarked.
+    void aNameStillBeingTypedIsSaved()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript first;
+        saveAs(f, f.path("a.ini"), first);
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.select("Axis2");
+        f.window->renameTreeItem();
+        auto *editor = qobject_cast<QLineEdit *>(f.tree()->itemWidget(f.item("Axis2"), 0));
+        QVERIFY(editor);
+        editor->setFocus();
+        QVERIFY(editor->hasFocus());
+        editor->selectAll();
+        QTest::keyClicks(editor, "Z-Achse");
+        ModalScript save;
+        save.clickBox();
+        f.click("saveBtn");
+        QCOMPARE(save.seen.size(), 1);
+        QCOMPARE(save.seen[0].text, QStringLiteral("保存成功！"));
+        QCOMPARE(fileKeys(f.path("a.ini")).value("Group0/Axis1"), QStringLiteral("Z-Achse"));
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Z-Achse", "Group_2", "Axis3"}));
+        QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Z-Achse"), 0));
+        QVERIFY(!f.window->hasUnsavedChanges());
+    }
+
     void saveAsAlwaysAsks()
     {
         WindowFixture f;
