@@ -154,6 +154,18 @@ private slots:
         QVERIFY(f.page(1)->projectMap.contains("mark/page"));
         QVERIFY(!f.page(3)->projectMap.contains("mark/page")); // Axis3, the source
         QVERIFY(showsOk(f.item("Axis3")));
+        // The copy holds the chosen motor and shows it; its neighbours do not.
+        QVERIFY(f.page(2)->motorSelOk);
+        QCOMPARE(f.page(2)->motorPage()->chosenMotor, ServoMotorRecord{QStringLiteral("M-1")});
+        QVERIFY(showsOk(f.item("Axis3(1)")));
+        QVERIFY(showsNotOk(f.item("Axis2")));
+        // A source without a motor gives a copy without one.
+        f.select("Axis2");
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        QVERIFY(!f.page(3)->motorSelOk);
+        QVERIFY(showsNotOk(f.item("Axis2(1)")));
+        QVERIFY(showsOk(f.item("Axis3(1)")));
     }
 
     void pastedCopiesHoldTheLoadAndChain_data()
