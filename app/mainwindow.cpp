@@ -79,7 +79,7 @@ int askSavePrompt()
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow)
+    : QMainWindow(parent), ui(new Ui::MainWindow), axisLimit(maxProjectAxes)
 {
     ui->setupUi(this);
     ui->inputBtn_2->hide();
@@ -604,6 +604,12 @@ bool MainWindow::canCutOrDelete(const QTreeWidgetItem *item) const
     return ui->treeWidget->topLevelItemCount() > 1;
 }
 
+// A project never grows past what an open accepts.
+bool MainWindow::roomForAxes(int more) const
+{
+    return axisForms.size() + more <= axisLimit;
+}
+
 void MainWindow::clearClipboard()
 {
     if (clipItem && clipItem->treeWidget())
@@ -621,7 +627,8 @@ void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
     closeAllEditors();
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     // Right after an open nothing is current: what needs an item is off.
-    addAxisAction->setEnabled(current != nullptr);
+    newGroupAction->setEnabled(roomForAxes(1));
+    addAxisAction->setEnabled(current != nullptr && roomForAxes(1));
     copyAction->setEnabled(current != nullptr);
     renameAction->setEnabled(current != nullptr);
     const bool removable = canCutOrDelete(current);
@@ -632,6 +639,8 @@ void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
 
 void MainWindow::NewTreeGroup()
 {
+    if (!roomForAxes(1))
+        return;
     QTreeWidget *tree = ui->treeWidget;
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_%1").arg(tree->topLevelItemCount() + 1),
                                      groupIcon);
@@ -650,7 +659,7 @@ void MainWindow::NewTreeGroup()
 void MainWindow::NewAxisTreeItem()
 {
     QTreeWidgetItem *group = currentGroup();
-    if (!group)
+    if (!group || !roomForAxes(1))
         return;
     addAxisAction->setEnabled(false);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis%1").arg(axisForms.size() + 1), axisIcon);
@@ -762,7 +771,7 @@ void MainWindow::pasteCopiedAxis()
     QTreeWidgetItem *target = currentGroup();
     // The source's index is taken before the copy's item can shift it.
     const int source = axisIndexOf(clipItem);
-    if (!target || !axisPage(source))
+    if (!target || !axisPage(source) || !roomForAxes(1))
         return;
     const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
     QTreeWidgetItem *item = newItem(copyName(clipItem->text(0), number), axisIcon);
@@ -781,6 +790,8 @@ void MainWindow::pasteCopiedAxis()
 
 void MainWindow::pasteCopiedGroup()
 {
+    if (!roomForAxes(clipItem->childCount()))
+        return;
     const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
     QTreeWidgetItem *group = newItem(copyName(clipItem->text(0), number), groupIcon);
     for (int a = 0; a < clipItem->childCount(); ++a) {
@@ -949,7 +960,7 @@ void MainWindow::on_openBtn_clicked()
                                                       projectOpenFolder, iniFilter);
     // A damaged file is refused before anything of the open project is dropped.
     if (QFileInfo(path).suffix() != QLatin1String("ini")
-        || !projectCountsConsistent(readProjectValues(path))) {
+        || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  screening ? QStringLiteral("打开的文件无效！")
                                            : QStringLiteral("导入的文件无效！"),
@@ -964,7 +975,7 @@ void MainWindow::on_openBtn_clicked()
 void MainWindow::loadProjectFile(const QString &path)
 {
     *projectValues = readProjectValues(path);
-    const int pages = qBound(0, pageCountOf(*projectValues), maxProjectAxes);
+    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);

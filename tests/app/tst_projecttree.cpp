@@ -82,6 +82,45 @@ private slots:
         QCOMPARE(menuEntries(f), QStringList({"新建组", "添加轴", "复制", "粘贴", "重命名"}));
     }
 
+    // At the most axes an open accepts, nothing adds one more, so the saved
+    // project opens again; moving an axis still works.
+    void theTreeStopsAtTheAxisLimit()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->setAxisLimit(3);
+        f.window->newModeProject();
+        f.window->NewAxisTreeItem();
+        f.window->copyTreeItem(); // Axis2
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis2(1)"}));
+        f.window->NewAxisTreeItem();
+        f.window->NewTreeGroup();
+        f.window->pasteTreeItem();
+        f.select("Group_1");
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis2(1)"}));
+        QCOMPARE(f.window->axisPages().size(), 3);
+        QCOMPARE(menuEntries(f), QStringList({"复制", "粘贴", "重命名"}));
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        f.select("Axis2(1)");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis2(1)", "Axis1"}));
+        QVERIFY(f.inStep());
+
+        ModalScript save;
+        save.chooseFile(f.path("p.ini")).clickBox();
+        f.window->on_saveBtn_clicked();
+        ModalScript open;
+        open.chooseFile(f.path("p.ini"));
+        f.window->on_openBtn_clicked();
+        QCOMPARE(open.seen.size(), 1); // no "导入的文件无效！"
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis2(1)", "Axis1"}));
+        QVERIFY(f.inStep());
+    }
+
     void newGroupsAndAxes()
     {
         WindowFixture f;
