@@ -115,7 +115,6 @@ private:
     bool roomForAxes(int more) const;
     void clearClipboard();
     void closeAllEditors();
-    void removeAxisPages(QTreeWidgetItem *item);
     void pasteCutAxis();
     void pasteCutGroup();
     void pasteCopiedAxis();
