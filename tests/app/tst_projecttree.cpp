@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "windowfixture.h"
+#include "results/selresultdialog.h"
 #include "servo/motorselform.h"
 
 namespace {
@@ -383,6 +384,36 @@ private slots:
         emit f.page(1)->motorselok(true); // Axis3, now second
         QVERIFY(showsOk(f.item("Axis3")));
         QVERIFY(showsNotOk(f.item("Axis2")));
+    }
+
+    // "导出选型数据" lists the chosen motor of every axis that has one, in the
+    // order of the tree as it is now.
+    void exportListsTheChosenMotorsInTreeOrder()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        const auto choose = [&f](int page, const QString &model) {
+            MotorSelForm *motor = f.page(page)->motorPage();
+            motor->chosenMotor = ServoMotorRecord{model};
+            motor->motorChosen = true;
+            motor->emitMotorSelection();
+        };
+        choose(0, "M-1");
+        choose(2, "M-3");
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        f.select("Axis3");
+        f.window->pasteTreeItem(); // Axis2 | Axis3, Axis1
+        QList<ServoMotorRecord> listed;
+        ModalScript script;
+        script.then([&listed](QWidget *w) {
+            if (auto *dialog = qobject_cast<SelResultDialog *>(w))
+                listed = dialog->generalList;
+            w->close();
+        });
+        f.click("outMotorBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(listed, QList<ServoMotorRecord>({{"M-3"}, {"M-1"}}));
     }
 
     void rename()
