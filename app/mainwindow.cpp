@@ -58,6 +58,8 @@ QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 // The save dialog of a project file. A name typed without a suffix gets
 // ".ini" before the dialog's own overwrite question, so the question is asked
 // about the file that is really written, never silently over another project.
+// A name with another suffix gets ".ini" only afterwards, so the question
+// about that file is asked here, in the dialog's words.
 QString askProjectFile(QWidget *parent, const QString &caption, const QString &filter)
 {
     QFileDialog dialog(parent, caption, QString(), filter);
@@ -65,7 +67,17 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return withIniSuffix(dialog.selectedFiles().value(0));
+    const QString chosen = dialog.selectedFiles().value(0);
+    const QString path = withIniSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path)) {
+        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+            != QMessageBox::Yes)
+            return QString();
+    }
+    return path;
 }
 
 // The save prompt, destroyed as soon as its choice has been read.

@@ -447,6 +447,37 @@ private slots:
         QCOMPARE(f.window->axisPages().size(), 2);
     }
 
+    // A name typed with another suffix is saved with ".ini" added; a project
+    // already under that name is not written over without a question.
+    void otherSuffixAsksBeforeOverwritingItsIniFile_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replace") << true;
+        QTest::newRow("keep") << false;
+    }
+    void otherSuffixAsksBeforeOverwritingItsIniFile()
+    {
+        QFETCH(bool, replace);
+        WindowFixture f;
+        writeFile(f.path("axis.txt.ini"), "[project]\nGroupNum=1\nGroup0=Old\n");
+        f.openTwoGroups();
+        ModalScript save;
+        save.chooseFile(f.path("axis.txt"))
+            .clickBox(replace ? QMessageBox::Yes : QMessageBox::No)
+            .clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(save.seen.size(), replace ? 3 : 2);
+        QCOMPARE(save.seen[1].title, QStringLiteral("Save File"));
+        QVERIFY(save.seen[1].text.contains("axis.txt.ini"));
+        QCOMPARE(fileKeys(f.path("axis.txt.ini")).value("project/Group0"),
+                 replace ? QStringLiteral("Group_1") : QStringLiteral("Old"));
+        QVERIFY(!QFile::exists(f.path("axis.txt")));
+        QCOMPARE(f.window->currentProjectPath(), replace ? f.path("axis.txt.ini") : QString());
+        QCOMPARE(f.window->hasUnsavedChanges(), !replace);
+        if (replace)
+            QCOMPARE(save.seen[2].text, QStringLiteral("保存成功！"));
+    }
+
     void openRefusals_data()
     {
         QTest::addColumn<QString>("file");  // "" cancels the dialog
