@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSplitter>
@@ -57,6 +58,8 @@ QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 // The save dialog of a project file. A name typed without a suffix gets
 // ".ini" before the dialog's own overwrite question, so the question is asked
 // about the file that is really written, never silently over another project.
+// A name with another suffix gets ".ini" only afterwards, so the question
+// about that file is asked here, in the dialog's words.
 QString askProjectFile(QWidget *parent, const QString &caption, const QString &filter)
 {
     QFileDialog dialog(parent, caption, QString(), filter);
@@ -64,7 +67,17 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
     dialog.setDefaultSuffix(QStringLiteral("ini"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return withIniSuffix(dialog.selectedFiles().value(0));
+    const QString chosen = dialog.selectedFiles().value(0);
+    const QString path = withIniSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path)) {
+        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+            != QMessageBox::Yes)
+            return QString();
+    }
+    return path;
 }
 
 // The save prompt, destroyed as soon as its choice has been read.
@@ -78,7 +91,7 @@ int askSavePrompt()
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow)
+    : QMainWindow(parent), ui(new Ui::MainWindow), axisLimit(maxProjectAxes)
 {
     ui->setupUi(this);
     ui->inputBtn_2->hide();
@@ -572,14 +585,24 @@ void MainWindow::ProjectChanged()
     projectChanged = true;
 }
 
+// Closing an editor drops what it holds, so its text goes into the item
+// first: a name still being typed when a save runs is not lost.
 void MainWindow::closeAllEditors()
 {
     QTreeWidget *tree = ui->treeWidget;
+    const auto close = [tree](QTreeWidgetItem *item) {
+        if (QWidget *editor = tree->itemWidget(item, 0)) {
+            const QMetaProperty text = editor->metaObject()->userProperty();
+            if (text.isValid())
+                item->setData(0, Qt::EditRole, text.read(editor));
+        }
+        tree->closePersistentEditor(item, 0);
+    };
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = tree->topLevelItem(g);
-        tree->closePersistentEditor(group, 0);
+        close(group);
         for (int a = 0; a < group->childCount(); ++a)
-            tree->closePersistentEditor(group->child(a), 0);
+            close(group->child(a));
     }
 }
 
@@ -591,6 +614,12 @@ bool MainWindow::canCutOrDelete(const QTreeWidgetItem *item) const
     if (item->parent())
         return item->parent()->childCount() >= 2;
     return ui->treeWidget->topLevelItemCount() > 1;
+}
+
+// A project never grows past what an open accepts.
+bool MainWindow::roomForAxes(int more) const
+{
+    return axisForms.size() + more <= axisLimit;
 }
 
 void MainWindow::clearClipboard()
@@ -610,7 +639,8 @@ void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
     closeAllEditors();
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     // Right after an open nothing is current: what needs an item is off.
-    addAxisAction->setEnabled(current != nullptr);
+    newGroupAction->setEnabled(roomForAxes(1));
+    addAxisAction->setEnabled(current != nullptr && roomForAxes(1));
     copyAction->setEnabled(current != nullptr);
     renameAction->setEnabled(current != nullptr);
     const bool removable = canCutOrDelete(current);
@@ -621,6 +651,8 @@ void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
 
 void MainWindow::NewTreeGroup()
 {
+    if (!roomForAxes(1))
+        return;
     QTreeWidget *tree = ui->treeWidget;
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_%1").arg(tree->topLevelItemCount() + 1),
                                      groupIcon);
@@ -639,7 +671,7 @@ void MainWindow::NewTreeGroup()
 void MainWindow::NewAxisTreeItem()
 {
     QTreeWidgetItem *group = currentGroup();
-    if (!group)
+    if (!group || !roomForAxes(1))
         return;
     addAxisAction->setEnabled(false);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis%1").arg(axisForms.size() + 1), axisIcon);
@@ -751,7 +783,7 @@ void MainWindow::pasteCopiedAxis()
     QTreeWidgetItem *target = currentGroup();
     // The source's index is taken before the copy's item can shift it.
     const int source = axisIndexOf(clipItem);
-    if (!target || !axisPage(source))
+    if (!target || !axisPage(source) || !roomForAxes(1))
         return;
     const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
     QTreeWidgetItem *item = newItem(copyName(clipItem->text(0), number), axisIcon);
@@ -770,6 +802,8 @@ void MainWindow::pasteCopiedAxis()
 
 void MainWindow::pasteCopiedGroup()
 {
+    if (!roomForAxes(clipItem->childCount()))
+        return;
     const int number = copyNumber(preorderNames(ui->treeWidget), clipItem->text(0), &pasteCount);
     QTreeWidgetItem *group = newItem(copyName(clipItem->text(0), number), groupIcon);
     for (int a = 0; a < clipItem->childCount(); ++a) {
@@ -878,6 +912,8 @@ bool MainWindow::writeProjectFile(const QString &path)
     QWidget *focused = QApplication::focusWidget();
     if (focused && ui->widget->isAncestorOf(focused))
         focused->clearFocus();
+    // The same for a name being typed into the tree; the save ends the rename.
+    closeAllEditors();
 
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);
@@ -936,7 +972,7 @@ void MainWindow::on_openBtn_clicked()
                                                       projectOpenFolder, iniFilter);
     // A damaged file is refused before anything of the open project is dropped.
     if (QFileInfo(path).suffix() != QLatin1String("ini")
-        || !projectCountsConsistent(readProjectValues(path))) {
+        || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  screening ? QStringLiteral("打开的文件无效！")
                                            : QStringLiteral("导入的文件无效！"),
@@ -951,7 +987,7 @@ void MainWindow::on_openBtn_clicked()
 void MainWindow::loadProjectFile(const QString &path)
 {
     *projectValues = readProjectValues(path);
-    const int pages = qBound(0, pageCountOf(*projectValues), maxProjectAxes);
+    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);

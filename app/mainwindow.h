@@ -40,6 +40,8 @@ public:
     int shownAxisIndex() const { return shownAxis; }
     bool hasUnsavedChanges() const { return projectChanged; }
     QString currentProjectPath() const { return projectPath; }
+    // Most axes a project may hold, in the tree and in a file that is opened.
+    void setAxisLimit(int limit) { axisLimit = limit; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -110,9 +112,9 @@ private:
     void resetTreeHeader();
     void reindexAxisForms();
     bool canCutOrDelete(const QTreeWidgetItem *item) const;
+    bool roomForAxes(int more) const;
     void clearClipboard();
     void closeAllEditors();
-    void removeAxisPages(QTreeWidgetItem *item);
     void pasteCutAxis();
     void pasteCutGroup();
     void pasteCopiedAxis();
@@ -158,6 +160,7 @@ private:
     bool projectChanged = false;
     int pasteCount = 0;
     int shownAxis = 0;
+    int axisLimit;
 };
 
 #endif // MAINWINDOW_H

@@ -78,18 +78,18 @@ int pageCountOf(const ProjectMap &values)
     return countOf(values, QStringLiteral("project/widgetNum"));
 }
 
-bool projectCountsConsistent(const ProjectMap &values)
+bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
 {
     bool ok = true;
     const int groups = countOf(values, QStringLiteral("project/GroupNum"), &ok);
-    if (!ok || groups < 0 || groups > maxProjectAxes)
+    if (!ok || groups < 0 || groups > maxAxes)
         return false;
     int axes = 0;
     for (int g = 0; g < groups; ++g) {
         if (!values.contains(groupNameKey(g)))
             return false;
         const int n = countOf(values, axisCountKey(g), &ok);
-        if (!ok || n < 1 || n > maxProjectAxes - axes)
+        if (!ok || n < 1 || n > maxAxes - axes)
             return false;
         for (int a = 0; a < n; ++a) {
             if (!values.contains(axisNameKey(g, a)))

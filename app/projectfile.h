@@ -21,14 +21,16 @@ ProjectMap readProjectValues(const QString &path);
 // Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
 int pageCountOf(const ProjectMap &values);
 
-// More axis pages than any machine has: a file asking for more is damaged.
+// More axis pages than any machine has: a file asking for more is damaged, and
+// the tree grows no further, so that every saved project opens again.
 // Each page takes about a tenth of a second to build, so the bound also keeps
 // an open from stalling the program for minutes.
 constexpr int maxProjectAxes = 200;
 
 // Whether the counts of a file agree: every group and axis it counts is named,
-// every group holds an axis, and the axes add up to "project/widgetNum".
-bool projectCountsConsistent(const ProjectMap &values);
+// every group holds an axis, and the axes add up to "project/widgetNum", at
+// most maxAxes of them.
+bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectAxes);
 
 // A project file name always ends in ".ini", so that 打开 accepts it.
 QString withIniSuffix(const QString &path);

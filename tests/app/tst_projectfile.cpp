@@ -126,6 +126,35 @@ private slots:
         QVERIFY(!f.window->hasUnsavedChanges());
     }
 
+    // A name still being typed into the tree is saved too, and the save ends
+    // the rename, so nothing typed later goes unmarked.
+    void aNameStillBeingTypedIsSaved()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        ModalScript first;
+        saveAs(f, f.path("a.ini"), first);
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.select("Axis2");
+        f.window->renameTreeItem();
+        auto *editor = qobject_cast<QLineEdit *>(f.tree()->itemWidget(f.item("Axis2"), 0));
+        QVERIFY(editor);
+        editor->setFocus();
+        QVERIFY(editor->hasFocus());
+        editor->selectAll();
+        QTest::keyClicks(editor, "Z-Achse");
+        ModalScript save;
+        save.clickBox();
+        f.click("saveBtn");
+        QCOMPARE(save.seen.size(), 1);
+        QCOMPARE(save.seen[0].text, QStringLiteral("保存成功！"));
+        QCOMPARE(fileKeys(f.path("a.ini")).value("Group0/Axis1"), QStringLiteral("Z-Achse"));
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Z-Achse", "Group_2", "Axis3"}));
+        QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Z-Achse"), 0));
+        QVERIFY(!f.window->hasUnsavedChanges());
+    }
+
     void saveAsAlwaysAsks()
     {
         WindowFixture f;
@@ -416,6 +445,37 @@ private slots:
         f.click("openBtn");
         QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2"}));
         QCOMPARE(f.window->axisPages().size(), 2);
+    }
+
+    // A name typed with another suffix is saved with ".ini" added; a project
+    // already under that name is not written over without a question.
+    void otherSuffixAsksBeforeOverwritingItsIniFile_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replace") << true;
+        QTest::newRow("keep") << false;
+    }
+    void otherSuffixAsksBeforeOverwritingItsIniFile()
+    {
+        QFETCH(bool, replace);
+        WindowFixture f;
+        writeFile(f.path("axis.txt.ini"), "[project]\nGroupNum=1\nGroup0=Old\n");
+        f.openTwoGroups();
+        ModalScript save;
+        save.chooseFile(f.path("axis.txt"))
+            .clickBox(replace ? QMessageBox::Yes : QMessageBox::No)
+            .clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(save.seen.size(), replace ? 3 : 2);
+        QCOMPARE(save.seen[1].title, QStringLiteral("Save File"));
+        QVERIFY(save.seen[1].text.contains("axis.txt.ini"));
+        QCOMPARE(fileKeys(f.path("axis.txt.ini")).value("project/Group0"),
+                 replace ? QStringLiteral("Group_1") : QStringLiteral("Old"));
+        QVERIFY(!QFile::exists(f.path("axis.txt")));
+        QCOMPARE(f.window->currentProjectPath(), replace ? f.path("axis.txt.ini") : QString());
+        QCOMPARE(f.window->hasUnsavedChanges(), !replace);
+        if (replace)
+            QCOMPARE(save.seen[2].text, QStringLiteral("保存成功！"));
     }
 
     void openRefusals_data()

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "windowfixture.h"
+#include "results/selresultdialog.h"
 #include "servo/motorselform.h"
 
 namespace {
@@ -82,6 +83,45 @@ private slots:
         QCOMPARE(menuEntries(f), QStringList({"新建组", "添加轴", "复制", "粘贴", "重命名"}));
     }
 
+    // At the most axes an open accepts, nothing adds one more, so the saved
+    // project opens again; moving an axis still works.
+    void theTreeStopsAtTheAxisLimit()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->setAxisLimit(3);
+        f.window->newModeProject();
+        f.window->NewAxisTreeItem();
+        f.window->copyTreeItem(); // Axis2
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis2(1)"}));
+        f.window->NewAxisTreeItem();
+        f.window->NewTreeGroup();
+        f.window->pasteTreeItem();
+        f.select("Group_1");
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis2(1)"}));
+        QCOMPARE(f.window->axisPages().size(), 3);
+        QCOMPARE(menuEntries(f), QStringList({"复制", "粘贴", "重命名"}));
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        f.select("Axis2(1)");
+        f.window->pasteTreeItem();
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis2(1)", "Axis1"}));
+        QVERIFY(f.inStep());
+
+        ModalScript save;
+        save.chooseFile(f.path("p.ini")).clickBox();
+        f.window->on_saveBtn_clicked();
+        ModalScript open;
+        open.chooseFile(f.path("p.ini"));
+        f.window->on_openBtn_clicked();
+        QCOMPARE(open.seen.size(), 1); // no "导入的文件无效！"
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis2", "Axis2(1)", "Axis1"}));
+        QVERIFY(f.inStep());
+    }
+
     void newGroupsAndAxes()
     {
         WindowFixture f;
@@ -154,6 +194,18 @@ private slots:
         QVERIFY(f.page(1)->projectMap.contains("mark/page"));
         QVERIFY(!f.page(3)->projectMap.contains("mark/page")); // Axis3, the source
         QVERIFY(showsOk(f.item("Axis3")));
+        // The copy holds the chosen motor and shows it; its neighbours do not.
+        QVERIFY(f.page(2)->motorSelOk);
+        QCOMPARE(f.page(2)->motorPage()->chosenMotor, ServoMotorRecord{QStringLiteral("M-1")});
+        QVERIFY(showsOk(f.item("Axis3(1)")));
+        QVERIFY(showsNotOk(f.item("Axis2")));
+        // A source without a motor gives a copy without one.
+        f.select("Axis2");
+        f.window->copyTreeItem();
+        f.window->pasteTreeItem();
+        QVERIFY(!f.page(3)->motorSelOk);
+        QVERIFY(showsNotOk(f.item("Axis2(1)")));
+        QVERIFY(showsOk(f.item("Axis3(1)")));
     }
 
     void pastedCopiesHoldTheLoadAndChain_data()
@@ -332,6 +384,36 @@ private slots:
         emit f.page(1)->motorselok(true); // Axis3, now second
         QVERIFY(showsOk(f.item("Axis3")));
         QVERIFY(showsNotOk(f.item("Axis2")));
+    }
+
+    // "导出选型数据" lists the chosen motor of every axis that has one, in the
+    // order of the tree as it is now.
+    void exportListsTheChosenMotorsInTreeOrder()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        const auto choose = [&f](int page, const QString &model) {
+            MotorSelForm *motor = f.page(page)->motorPage();
+            motor->chosenMotor = ServoMotorRecord{model};
+            motor->motorChosen = true;
+            motor->emitMotorSelection();
+        };
+        choose(0, "M-1");
+        choose(2, "M-3");
+        f.select("Axis1");
+        f.window->cutTreeItem();
+        f.select("Axis3");
+        f.window->pasteTreeItem(); // Axis2 | Axis3, Axis1
+        QList<ServoMotorRecord> listed;
+        ModalScript script;
+        script.then([&listed](QWidget *w) {
+            if (auto *dialog = qobject_cast<SelResultDialog *>(w))
+                listed = dialog->generalList;
+            w->close();
+        });
+        f.click("outMotorBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(listed, QList<ServoMotorRecord>({{"M-3"}, {"M-1"}}));
     }
 
     void rename()

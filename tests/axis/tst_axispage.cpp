@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -311,6 +313,71 @@ private slots:
         page.findChild<QToolButton *>(QStringLiteral("transferSelBtn"))->click();
         QCOMPARE(shownPage(page), 2);
         QVERIFY(!panel->isHidden());
+    }
+
+    // The side bar cannot be dragged, the picture panel sits at the right, and
+    // each status icon on the top left corner of its side-bar button.
+    void layout()
+    {
+        NewModeCalaulateForm page(&db);
+        auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
+        QCOMPARE(stack->count(), 6);
+        QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page_5"));
+        QCOMPARE(stack->widget(1), static_cast<QWidget *>(page.loadPage()));
+        QCOMPARE(stack->widget(2), static_cast<QWidget *>(page.linkPage()));
+        QCOMPARE(stack->widget(3), static_cast<QWidget *>(page.movePage()));
+        QCOMPARE(stack->widget(4), static_cast<QWidget *>(page.motorPage()));
+        QCOMPARE(stack->widget(5)->objectName(), QStringLiteral("page_6"));
+
+        const QString style = QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
+                                             "QSplitter {border: 0px solid black}");
+        auto *pages = qobject_cast<QSplitter *>(stack->parentWidget());
+        QVERIFY(pages);
+        QCOMPARE(pages->parentWidget(), static_cast<QWidget *>(&page));
+        QCOMPARE(pages->size(), QSize(1000, 750));
+        QCOMPARE(pages->widget(0)->objectName(), QStringLiteral("sideBar"));
+        QVERIFY(!pages->handle(1)->isEnabled());
+        QCOMPARE(pages->styleSheet(), style);
+        QCOMPARE(pages->handleWidth(), 2);
+
+        auto *panel = page.findChild<QWidget *>(QStringLiteral("widget_2"));
+        QCOMPARE(panel->geometry(), QRect(690, 40, 300, 600));
+        auto *pictureSplitter = qobject_cast<QSplitter *>(page.findChild<PixWidget *>()->parentWidget());
+        QVERIFY(pictureSplitter);
+        QCOMPARE(pictureSplitter->parentWidget(), panel);
+        QCOMPARE(pictureSplitter->orientation(), Qt::Vertical);
+        QCOMPARE(pictureSplitter->size(), QSize(300, 600));
+        QCOMPARE(pictureSplitter->styleSheet(), style);
+        QCOMPARE(pictureSplitter->widget(1)->objectName(), QStringLiteral("stackedWidget_3"));
+
+        // Icons of the page itself, top to bottom: load, chain, motion.
+        QList<QLabel *> icons = page.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(icons.size(), 3);
+        std::sort(icons.begin(), icons.end(),
+                  [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+        const char *const buttons[] = {"loadSelBtn", "transferSelBtn", "moveCurveBtn"};
+        const int tops[] = {24, 100, 175};
+        QWidget *sideBar = page.findChild<QWidget *>(QStringLiteral("sideBar"));
+        page.show();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(icons[i]->geometry(), QRect(4, tops[i], 16, 16));
+            QVERIFY(icons[i]->testAttribute(Qt::WA_TransparentForMouseEvents));
+            const QRect button(sideBar->findChild<QToolButton *>(QLatin1String(buttons[i]))
+                                   ->mapTo(&page, QPoint(0, 0)),
+                               QSize(74, 75));
+            QVERIFY2(button.contains(icons[i]->geometry()), buttons[i]);
+        }
+        const QImage ok = QPixmap(QStringLiteral(":/rec/ok.ico")).toImage();
+        const QImage notOk = QPixmap(QStringLiteral(":/rec/!.ico")).toImage();
+        QCOMPARE(icons[0]->pixmap(Qt::ReturnByValue).toImage(), notOk);
+        QCOMPARE(icons[1]->pixmap(Qt::ReturnByValue).toImage(), ok);
+        QCOMPARE(icons[2]->pixmap(Qt::ReturnByValue).toImage(), notOk);
+        page.loadIconChange(true);
+        page.linkIconChange(false);
+        page.moveIconChange(true);
+        QCOMPARE(icons[0]->pixmap(Qt::ReturnByValue).toImage(), ok);
+        QCOMPARE(icons[1]->pixmap(Qt::ReturnByValue).toImage(), notOk);
+        QCOMPARE(icons[2]->pixmap(Qt::ReturnByValue).toImage(), ok);
     }
 
     void collectsEveryPageKeys()
