@@ -206,6 +206,7 @@ void MainWindow::setMode(bool MainWindow::*mode)
 bool MainWindow::askToLeave(const QString &saveFilter)
 {
     if (servoProject) {
+        commitPendingEdits();
         if (!projectChanged)
             return true;
         const int choice = askSavePrompt();
@@ -905,15 +906,20 @@ void MainWindow::readProjectTree(QSettings *settings)
     }
 }
 
-bool MainWindow::writeProjectFile(const QString &path)
+// A number or a tree name still being typed counts as entered: ending its edit
+// commits it (and marks the project). The toolbar buttons take no focus, so
+// without this a save or a mode change would pass it by.
+void MainWindow::commitPendingEdits()
 {
-    // A number still being typed is saved too: ending its edit commits it.
-    // "保存" takes no focus, so without this the file would miss it.
     QWidget *focused = QApplication::focusWidget();
     if (focused && ui->widget->isAncestorOf(focused))
         focused->clearFocus();
-    // The same for a name being typed into the tree; the save ends the rename.
     closeAllEditors();
+}
+
+bool MainWindow::writeProjectFile(const QString &path)
+{
+    commitPendingEdits();
 
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);

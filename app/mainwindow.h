@@ -124,6 +124,7 @@ private:
     // Project file.
     void writeProjectTree(QSettings *settings);
     void readProjectTree(QSettings *settings);
+    void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
     void loadProjectFile(const QString &path);

@@ -26,6 +26,21 @@ void writeFile(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
+// Types into the first axis's load mass and leaves the cursor there, uncommitted.
+bool typeWithoutCommit(WindowFixture &f, const QString &text)
+{
+    QApplication::setActiveWindow(f.window.get());
+    if (!QTest::qWaitForWindowActive(f.window.get()))
+        return false;
+    auto *mass = f.page(0)->loadPage()->mechanismForm->findChild<QLineEdit *>("lineEdit");
+    mass->setFocus();
+    if (!mass->hasFocus())
+        return false;
+    mass->selectAll();
+    QTest::keyClicks(mass, text);
+    return true;
+}
+
 } // namespace
 
 class TestProjectFile : public QObject
@@ -106,13 +121,7 @@ private slots:
         f.window->newModeProject();
         ModalScript first;
         saveAs(f, f.path("a.ini"), first);
-        QApplication::setActiveWindow(f.window.get());
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto *mass = f.page(0)->loadPage()->mechanismForm->findChild<QLineEdit *>("lineEdit");
-        mass->setFocus();
-        QVERIFY(mass->hasFocus());
-        mass->selectAll();
-        QTest::keyClicks(mass, "123");
+        QVERIFY(typeWithoutCommit(f, "123"));
         ModalScript save;
         save.clickBox();
         f.click("saveBtn");
@@ -153,6 +162,24 @@ private slots:
         QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Z-Achse", "Group_2", "Axis3"}));
         QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Z-Achse"), 0));
         QVERIFY(!f.window->hasUnsavedChanges());
+    }
+
+    // A number typed into an unchanged project and left by "新建(模型计算)"
+    // is not dropped without a word: the save prompt asks first.
+    void aNumberStillBeingTypedIsNotLostByLeaving()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        QVERIFY(!f.window->hasUnsavedChanges());
+        QVERIFY(typeWithoutCommit(f, "123"));
+        ModalScript script;
+        script.clickButton("pushButton_3"); // abort
+        f.click("newModeBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        QCOMPARE(f.page(0)->loadPage()->values[0], 123.0);
+        QVERIFY(f.window->hasUnsavedChanges());
     }
 
     void saveAsAlwaysAsks()
