@@ -181,9 +181,7 @@ void moveForm::initChart()
     positionSeries->attachAxis(timeAxis);
     positionSeries->attachAxis(positionAxis);
 
-    // The marker is no curve: keep it out of the legend.
-    for (QLegendMarker *marker : chart->legend()->markers(markerSeries))
-        marker->setVisible(false);
+    hideMarkerFromLegend();
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->setBackgroundRoundness(0);
@@ -251,17 +249,27 @@ void moveForm::dataMove(QPointF p, QPointF p1)
     ui->s->setText(QStringLiteral("s:") + QString::number(r.position, 'f', 3) + QStringLiteral("[m]"));
 }
 
+// The marker is no curve: keep it out of the legend. The chart shows a series'
+// legend entry again whenever a series' visibility changes, so this runs after each.
+void moveForm::hideMarkerFromLegend()
+{
+    for (QLegendMarker *marker : chart->legend()->markers(markerSeries))
+        marker->setVisible(false);
+}
+
 void moveForm::marklineshow()
 {
     // Without a profile there is nothing to read: the panel would show stale texts.
     ui->widget_3->setVisible(!positionPoints.isEmpty() && maxTime != minTime);
     markerSeries->setVisible(true);
+    hideMarkerFromLegend();
 }
 
 void moveForm::marklinehide()
 {
     ui->widget_3->hide();
     markerSeries->setVisible(false);
+    hideMarkerFromLegend();
 }
 
 void moveForm::on_acheckBox_stateChanged(int)
@@ -270,6 +278,7 @@ void moveForm::on_acheckBox_stateChanged(int)
     accelAxis->setVisible(on);
     accelSeries->setVisible(on);
     ui->a->setVisible(on);
+    hideMarkerFromLegend();
 }
 
 void moveForm::on_vcheckBox_stateChanged(int)
@@ -278,6 +287,7 @@ void moveForm::on_vcheckBox_stateChanged(int)
     speedAxis->setVisible(on);
     speedSeries->setVisible(on);
     ui->v->setVisible(on);
+    hideMarkerFromLegend();
 }
 
 void moveForm::on_scheckBox_stateChanged(int)
@@ -286,6 +296,7 @@ void moveForm::on_scheckBox_stateChanged(int)
     positionAxis->setVisible(on);
     positionSeries->setVisible(on);
     ui->s->setVisible(on);
+    hideMarkerFromLegend();
 }
 
 void moveForm::on_pushButton_clicked()

@@ -141,6 +141,7 @@ protected:
 
 private:
     void initChart();
+    void hideMarkerFromLegend();
     void buildUnitRow();
     void placeUnitCombos(bool rotary);
     void resetForMechanism(int index);

@@ -11,6 +11,9 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -696,6 +699,29 @@ void TestMoveForm::curveCheckBoxes()
     QVERIFY(!f.accelSeries->isVisible());
     a->setChecked(true);
     QVERIFY(f.accelSeries->isVisible() && f.accelAxis->isVisible());
+
+    // The legend names the three curves only, whatever was toggled or pointed at.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto legendShows = [&f] {
+        QCoreApplication::processEvents(); // the legend updates its entries late
+        QStringList shown;
+        for (QtCharts::QLegendMarker *m : f.chart->legend()->markers())
+            if (m->isVisible())
+                shown << m->label();
+        return shown;
+    };
+    const QStringList curves = legendShows();
+    QCOMPARE(curves.size(), 3);
+    f.marklineshow();
+    QCOMPARE(legendShows(), curves);
+    child<QCheckBox>(f, "vcheckBox")->setChecked(false);
+    child<QCheckBox>(f, "vcheckBox")->setChecked(true);
+    f.marklinehide();
+    QCOMPARE(legendShows(), curves);
+    a->setChecked(false);
+    f.marklineshow();
+    QCOMPARE(legendShows(), curves.mid(1));
 }
 
 void TestMoveForm::simplePage_data()
