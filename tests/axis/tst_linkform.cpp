@@ -240,6 +240,8 @@ void TstLinkForm::addStageWhileAFieldHasTheCursor()
     QVERIFY(!efficiency->hasFocus());
     QVERIFY(!ok.isEmpty() && ok.last().at(0).toBool());
     QCOMPARE(f.transmissionStages().at(1).efficiency, 0.95);
+    // The new stage's field now has the cursor; let it go while the page is whole.
+    f.hide();
 }
 
 void TstLinkForm::addStagesUpToFour()
