@@ -99,6 +99,10 @@ void StageWidget::runCalculator(int i)
 {
     if (!calcDialog)
         calcDialog = new JCalculateDialog();
+    // Only a run ended with OK sets a total: a run closed without it must leave
+    // the field as it was, not bring back an earlier total (of this field or of
+    // the other button sharing the dialog) over a value typed since.
+    calcDialog->totalInertia = 0;
     calcDialog->exec();
     const double old = values[i];
     if (calcDialog->totalInertia != 0)

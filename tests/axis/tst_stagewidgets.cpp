@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <memory>
 
 #include "axis/couplingwidget.h"
@@ -47,12 +48,14 @@ bool redBorder(QLineEdit* e)
 
 // Runs the stage's calculator from a button and closes it with Cancel, after
 // setting the dialog's total as an earlier OK would have left it.
+// Runs the stage's calculator; a total of NaN closes it without a new total.
 void runCalculator(QWidget* stage, const char* button, double total)
 {
     QTimer::singleShot(0, stage, [total] {
         auto* d = qobject_cast<JCalculateDialog*>(QApplication::activeModalWidget());
         QVERIFY(d);
-        d->totalInertia = total;
+        if (!std::isnan(total))
+            d->totalInertia = total;
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_2")), Qt::LeftButton);
     });
     QTest::mouseClick(stage->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
@@ -285,10 +288,16 @@ void TstStageWidgets::calculatorTakes()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(checked.count(), 1);
 
-    // Both buttons share one dialog: closing it without OK takes its last total.
+    // Both buttons share one dialog, but closing it without a new total leaves
+    // the other field as it was, and a value typed since stays too.
     JCalculateDialog* shared = belt.calcDialog;
-    runCalculator(&belt, "loadCulBtn", 0.002);
+    runCalculator(&belt, "loadCulBtn", qQNaN());
     QCOMPARE(belt.calcDialog, shared);
+    QCOMPARE(belt.values[3], 0.0);
+    type(edit(&belt, 2), "0.004");
+    runCalculator(&belt, "motorCulBtn", qQNaN());
+    QCOMPARE(belt.values[2], 0.004);
+    runCalculator(&belt, "loadCulBtn", 0.002);
     QCOMPARE(belt.values[3], 0.002);
     QCOMPARE(edit(&belt, 3)->text(), QStringLiteral("0.002"));
 
