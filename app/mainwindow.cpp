@@ -891,6 +891,8 @@ void MainWindow::writeProjectTree(QSettings *settings)
 void MainWindow::readProjectTree(QSettings *settings)
 {
     QTreeWidget *tree = ui->treeWidget;
+    // The clipboard must not outlive the items it points at.
+    clearClipboard();
     tree->clear();
     resetTreeHeader();
     ProjectMap keys;
