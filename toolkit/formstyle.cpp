@@ -3,12 +3,35 @@
 #include <QFile>
 #include <QWidget>
 
-QString readStyleSheet(const QString& path)
+namespace {
+
+// Replaces sheet with the resource's text; leaves it as it was when the
+// resource cannot be opened.
+void loadSheet(const QString& path, QString& sheet)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
+    if (f.open(QIODevice::ReadOnly))
+        sheet = QString::fromUtf8(f.readAll());
+}
+
+// One sheet text is carried from step to step: a resource that cannot be
+// opened leaves the previous step's text in place.
+void styleClass(QWidget* form, QString& sheet, const QString& path, const QString& className)
+{
+    loadSheet(path, sheet);
+    for (QObject* o : filterByClassName(allChildren(form), className)) {
+        if (QWidget* w = qobject_cast<QWidget*>(o))
+            w->setStyleSheet(sheet);
+    }
+}
+
+} // namespace
+
+QString readStyleSheet(const QString& path)
+{
+    QString sheet;
+    loadSheet(path, sheet);
+    return sheet;
 }
 
 QList<QObject*> allChildren(QObject* root)
@@ -33,22 +56,12 @@ QList<QObject*> filterByClassName(const QList<QObject*>& objects, const QString&
     return out;
 }
 
-namespace {
-
-// One sheet text is carried from step to step: a resource that cannot be
-// opened leaves the previous step's text in place.
-void styleClass(QWidget* form, QString& sheet, const QString& path, const QString& className)
+void applyFormStyleSheets(QWidget* form)
 {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        sheet = QString::fromUtf8(f.readAll());
-    for (QObject* o : filterByClassName(allChildren(form), className)) {
-        if (QWidget* w = qobject_cast<QWidget*>(o))
-            w->setStyleSheet(sheet);
-    }
+    applyFormStyleSheetsOptionalButtons(form, true);
 }
 
-void applySheets(QWidget* form, bool withButtons)
+void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons)
 {
     QString sheet;
     styleClass(form, sheet, QStringLiteral(":/rec/Edit.qss"), QStringLiteral("QLineEdit"));
@@ -58,19 +71,7 @@ void applySheets(QWidget* form, bool withButtons)
         styleClass(form, sheet, QStringLiteral(":/rec/pushBtn.qss"), QStringLiteral("QPushButton"));
 }
 
-} // namespace
-
-void applyFormStyleSheets(QWidget* form)
-{
-    applySheets(form, true);
-}
-
-void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons)
-{
-    applySheets(form, withButtons);
-}
-
 void applyInputStyleSheets(QWidget* form)
 {
-    applySheets(form, false);
+    applyFormStyleSheetsOptionalButtons(form, false);
 }

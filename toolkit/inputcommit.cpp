@@ -79,11 +79,10 @@ void commitLineEdit(bool* guards, double* values, double* factors, int index,
 
 bool checkRange(const double* values, int index, QWidget* field, double min, double max)
 {
-    const QString normal = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
     if (values[index] < min || values[index] > max) {
         field->setStyleSheet(errorStyleSheet());
         return false;
     }
-    field->setStyleSheet(normal);
+    field->setStyleSheet(readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return true;
 }
