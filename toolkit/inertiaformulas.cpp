@@ -57,34 +57,42 @@ double pieceInertia(int shape, const InertiaItem& it)
     }
 }
 
-double inertiaItemValue(const InertiaItem& it, int row)
+namespace {
+
+// The item field a value row (or the J row) holds; null for other rows.
+double InertiaItem::*rowField(int row)
 {
     switch (row) {
-    case RowMass: return it.mass;
-    case RowHoleMass: return it.holeMass;
-    case RowR1: return it.r1;
-    case RowR2: return it.r2;
-    case RowA: return it.a;
-    case RowB: return it.b;
-    case RowE: return it.e;
-    case RowJ: return it.J;
-    default: return 0;
+    case RowMass: return &InertiaItem::mass;
+    case RowHoleMass: return &InertiaItem::holeMass;
+    case RowR1: return &InertiaItem::r1;
+    case RowR2: return &InertiaItem::r2;
+    case RowA: return &InertiaItem::a;
+    case RowB: return &InertiaItem::b;
+    case RowE: return &InertiaItem::e;
+    case RowJ: return &InertiaItem::J;
+    default: return nullptr;
     }
+}
+
+template <int N>
+double pickFactor(const double (&table)[N], int index, double current)
+{
+    return index >= 0 && index < N ? table[index] : current;
+}
+
+} // namespace
+
+double inertiaItemValue(const InertiaItem& it, int row)
+{
+    const auto field = rowField(row);
+    return field ? it.*field : 0;
 }
 
 void setInertiaItemValue(InertiaItem& it, int row, double value)
 {
-    switch (row) {
-    case RowMass: it.mass = value; break;
-    case RowHoleMass: it.holeMass = value; break;
-    case RowR1: it.r1 = value; break;
-    case RowR2: it.r2 = value; break;
-    case RowA: it.a = value; break;
-    case RowB: it.b = value; break;
-    case RowE: it.e = value; break;
-    case RowJ: it.J = value; break;
-    default: break;
-    }
+    if (const auto field = rowField(row))
+        it.*field = value;
 }
 
 double inertiaRowFactor(int row, int index, double current)
@@ -92,21 +100,13 @@ double inertiaRowFactor(int row, int index, double current)
     static const double massF[] = {1, 1000};
     static const double lengthF[] = {1, 100, 1000};
     static const double inertiaF[] = {1, 10000, 1000000};
-    const double* table = nullptr;
-    int n = 0;
-    if (row == RowMass || row == RowHoleMass) {
-        table = massF;
-        n = 2;
-    } else if (row >= RowR1 && row <= RowE) {
-        table = lengthF;
-        n = 3;
-    } else if (row == RowJ) {
-        table = inertiaF;
-        n = 3;
-    }
-    if (!table || index < 0 || index >= n)
-        return current;
-    return table[index];
+    if (row == RowMass || row == RowHoleMass)
+        return pickFactor(massF, index, current);
+    if (row >= RowR1 && row <= RowE)
+        return pickFactor(lengthF, index, current);
+    if (row == RowJ)
+        return pickFactor(inertiaF, index, current);
+    return current;
 }
 
 InertiaTotals inertiaTotals(const QList<InertiaItem>& items)

@@ -168,17 +168,17 @@ void JCalculateDialog::insertObjectColumn(int c, bool withDelete)
             &JCalculateDialog::BOXindex);
     t->setCellWidget(1, c, wrap(shape));
 
-    auto* add = new QPushButton(QStringLiteral("添加"));
-    add->setStyleSheet(ButtonFont);
-    add->setProperty(JCellProperty, jRef);
-    connect(add, &QPushButton::clicked, this, &JCalculateDialog::sltBtnAddClicked);
-    QPushButton* del = nullptr;
-    if (withDelete) {
-        del = new QPushButton(QStringLiteral("删除"));
-        del->setStyleSheet(ButtonFont);
-        del->setProperty(JCellProperty, jRef);
-        connect(del, &QPushButton::clicked, this, &JCalculateDialog::sltBtnDeleteClicked);
-    }
+    const auto button = [&](const QString& text, void (JCalculateDialog::*slot)()) {
+        auto* b = new QPushButton(text);
+        b->setStyleSheet(ButtonFont);
+        b->setProperty(JCellProperty, jRef);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    QPushButton* add = button(QStringLiteral("添加"), &JCalculateDialog::sltBtnAddClicked);
+    QPushButton* del = withDelete
+        ? button(QStringLiteral("删除"), &JCalculateDialog::sltBtnDeleteClicked)
+        : nullptr;
     t->setCellWidget(0, c, wrap(add, del));
 
     auto* count = new QSpinBox;
@@ -339,7 +339,7 @@ void JCalculateDialog::on_tableWidget_itemChanged(QTableWidgetItem* cell)
         setInertiaItemValue(items[k], row, shown.toDouble() / factor);
     } else {
         // back to this cell's own value
-        cell->setText(formatNumber(inertiaItemValue(items[k], row) * factor, 3));
+        cell->setText(storedText(row, k));
     }
     showInertia(column);
     validateEdits = true;
@@ -349,6 +349,11 @@ void JCalculateDialog::on_tableWidget_itemClicked(QTableWidgetItem* cell)
 {
     if (cell)
         lastClickedText = cell->text();
+}
+
+QString JCalculateDialog::storedText(int row, int k) const
+{
+    return formatNumber(inertiaItemValue(items[k], row) * unitFactors[factorSlot(row)], 3);
 }
 
 void JCalculateDialog::changeUnit(int row, int index)
@@ -362,7 +367,7 @@ void JCalculateDialog::changeUnit(int row, int index)
         const int k = itemIndexOf(c);
         if (!cell || cell->text() == QLatin1String("-") || k < 0 || k >= items.size())
             continue;
-        cell->setText(formatNumber(inertiaItemValue(items[k], row) * factor, 3));
+        cell->setText(storedText(row, k));
     }
     validateEdits = true;
 }

@@ -73,6 +73,8 @@ private:
     QComboBox* shapeBox(int column) const;
     void showInertia(int column);
     void changeUnit(int row, int index);
+    // Item k's stored value of a row in the row's display unit, as the cell shows it.
+    QString storedText(int row, int k) const;
     void setValueCell(int row, int column, const QString& text, bool enabled);
 
     Ui::JCalculateDialog* ui;

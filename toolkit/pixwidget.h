@@ -31,7 +31,8 @@ protected:
 private:
     QPixmap load() const;
     void fitLabel(const QPixmap& pix);
-    void placeLabel(int w, int h);
+    void placeLabel(const QPixmap& pix, double s);
+    void fixScaled(int w, int h, const QPixmap& pix, double s);
 
     QLabel* label;
     QString path;
