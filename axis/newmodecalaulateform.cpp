@@ -263,20 +263,6 @@ void NewModeCalaulateForm::runModel(MechanismType type)
 {
     physics = calculateAxis(type, loadFormPage->loadResult, linkFormPage->transmissionStages(),
                             moveFormPage->motionResult);
-    FAX = physics.FAX;
-    TL = physics.TL;
-    JM = physics.JM;
-    JB = physics.JB;
-    NI = physics.NI;
-    ETA = physics.ETA;
-    J = physics.J;
-    TM = physics.TM;
-    motorSpeed = physics.motorSpeed;
-    motorSpeedChange = physics.motorSpeedChange;
-    motorAccel = physics.motorAccel;
-    travelPerRev = physics.travelPerRev;
-    usedLoad = physics.load;
-    usedMotion = physics.motion;
 }
 
 void NewModeCalaulateForm::collectAxisData(int axis)

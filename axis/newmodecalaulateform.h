@@ -65,22 +65,23 @@ public:
     ProjectMap projectMap;
 
     // Figures of the last calculation (kept at 0 when one would be inf or NaN;
-    // physics.loadValid and physics.motionValid then say so).
+    // physics.loadValid and physics.motionValid then say so). The named figures
+    // are views of physics, so one assignment of it updates them all.
     AxisPhysics physics;
-    double FAX = 0.0;
-    double TL = 0.0;
-    double JM = 0.0;
-    double JB = 0.0;
-    double NI = 1.0;
-    double ETA = 1.0;
-    double J = 0.0;
-    double TM = 0.0;
-    double motorSpeed = 0.0;
-    double motorSpeedChange = 0.0;
-    double motorAccel = 0.0;
-    double travelPerRev = 0.0;
-    LoadResult usedLoad;
-    MotionResult usedMotion;
+    double &FAX = physics.FAX;
+    double &TL = physics.TL;
+    double &JM = physics.JM;
+    double &JB = physics.JB;
+    double &NI = physics.NI;
+    double &ETA = physics.ETA;
+    double &J = physics.J;
+    double &TM = physics.TM;
+    double &motorSpeed = physics.motorSpeed;
+    double &motorSpeedChange = physics.motorSpeedChange;
+    double &motorAccel = physics.motorAccel;
+    double &travelPerRev = physics.travelPerRev;
+    LoadResult &usedLoad = physics.load;
+    MotionResult &usedMotion = physics.motion;
 
 signals:
     void ProjectChanged();

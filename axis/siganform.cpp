@@ -10,6 +10,8 @@
 
 namespace {
 const double Max = 999999.9;
+// The item "kg/dm³" of the density unit box, the unit the material list is in.
+const int kgPerDm3Item = 1;
 
 struct Material
 {
@@ -97,7 +99,7 @@ void siganForm::buildDensityMenu(int index, QLineEdit* edit, QPushButton* button
         action->setObjectName(QString::fromLatin1(m.density));
         connect(action, &QAction::triggered, this, [this, action, index, edit] {
             // A listed density is taken as it is: it needs no pattern or bounds.
-            const double d = action->objectName().toDouble() / 1000;
+            const double d = action->objectName().toDouble() / densityUnitFactor(kgPerDm3Item);
             edit->setText(QString::number(d * unitFactors[index], 'f', 4));
             values[index] = d;
             checkInputs();

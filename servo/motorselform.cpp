@@ -38,9 +38,7 @@ void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
     MotorSelForm *source = sourcePage ? sourcePage->findChild<MotorSelForm *>() : nullptr;
     if (!source || source == this || !source->motorChosen)
         return;
-    const MotorRequirements &q = source->requirements;
-    setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio,
-                    q.totalEfficiency, q.maxSpeed, q.mechanismEfficiency);
+    requirements = source->requirements;
     chosenMotor = source->chosenMotor;
     motorChosen = true;
     showState();
