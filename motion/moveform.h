@@ -151,6 +151,7 @@ private:
     void setInputTypePattern(QObject *combo, int kind, int index);
     void setCellFlags(int row, int column);
     void writeCell(int row, int column);
+    void rewriteValueCell(int row, int column);
     QString displayText(const MotionSegment &record, int column) const;
     void showProfile();
     void setSimpleRowVisible(bool visible);
