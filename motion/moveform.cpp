@@ -19,6 +19,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <array>
 #include <cmath>
 
 #include "motion/motionkeys.h"
@@ -797,6 +798,12 @@ void moveForm::recomputeProfile(QTableWidgetItem *edited)
 
 // ---------------------------------------------------------------- simple page
 
+// The fields of S, ta, tvr, td, t0, in the order of simpleValues.
+std::array<QLineEdit *, 5> moveForm::simpleEdits() const
+{
+    return {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13};
+}
+
 SimpleProfileInput moveForm::simpleInput() const
 {
     SimpleProfileInput in;
@@ -819,9 +826,8 @@ void moveForm::commitSimpleInput(int field, const QString &text, QLineEdit *edit
 
 void moveForm::commitSimpleField(int field)
 {
-    QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                 ui->lineEdit_12, ui->lineEdit_13};
-    commitSimpleInput(field, edits[field]->text(), edits[field], kSimpleInputMin, kSimpleInputMax);
+    QLineEdit *edit = simpleEdits()[field];
+    commitSimpleInput(field, edit->text(), edit, kSimpleInputMin, kSimpleInputMax);
     validateSimpleInputs();
 }
 
@@ -834,8 +840,7 @@ void moveForm::on_lineEdit_13_editingFinished() { commitSimpleField(4); }
 bool moveForm::validateSimpleInputs()
 {
     const bool trapezoid = ui->movemBox->currentIndex() == 0;
-    QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                 ui->lineEdit_12, ui->lineEdit_13};
+    const std::array<QLineEdit *, 5> edits = simpleEdits();
     bool valid = true;
     for (int i = 0; i < 5; ++i) {
         if (i == 2 && !trapezoid)
@@ -910,8 +915,7 @@ void moveForm::loadSettings(ProjectMap map, int axis)
         setSimpleRowVisible(!in.triangle);
         setSimplePage(true);
         validateSimpleInputs();
-        QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                     ui->lineEdit_12, ui->lineEdit_13};
+        const std::array<QLineEdit *, 5> edits = simpleEdits();
         for (int i = 0; i < 5; ++i)
             edits[i]->setText(QString::number(simpleValues[i], 'g', 6));
         validateSimpleInputs();

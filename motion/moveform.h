@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QModelIndex>
 #include <QPointF>
 #include <QPointer>
@@ -157,6 +159,7 @@ private:
     void setSimpleRowVisible(bool visible);
     void setSimplePage(bool simple);
     SimpleProfileInput simpleInput() const;
+    std::array<QLineEdit *, 5> simpleEdits() const;
     void commitSimpleField(int field);
     int rowOfCombo(QObject *combo) const;
     void renumberRows();
