@@ -56,3 +56,12 @@ QString segmentCellText(double shown)
 {
     return QString::number(shown, 'f', 3);
 }
+
+double shownCellValue(const QString &text, double factor, double stored, bool edited)
+{
+    if (text == QLatin1String("-"))
+        return 0.0;
+    if (!edited && factor < 1 && text == segmentCellText(stored * factor))
+        return stored;
+    return text.toDouble() / factor;
+}

@@ -26,3 +26,9 @@ bool isRotaryMechanism(int mechanismIndex);
 
 // The text of a numeric segment cell: shown value with exactly three decimals.
 QString segmentCellText(double shown);
+
+// The SI value a segment cell's text is taken back as when its row is committed:
+// "-" is 0, any other text its number divided by the column's factor. An untouched
+// cell in a unit coarser than SI (km, min, g, 转) that still shows its stored value
+// keeps that value: three decimals may have rounded it away, down to 0.000.
+double shownCellValue(const QString &text, double factor, double stored, bool edited);

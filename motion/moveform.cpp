@@ -19,6 +19,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <array>
 #include <cmath>
 
 #include "motion/motionkeys.h"
@@ -337,6 +338,14 @@ void moveForm::writeCell(int row, int column)
     item->setText(displayText(segments.at(row - 1), column));
 }
 
+// Rewrites a value cell unless it shows "-" (a field its row's kind does not use).
+void moveForm::rewriteValueCell(int row, int column)
+{
+    const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+    if (item && item->text() != QLatin1String("-"))
+        writeCell(row, column);
+}
+
 QComboBox *moveForm::inputTypeCombo(int row) const
 {
     QWidget *cell = ui->tableWidget->cellWidget(row, 2);
@@ -502,9 +511,8 @@ void moveForm::addSegment(int kind)
     const bool withCombo = kind != int(SegmentKind::ConstantSpeed);
     t->setItem(row, 2, newItem(withCombo ? QString() : QStringLiteral("-")));
     for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
-        const QString text = segmentUsesColumn(kind, c)
-            ? segmentCellText(segmentField(record, c) * unitFactors[c - DistanceColumn])
-            : QStringLiteral("-");
+        const QString text = segmentUsesColumn(kind, c) ? displayText(record, c)
+                                                        : QStringLiteral("-");
         t->setItem(row, c, newItem(text));
     }
     for (int c = 0; c < 9; ++c)
@@ -663,22 +671,13 @@ void moveForm::on_tableWidget_itemChanged(QTableWidgetItem *item)
         if (isNumericText(item->text()) && std::isfinite(item->text().toDouble())) {
             // The whole row is taken as displayed, not only the edited cell.
             MotionSegment &record = segments[r - 1];
-            for (int k = DistanceColumn; k <= DecelerationColumn; ++k) {
-                const QString text = t->item(r, k)->text();
-                const double stored = segmentField(record, k);
-                double v = text == QLatin1String("-")
-                    ? 0.0 : text.toDouble() / unitFactors[k - DistanceColumn];
-                // In a unit coarser than SI (km, min, g, 转) three decimals may round
-                // an untouched value away, down to 0.000: keep what is stored.
-                if (k != c && unitFactors[k - DistanceColumn] < 1 && text == displayText(record, k))
-                    v = stored;
-                setSegmentField(record, k, v);
-            }
+            for (int k = DistanceColumn; k <= DecelerationColumn; ++k)
+                setSegmentField(record, k,
+                                shownCellValue(t->item(r, k)->text(), unitFactors[k - DistanceColumn],
+                                               segmentField(record, k), k == c));
             recomputeProfile(item);
-            for (int k = DistanceColumn; k <= DecelerationColumn; ++k) {
-                if (t->item(r, k)->text() != QLatin1String("-"))
-                    writeCell(r, k);
-            }
+            for (int k = DistanceColumn; k <= DecelerationColumn; ++k)
+                rewriteValueCell(r, k);
         } else {
             writeCell(r, c);
         }
@@ -692,14 +691,9 @@ void moveForm::refreshSegmentCells()
     if (!acceptEdits)
         return;
     acceptEdits = false;
-    QTableWidget *t = ui->tableWidget;
-    for (int i = 0; i < segments.size() && i + 1 < t->rowCount(); ++i) {
-        for (int k = DistanceColumn; k <= DecelerationColumn; ++k) {
-            const QTableWidgetItem *item = t->item(i + 1, k);
-            if (item && item->text() != QLatin1String("-"))
-                writeCell(i + 1, k);
-        }
-    }
+    for (int i = 0; i < segments.size() && i + 1 < ui->tableWidget->rowCount(); ++i)
+        for (int k = DistanceColumn; k <= DecelerationColumn; ++k)
+            rewriteValueCell(i + 1, k);
     acceptEdits = true;
 }
 
@@ -727,12 +721,8 @@ void moveForm::changeUnit(int column, MotionUnitList list, int index)
     acceptEdits = false;
     const double f = motionUnitFactor(list, index);
     unitFactors[column - DistanceColumn] = f;
-    QTableWidget *t = ui->tableWidget;
-    for (int i = 1; i < t->rowCount(); ++i) {
-        const QTableWidgetItem *item = t->item(i, column);
-        if (item && item->text() != QLatin1String("-"))
-            writeCell(i, column);
-    }
+    for (int i = 1; i < ui->tableWidget->rowCount(); ++i)
+        rewriteValueCell(i, column);
     acceptEdits = true;
 }
 
@@ -808,6 +798,12 @@ void moveForm::recomputeProfile(QTableWidgetItem *edited)
 
 // ---------------------------------------------------------------- simple page
 
+// The fields of S, ta, tvr, td, t0, in the order of simpleValues.
+std::array<QLineEdit *, 5> moveForm::simpleEdits() const
+{
+    return {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13};
+}
+
 SimpleProfileInput moveForm::simpleInput() const
 {
     SimpleProfileInput in;
@@ -830,9 +826,8 @@ void moveForm::commitSimpleInput(int field, const QString &text, QLineEdit *edit
 
 void moveForm::commitSimpleField(int field)
 {
-    QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                 ui->lineEdit_12, ui->lineEdit_13};
-    commitSimpleInput(field, edits[field]->text(), edits[field], kSimpleInputMin, kSimpleInputMax);
+    QLineEdit *edit = simpleEdits()[field];
+    commitSimpleInput(field, edit->text(), edit, kSimpleInputMin, kSimpleInputMax);
     validateSimpleInputs();
 }
 
@@ -845,8 +840,7 @@ void moveForm::on_lineEdit_13_editingFinished() { commitSimpleField(4); }
 bool moveForm::validateSimpleInputs()
 {
     const bool trapezoid = ui->movemBox->currentIndex() == 0;
-    QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                 ui->lineEdit_12, ui->lineEdit_13};
+    const std::array<QLineEdit *, 5> edits = simpleEdits();
     bool valid = true;
     for (int i = 0; i < 5; ++i) {
         if (i == 2 && !trapezoid)
@@ -921,8 +915,7 @@ void moveForm::loadSettings(ProjectMap map, int axis)
         setSimpleRowVisible(!in.triangle);
         setSimplePage(true);
         validateSimpleInputs();
-        QLineEdit *const edits[5] = {ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11,
-                                     ui->lineEdit_12, ui->lineEdit_13};
+        const std::array<QLineEdit *, 5> edits = simpleEdits();
         for (int i = 0; i < 5; ++i)
             edits[i]->setText(QString::number(simpleValues[i], 'g', 6));
         validateSimpleInputs();
@@ -937,14 +930,8 @@ void moveForm::loadSettings(ProjectMap map, int axis)
         addSegment(m.segments.at(r - 1).kind);
         segments[r - 1] = m.segments.at(r - 1);
     }
+    refreshSegmentCells();
     acceptEdits = false;
-    for (int r = 1; r <= n; ++r) {
-        for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
-            const QTableWidgetItem *item = ui->tableWidget->item(r, c);
-            if (item && item->text() != QLatin1String("-"))
-                writeCell(r, c);
-        }
-    }
     recomputeProfile(ui->tableWidget->item(n, DistanceColumn));
     acceptEdits = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QModelIndex>
 #include <QPointF>
 #include <QPointer>
@@ -151,11 +153,13 @@ private:
     void setInputTypePattern(QObject *combo, int kind, int index);
     void setCellFlags(int row, int column);
     void writeCell(int row, int column);
+    void rewriteValueCell(int row, int column);
     QString displayText(const MotionSegment &record, int column) const;
     void showProfile();
     void setSimpleRowVisible(bool visible);
     void setSimplePage(bool simple);
     SimpleProfileInput simpleInput() const;
+    std::array<QLineEdit *, 5> simpleEdits() const;
     void commitSimpleField(int field);
     int rowOfCombo(QObject *combo) const;
     void renumberRows();

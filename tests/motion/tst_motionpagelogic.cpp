@@ -12,6 +12,8 @@ private slots:
     void unitFactors_data();
     void unitFactors();
     void cellTexts();
+    void shownCellValues_data();
+    void shownCellValues();
     void nearestSample();
     void readoutSpan_data();
     void readoutSpan();
@@ -68,6 +70,33 @@ void TestMotionPageLogic::cellTexts()
     QCOMPARE(segmentCellText(0.0004), QStringLiteral("0.000"));
     QVERIFY(isRotaryMechanism(2) && isRotaryMechanism(4));
     QVERIFY(!isRotaryMechanism(0) && !isRotaryMechanism(1) && !isRotaryMechanism(3) && !isRotaryMechanism(5));
+}
+
+void TestMotionPageLogic::shownCellValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<double>("value");
+    QTest::newRow("dash") << QStringLiteral("-") << 1.0 << 5.0 << false << 0.0;
+    QTest::newRow("SI as shown") << QStringLiteral("1.167") << 1.0 << 7.0 / 6 << false << 1.167;
+    QTest::newRow("mm as shown") << QStringLiteral("1166.667") << 1000.0 << 7.0 / 6 << false << 1.166667;
+    QTest::newRow("km rounded away") << QStringLiteral("0.000") << 0.001 << 0.3 << false << 0.3;
+    QTest::newRow("min rounded") << QStringLiteral("0.008") << 0.0167 << 0.5 << false << 0.5;
+    QTest::newRow("km other text") << QStringLiteral("0.002") << 0.001 << 0.3 << false << 2.0;
+    QTest::newRow("km typed") << QStringLiteral("0.0001") << 0.001 << 0.3 << true << 0.1;
+    QTest::newRow("km typed as shown") << QStringLiteral("0.000") << 0.001 << 0.3 << true << 0.0;
+}
+
+void TestMotionPageLogic::shownCellValues()
+{
+    QFETCH(QString, text);
+    QFETCH(double, factor);
+    QFETCH(double, stored);
+    QFETCH(bool, edited);
+    QFETCH(double, value);
+    QCOMPARE(shownCellValue(text, factor, stored, edited), value);
 }
 
 void TestMotionPageLogic::nearestSample()
