@@ -258,12 +258,11 @@ bool MainWindow::leaveLiveMode(const QString &saveFilter)
 
 void MainWindow::destroyProject()
 {
-    clearClipboard();
     const QVector<QWidget *> pages = axisForms;
     axisForms.clear();
     for (int i = pages.size() - 1; i >= 0; --i)
         delete pages[i];
-    ui->treeWidget->clear();
+    clearTree();
     shownAxis = 0;
 }
 
@@ -570,15 +569,8 @@ void MainWindow::axisIconChange(bool isok)
     auto *page = qobject_cast<NewModeCalaulateForm *>(sender());
     if (!page)
         return;
-    const QIcon icon(isok ? okIcon : notOkIcon);
-    int index = 0;
-    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
-        for (int a = 0; a < group->childCount(); ++a, ++index) {
-            if (index == page->axisId())
-                group->child(a)->setIcon(1, icon);
-        }
-    }
+    if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
+        item->setIcon(1, QIcon(isok ? okIcon : notOkIcon));
 }
 
 void MainWindow::ProjectChanged()
@@ -591,19 +583,13 @@ void MainWindow::ProjectChanged()
 void MainWindow::closeAllEditors()
 {
     QTreeWidget *tree = ui->treeWidget;
-    const auto close = [tree](QTreeWidgetItem *item) {
+    for (QTreeWidgetItem *item : preorderItems(tree)) {
         if (QWidget *editor = tree->itemWidget(item, 0)) {
             const QMetaProperty text = editor->metaObject()->userProperty();
             if (text.isValid())
                 item->setData(0, Qt::EditRole, text.read(editor));
         }
         tree->closePersistentEditor(item, 0);
-    };
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = tree->topLevelItem(g);
-        close(group);
-        for (int a = 0; a < group->childCount(); ++a)
-            close(group->child(a));
     }
 }
 
@@ -621,6 +607,13 @@ bool MainWindow::canCutOrDelete(const QTreeWidgetItem *item) const
 bool MainWindow::roomForAxes(int more) const
 {
     return axisForms.size() + more <= axisLimit;
+}
+
+// The clipboard must not outlive the items it points at.
+void MainWindow::clearTree()
+{
+    clearClipboard();
+    ui->treeWidget->clear();
 }
 
 void MainWindow::clearClipboard()
@@ -891,14 +884,9 @@ void MainWindow::writeProjectTree(QSettings *settings)
 void MainWindow::readProjectTree(QSettings *settings)
 {
     QTreeWidget *tree = ui->treeWidget;
-    // The clipboard must not outlive the items it points at.
-    clearClipboard();
-    tree->clear();
+    clearTree();
     resetTreeHeader();
-    ProjectMap keys;
-    for (const QString &key : settings->allKeys())
-        keys.insert(key, settings->value(key).toString());
-    const ProjectTree groups = readTreeKeys(keys);
+    const ProjectTree groups = readTreeKeys(readProjectValues(settings));
     for (const TreeGroup &g : groups) {
         QTreeWidgetItem *group = newItem(g.name, groupIcon);
         for (const QString &axis : g.axes)
@@ -995,7 +983,8 @@ void MainWindow::on_openBtn_clicked()
 void MainWindow::loadProjectFile(const QString &path)
 {
     *projectValues = readProjectValues(path);
-    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
+    // 打开 has checked the counts, so this is within the axis limit.
+    const int pages = pageCountOf(*projectValues);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
