@@ -46,8 +46,6 @@ const QString iniFilter = QStringLiteral("ini File(*.ini);");
 const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
-using AppSettings::projectOpenFolder;
-
 QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 {
     auto *item = new QTreeWidgetItem(QStringList(name));
@@ -96,7 +94,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->inputBtn_2->hide();
 
-    QFile motorData(QDir::currentPath() + QStringLiteral("/allMotorData.xml"));
+    QFile motorData(MotorDatabase::motorDataFilePath());
     if (motorData.open(QIODevice::ReadOnly))
         motorData.close();
     else
@@ -965,7 +963,7 @@ void MainWindow::on_openBtn_clicked()
     if (!askToLeave(iniFilter))
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
-                                                      projectOpenFolder, iniFilter);
+                                                      AppSettings::projectOpenFolder, iniFilter);
     // A damaged file is refused before anything of the open project is dropped.
     if (QFileInfo(path).suffix() != QLatin1String("ini")
         || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
