@@ -46,8 +46,6 @@ const QString iniFilter = QStringLiteral("ini File(*.ini);");
 const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
-using AppSettings::projectOpenFolder;
-
 QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 {
     auto *item = new QTreeWidgetItem(QStringList(name));
@@ -96,7 +94,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->inputBtn_2->hide();
 
-    QFile motorData(QDir::currentPath() + QStringLiteral("/allMotorData.xml"));
+    QFile motorData(MotorDatabase::motorDataFilePath());
     if (motorData.open(QIODevice::ReadOnly))
         motorData.close();
     else
@@ -258,12 +256,11 @@ bool MainWindow::leaveLiveMode(const QString &saveFilter)
 
 void MainWindow::destroyProject()
 {
-    clearClipboard();
     const QVector<QWidget *> pages = axisForms;
     axisForms.clear();
     for (int i = pages.size() - 1; i >= 0; --i)
         delete pages[i];
-    ui->treeWidget->clear();
+    clearTree();
     shownAxis = 0;
 }
 
@@ -570,15 +567,8 @@ void MainWindow::axisIconChange(bool isok)
     auto *page = qobject_cast<NewModeCalaulateForm *>(sender());
     if (!page)
         return;
-    const QIcon icon(isok ? okIcon : notOkIcon);
-    int index = 0;
-    for (int g = 0; g < ui->treeWidget->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = ui->treeWidget->topLevelItem(g);
-        for (int a = 0; a < group->childCount(); ++a, ++index) {
-            if (index == page->axisId())
-                group->child(a)->setIcon(1, icon);
-        }
-    }
+    if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
+        item->setIcon(1, QIcon(isok ? okIcon : notOkIcon));
 }
 
 void MainWindow::ProjectChanged()
@@ -591,19 +581,13 @@ void MainWindow::ProjectChanged()
 void MainWindow::closeAllEditors()
 {
     QTreeWidget *tree = ui->treeWidget;
-    const auto close = [tree](QTreeWidgetItem *item) {
+    for (QTreeWidgetItem *item : preorderItems(tree)) {
         if (QWidget *editor = tree->itemWidget(item, 0)) {
             const QMetaProperty text = editor->metaObject()->userProperty();
             if (text.isValid())
                 item->setData(0, Qt::EditRole, text.read(editor));
         }
         tree->closePersistentEditor(item, 0);
-    };
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem *group = tree->topLevelItem(g);
-        close(group);
-        for (int a = 0; a < group->childCount(); ++a)
-            close(group->child(a));
     }
 }
 
@@ -621,6 +605,13 @@ bool MainWindow::canCutOrDelete(const QTreeWidgetItem *item) const
 bool MainWindow::roomForAxes(int more) const
 {
     return axisForms.size() + more <= axisLimit;
+}
+
+// The clipboard must not outlive the items it points at.
+void MainWindow::clearTree()
+{
+    clearClipboard();
+    ui->treeWidget->clear();
 }
 
 void MainWindow::clearClipboard()
@@ -891,14 +882,9 @@ void MainWindow::writeProjectTree(QSettings *settings)
 void MainWindow::readProjectTree(QSettings *settings)
 {
     QTreeWidget *tree = ui->treeWidget;
-    // The clipboard must not outlive the items it points at.
-    clearClipboard();
-    tree->clear();
+    clearTree();
     resetTreeHeader();
-    ProjectMap keys;
-    for (const QString &key : settings->allKeys())
-        keys.insert(key, settings->value(key).toString());
-    const ProjectTree groups = readTreeKeys(keys);
+    const ProjectTree groups = readTreeKeys(readProjectValues(settings));
     for (const TreeGroup &g : groups) {
         QTreeWidgetItem *group = newItem(g.name, groupIcon);
         for (const QString &axis : g.axes)
@@ -977,7 +963,7 @@ void MainWindow::on_openBtn_clicked()
     if (!askToLeave(iniFilter))
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
-                                                      projectOpenFolder, iniFilter);
+                                                      AppSettings::projectOpenFolder, iniFilter);
     // A damaged file is refused before anything of the open project is dropped.
     if (QFileInfo(path).suffix() != QLatin1String("ini")
         || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
@@ -995,7 +981,8 @@ void MainWindow::on_openBtn_clicked()
 void MainWindow::loadProjectFile(const QString &path)
 {
     *projectValues = readProjectValues(path);
-    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
+    // 打开 has checked the counts, so this is within the axis limit.
+    const int pages = pageCountOf(*projectValues);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);

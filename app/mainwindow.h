@@ -113,6 +113,7 @@ private:
     void reindexAxisForms();
     bool canCutOrDelete(const QTreeWidgetItem *item) const;
     bool roomForAxes(int more) const;
+    void clearTree();
     void clearClipboard();
     void closeAllEditors();
     void pasteCutAxis();

@@ -60,15 +60,20 @@ ProjectTree readTreeKeys(const ProjectMap &values)
 
 ProjectMap readProjectValues(const QString &path)
 {
-    ProjectMap values;
     QSettings store(path, QSettings::IniFormat);
-    const QStringList groups = store.childGroups();
+    return readProjectValues(&store);
+}
+
+ProjectMap readProjectValues(QSettings *store)
+{
+    ProjectMap values;
+    const QStringList groups = store->childGroups();
     for (const QString &group : groups) {
-        store.beginGroup(group);
-        const QStringList keys = store.childKeys();
+        store->beginGroup(group);
+        const QStringList keys = store->childKeys();
         for (const QString &key : keys)
-            values.insert(group + QLatin1Char('/') + key, store.value(key).toString());
-        store.endGroup();
+            values.insert(group + QLatin1Char('/') + key, store->value(key).toString());
+        store->endGroup();
     }
     return values;
 }

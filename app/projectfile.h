@@ -17,6 +17,7 @@ ProjectTree readTreeKeys(const ProjectMap &values);
 // Every key of every group of an INI file as "group/key" -> text. Keys outside
 // any group are left out.
 ProjectMap readProjectValues(const QString &path);
+ProjectMap readProjectValues(QSettings *store);
 
 // Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
 int pageCountOf(const ProjectMap &values);

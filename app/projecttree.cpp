@@ -22,6 +22,17 @@ int axisIndexOf(const QTreeWidgetItem *item)
     return index;
 }
 
+QTreeWidgetItem *axisItemAt(const QTreeWidget *tree, int index)
+{
+    for (int g = 0; g < tree->topLevelItemCount() && index >= 0; ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        if (index < group->childCount())
+            return group->child(index);
+        index -= group->childCount();
+    }
+    return nullptr;
+}
+
 QTreeWidgetItem *neighbourItem(QTreeWidgetItem *item)
 {
     if (!item || !item->treeWidget())
@@ -48,15 +59,23 @@ QTreeWidgetItem *neighbourItem(QTreeWidgetItem *item)
     return nullptr;
 }
 
+QList<QTreeWidgetItem *> preorderItems(const QTreeWidget *tree)
+{
+    QList<QTreeWidgetItem *> items;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        items << group;
+        for (int a = 0; a < group->childCount(); ++a)
+            items << group->child(a);
+    }
+    return items;
+}
+
 QStringList preorderNames(const QTreeWidget *tree)
 {
     QStringList names;
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        const QTreeWidgetItem *group = tree->topLevelItem(g);
-        names << group->text(0);
-        for (int a = 0; a < group->childCount(); ++a)
-            names << group->child(a)->text(0);
-    }
+    for (const QTreeWidgetItem *item : preorderItems(tree))
+        names << item->text(0);
     return names;
 }
 

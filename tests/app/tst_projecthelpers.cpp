@@ -56,6 +56,17 @@ private slots:
         QCOMPARE(axisIndexOf(nullptr), -1);
     }
 
+    void axisItemsByIndex()
+    {
+        QTreeWidget tree;
+        fillTree(&tree);
+        const QStringList axes = {"Axis1", "Axis2", "Axis3", "Axis4"};
+        for (int i = 0; i < axes.size(); ++i)
+            QCOMPARE(axisItemAt(&tree, i), find(&tree, axes[i]));
+        QCOMPARE(axisItemAt(&tree, 4), nullptr);
+        QCOMPARE(axisItemAt(&tree, -1), nullptr);
+    }
+
     void neighbours_data()
     {
         QTest::addColumn<QString>("item");
