@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include "sketchstyle.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -34,29 +37,24 @@ bool save(const QImage &image, const QString &name)
     return ok;
 }
 
+// Premultiplied, as the pictures have always been drawn.
+QImage painted(int w, int h, const QColor &ground, const std::function<void(QPainter &)> &paint)
+{
+    return sketch::drawn(sketch::canvas(w, h, ground, QImage::Format_ARGB32_Premultiplied), paint);
+}
+
 // One picture on a canvas; jpg pictures get a white ground, the others stay clear.
 bool draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(name.endsWith(QLatin1String(".jpg")) ? Qt::white : Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
-    if (name.endsWith(QLatin1String(".jpg")))
-        return save(image.convertToFormat(QImage::Format_RGB32), name);
-    return save(image, name);
+    const bool jpg = name.endsWith(QLatin1String(".jpg"));
+    const QImage image = painted(w, h, jpg ? Qt::white : Qt::transparent, paint);
+    return save(jpg ? image.convertToFormat(QImage::Format_RGB32) : image, name);
 }
 
 // Icons are drawn on a 64 x 64 grid and written at 64 and 32 pixels.
 bool icon(const QString &name, const std::function<void(QPainter &)> &paint)
 {
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
+    const QImage image = painted(64, 64, Qt::transparent, paint);
     if (name.endsWith(QLatin1String(".png")))
         return save(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation), name);
     return save(image, name);

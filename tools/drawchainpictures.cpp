@@ -7,46 +7,31 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "sketchstyle.h"
+
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-const QColor Ink(40, 48, 56);
-const QColor Fill(214, 230, 242);
-const QColor FillDark(170, 198, 220);
-const QColor Accent(30, 110, 200);
+using namespace sketch;
 
-// Drawn on a 64-unit grid and scaled to the picture's size.
-QImage canvas(int size)
-{
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+const QColor Accent = Dim;
 
-// A transparent square picture of the given size, drawn on the 64-unit grid.
+// A transparent square picture of the given size, drawn on a 64-unit grid.
 template <typename Draw>
 QImage picture(int size, Draw draw)
 {
-    QImage img = canvas(size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    draw(p);
-    p.end();
-    return img;
-}
-
-void pen(QPainter& p, qreal w = 2.0, const QColor& c = Ink)
-{
-    p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return drawn(canvas(size, size, Qt::transparent), [&](QPainter& p) {
+        p.scale(size / 64.0, size / 64.0);
+        draw(p);
+    });
 }
 
 // A shaft stub along the centre line.
 void shaft(QPainter& p, qreal x0, qreal x1, qreal half)
 {
-    pen(p, 1.6);
+    setInk(p, 1.6);
     p.setBrush(FillDark);
     p.drawRect(QRectF(x0, 32 - half, x1 - x0, 2 * half));
 }
@@ -62,14 +47,14 @@ QImage coupling()
     return picture(64, [](QPainter& p) {
         shaft(p, 3, 20, 4);
         shaft(p, 44, 61, 4);
-        pen(p, 2.0);
+        setInk(p, 2.0);
         // two hubs with a flexible element between them
         p.setBrush(Fill);
         p.drawRoundedRect(QRectF(18, 16, 12, 32), 2, 2);
         p.drawRoundedRect(QRectF(34, 16, 12, 32), 2, 2);
         p.setBrush(Accent);
         p.drawRect(QRectF(30, 20, 4, 24));
-        pen(p, 1.2);
+        setInk(p, 1.2);
         for (qreal y : {22.0, 42.0}) {
             p.drawLine(QPointF(20, y), QPointF(28, y));
             p.drawLine(QPointF(36, y), QPointF(44, y));
@@ -99,14 +84,14 @@ QImage reducer()
 {
     return picture(64, [](QPainter& p) {
         // housing with the input shaft high and the output shaft low
-        pen(p, 2.0);
+        setInk(p, 2.0);
         p.setBrush(QColor(236, 242, 247));
         p.drawRoundedRect(QRectF(14, 6, 36, 52), 4, 4);
-        pen(p, 1.6);
+        setInk(p, 1.6);
         p.setBrush(FillDark);
         p.drawRect(QRectF(2, 18, 12, 6));
         p.drawRect(QRectF(50, 38, 12, 8));
-        pen(p, 1.4);
+        setInk(p, 1.4);
         p.setBrush(Fill);
         p.drawPath(gear(QPointF(28, 21), 8, 10));
         p.drawPath(gear(QPointF(35, 41), 12, 14));
@@ -122,7 +107,7 @@ QImage belt()
         const QPointF small(16, 32), large(44, 32);
         const qreal rs = 9, rl = 16;
         // the belt: outer tangents of the two pulleys
-        pen(p, 3.0, Accent);
+        setLine(p, Accent, 3.0);
         p.setBrush(Qt::NoBrush);
         QPainterPath band;
         band.moveTo(small.x(), small.y() - rs - 2);
@@ -132,7 +117,7 @@ QImage belt()
         p.drawPath(band);
         p.drawArc(QRectF(small.x() - rs - 2, small.y() - rs - 2, 2 * (rs + 2), 2 * (rs + 2)), 90 * 16, 180 * 16);
         p.drawArc(QRectF(large.x() - rl - 2, large.y() - rl - 2, 2 * (rl + 2), 2 * (rl + 2)), -90 * 16, 180 * 16);
-        pen(p, 1.8);
+        setInk(p, 1.8);
         p.setBrush(Fill);
         p.drawEllipse(small, rs, rs);
         p.drawEllipse(large, rl, rl);
@@ -168,15 +153,15 @@ QImage motor()
 {
     return picture(120, [](QPainter& p) {
         // side view: encoder cap, finned body, flange, shaft
-        pen(p, 1.8);
+        setInk(p, 1.8);
         p.setBrush(FillDark);
         p.drawRoundedRect(QRectF(4, 22, 10, 20), 2, 2);
         p.setBrush(Fill);
         p.drawRoundedRect(QRectF(14, 16, 30, 32), 2, 2);
-        pen(p, 1.0);
+        setInk(p, 1.0);
         for (qreal x = 19; x < 42; x += 5)
             p.drawLine(QPointF(x, 18), QPointF(x, 46));
-        pen(p, 1.8);
+        setInk(p, 1.8);
         p.setBrush(FillDark);
         p.drawRect(QRectF(44, 12, 6, 40));
         p.setBrush(Fill);
@@ -185,16 +170,6 @@ QImage motor()
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(24, 10, 10, 6));
     });
-}
-
-bool save(const QImage& img, const QString& dir, const QString& name, const char* format)
-{
-    const QString path = dir + QLatin1Char('/') + name;
-    if (!img.save(path, format)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -207,11 +182,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    bool ok = save(coupling(), dir, QStringLiteral("coupling.ico"), "ICO");
-    ok = save(reducer(), dir, QStringLiteral("jiansuji.ico"), "ICO") && ok;
-    ok = save(belt(), dir, QStringLiteral("pulley.ico"), "ICO") && ok;
-    ok = save(moreIcon(), dir, QStringLiteral("more.ico"), "ICO") && ok;
-    ok = save(addIcon(), dir, QStringLiteral("add.png"), "PNG") && ok;
-    ok = save(motor(), dir, QStringLiteral("motor2.png"), "PNG") && ok;
+    bool ok = save(coupling(), dir, QStringLiteral("coupling.ico"));
+    ok = save(reducer(), dir, QStringLiteral("jiansuji.ico")) && ok;
+    ok = save(belt(), dir, QStringLiteral("pulley.ico")) && ok;
+    ok = save(moreIcon(), dir, QStringLiteral("more.ico")) && ok;
+    ok = save(addIcon(), dir, QStringLiteral("add.png")) && ok;
+    ok = save(motor(), dir, QStringLiteral("motor2.png")) && ok;
     return ok ? 0 : 1;
 }

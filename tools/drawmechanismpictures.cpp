@@ -2,7 +2,6 @@
 // into rec/. Usage: drawmechanismpictures <rec dir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -56,12 +55,7 @@ void symbol(QPainter& p, QPointF at, const QString& letter, const QString& index
 
 void dimension(QPainter& p, QPointF a, QPointF b)
 {
-    p.save();
-    p.setPen(QPen(Dim, 1.3));
-    p.drawLine(a, b);
-    p.restore();
-    arrowHead(p, a, b, Dim, 8);
-    arrowHead(p, b, a, Dim, 8);
+    dimensionLine(p, a, b, 1.3, 8);
 }
 
 void centreLine(QPainter& p, QPointF a, QPointF b)
@@ -116,15 +110,6 @@ void shaft(QPainter& p, QPointF a, QPointF b, qreal thickness = 8)
     p.restore();
 }
 
-void hatchGround(QPainter& p, qreal x1, qreal x2, qreal y)
-{
-    setInk(p, 1.6);
-    p.drawLine(QPointF(x1, y), QPointF(x2, y));
-    setInk(p, 1);
-    for (qreal x = x1 + 4; x < x2; x += 12)
-        p.drawLine(QPointF(x, y), QPointF(x - 8, y + 8));
-}
-
 // The motor of the generic loads: its shaft runs on to a gear box at gearX, with
 // J_OM at the motor and the motor-side resistance torque T_CM on the shaft.
 void drivingMotor(QPainter& p, qreal y, qreal x, qreal gearX)
@@ -144,11 +129,8 @@ void drivingMotor(QPainter& p, qreal y, qreal x, qreal gearX)
 
 // ---- mechanisms ---------------------------------------------------------
 
-QImage ballScrew()
+void ballScrew(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal axisY = 210;
     motor(p, QRectF(14, axisY - 24, 66, 48));
     symbol(p, QPointF(46, axisY + 46), QStringLiteral("J"), QStringLiteral("OM"));
@@ -201,14 +183,10 @@ QImage ballScrew()
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(-20, 50, 100, 100), 0, 29 * 16);
     symbol(p, QPointF(96, 86), QStringLiteral("θ"));
-    return img;
 }
 
-QImage beltPulley()
+void beltPulley(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal r = 34;
     const QPointF drive(96, 170), tail(320, 170);
     // belt
@@ -247,14 +225,10 @@ QImage beltPulley()
     symbol(p, QPointF(150, 290), QStringLiteral("J"), QStringLiteral("OM"));
     symbol(p, drive + QPointF(-62, -30), QStringLiteral("J"), QStringLiteral("OL"));
     hatchGround(p, 60, 360, 226);
-    return img;
 }
 
-QImage rotaryTable()
+void rotaryTable(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(200, 104);
     const qreal rx = 150, ry = 44;
     centreLine(p, QPointF(c.x(), 20), QPointF(c.x(), 250));
@@ -302,14 +276,10 @@ QImage rotaryTable()
     motor(p, QRectF(50, 204, 84, 44));
     shaft(p, QPointF(134, 226), QPointF(c.x() - 36, 226), 8);
     symbol(p, QPointF(150, 272), QStringLiteral("J"), QStringLiteral("OM"));
-    return img;
 }
 
-QImage rackPinion()
+void rackPinion(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal angle = 20; // degrees above the horizontal
     const qreal a = qDegreesToRadians(angle);
     const QPointF start(30, 200);
@@ -366,14 +336,10 @@ QImage rackPinion()
     motor(p, QRectF(pc.x() + 150, pc.y() + 17, 76, 44), false);
     shaft(p, QPointF(pc.x() + 124, pc.y() + 39), QPointF(pc.x() + 150, pc.y() + 39), 7);
     symbol(p, QPointF(pc.x() + 138, pc.y() + 76), QStringLiteral("J"), QStringLiteral("OM"));
-    return img;
 }
 
-QImage genericRotary()
+void genericRotary(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 170;
     drivingMotor(p, y, 16, 150);
     gearBox(p, QRectF(150, y - 30, 70, 60));
@@ -401,14 +367,10 @@ QImage genericRotary()
     p.restore();
     arrowHead(p, QPointF(346, y + 80), QPointF(340, y + 90), Dim);
     symbol(p, QPointF(368, y + 96), QStringLiteral("S"), QStringLiteral("L"));
-    return img;
 }
 
-QImage genericLinear()
+void genericLinear(QPainter& p)
 {
-    QImage img = canvas(W, H);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal y = 210;
     drivingMotor(p, y, 14, 140);
     gearBox(p, QRectF(140, y - 30, 64, 60));
@@ -429,18 +391,13 @@ QImage genericLinear()
     symbol(p, QPointF(296, y - 134), QStringLiteral("V"));
     arrow(p, QPointF(392, y - 59), QPointF(336, y - 59), Force);
     symbol(p, QPointF(372, y - 78), QStringLiteral("F"), QStringLiteral("C"), Force);
-    return img;
 }
 
 // ---- icons --------------------------------------------------------------
 
 // "More": three dots in a rounded square.
-QImage moreIcon()
+void moreIcon(QPainter& p)
 {
-    const int s = 40;
-    QImage img = canvas(s, s, Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(90, 110, 130), 2));
     p.setBrush(QColor(244, 247, 250));
     p.drawRoundedRect(QRectF(3, 3, 34, 34), 7, 7);
@@ -448,29 +405,13 @@ QImage moreIcon()
     p.setBrush(QColor(40, 70, 110));
     for (int k = 0; k < 3; ++k)
         p.drawEllipse(QPointF(11 + k * 9, 20), 3.2, 3.2);
-    return img;
 }
 
 // The drop-down arrow of the combo boxes: a small downward chevron.
-QImage dropArrow()
+void dropArrow(QPainter& p)
 {
-    const int s = 16;
-    QImage img = canvas(s, s, Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 80, 80), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    setLine(p, QColor(80, 80, 80), 2);
     p.drawPolyline(QPolygonF() << QPointF(3.5, 6) << QPointF(8, 10.5) << QPointF(12.5, 6));
-    return img;
-}
-
-bool save(const QImage& img, const QString& dir, const QString& name)
-{
-    const QString path = dir + QLatin1Char('/') + name;
-    if (!img.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -483,14 +424,21 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
+    const struct {
+        const char* name;
+        void (*draw)(QPainter&);
+    } sketches[] = {
+        {"sigan.png", ballScrew},
+        {"model_pulley.png", beltPulley},
+        {"xuanzhuantai.png", rotaryTable},
+        {"model_gear.png", rackPinion},
+        {"model_spin.png", genericRotary},
+        {"model_line.png", genericLinear},
+    };
     bool ok = true;
-    ok = save(ballScrew(), dir, QStringLiteral("sigan.png")) && ok;
-    ok = save(beltPulley(), dir, QStringLiteral("model_pulley.png")) && ok;
-    ok = save(rotaryTable(), dir, QStringLiteral("xuanzhuantai.png")) && ok;
-    ok = save(rackPinion(), dir, QStringLiteral("model_gear.png")) && ok;
-    ok = save(genericRotary(), dir, QStringLiteral("model_spin.png")) && ok;
-    ok = save(genericLinear(), dir, QStringLiteral("model_line.png")) && ok;
-    ok = save(moreIcon(), dir, QStringLiteral("more.png")) && ok;
-    ok = save(dropArrow(), dir, QStringLiteral("arrow.png")) && ok;
+    for (const auto& s : sketches)
+        ok = save(drawn(canvas(W, H), s.draw), dir, QLatin1String(s.name)) && ok;
+    ok = save(drawn(canvas(40, 40, Qt::transparent), moreIcon), dir, QStringLiteral("more.png")) && ok;
+    ok = save(drawn(canvas(16, 16, Qt::transparent), dropArrow), dir, QStringLiteral("arrow.png")) && ok;
     return ok ? 0 : 1;
 }

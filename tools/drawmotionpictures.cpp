@@ -7,37 +7,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "sketchstyle.h"
+
 #include <cstdio>
 
 namespace {
 
-const QColor Ink(40, 48, 56);
-const QColor Curve(30, 110, 200);
-const QColor CurveFill(214, 230, 242);
+using namespace sketch;
+
+const QColor Curve = Dim;
+const QColor CurveFill = Fill;
 const QColor Danger(200, 40, 40);
 const int IconSize = 64;
 
-QImage canvas(int size)
+template <typename Draw>
+QImage icon(Draw draw)
 {
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-bool save(const QImage& img, const QString& dir, const QString& name, const char* format)
-{
-    const QString path = dir + QLatin1Char('/') + name;
-    if (!img.save(path, format)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return drawn(canvas(IconSize, IconSize, Qt::transparent), draw);
 }
 
 // Time and speed axes of a kind icon, with arrow tips.
 void axes(QPainter& p)
 {
-    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    setInk(p, 3);
     p.drawLine(QPointF(8, 56), QPointF(58, 56));
     p.drawLine(QPointF(8, 56), QPointF(8, 6));
     p.setBrush(Ink);
@@ -49,30 +41,25 @@ void axes(QPainter& p)
 // A speed profile through the given corners, filled below.
 QImage kindIcon(const QVector<QPointF>& corners)
 {
-    QImage img = canvas(IconSize);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath area;
-    area.moveTo(corners.first().x(), 56);
-    for (const QPointF& c : corners)
-        area.lineTo(c);
-    area.lineTo(corners.last().x(), 56);
-    area.closeSubpath();
-    p.fillPath(area, CurveFill);
-    axes(p);
-    p.setPen(QPen(Curve, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(corners.constData(), corners.size());
-    return img;
+    return icon([&](QPainter& p) {
+        QPainterPath area;
+        area.moveTo(corners.first().x(), 56);
+        for (const QPointF& c : corners)
+            area.lineTo(c);
+        area.lineTo(corners.last().x(), 56);
+        area.closeSubpath();
+        p.fillPath(area, CurveFill);
+        axes(p);
+        setLine(p, Curve, 4);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(corners.constData(), corners.size());
+    });
 }
 
 // A waste bin: "delete the segment".
-QImage deleteIcon()
+void deleteIcon(QPainter& p)
 {
-    QImage img = canvas(IconSize);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Ink, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    setInk(p, 3.5);
     p.setBrush(CurveFill);
     QPainterPath bin;
     bin.moveTo(17, 18);
@@ -89,7 +76,6 @@ QImage deleteIcon()
     p.drawLine(QPointF(26, 26), QPointF(27.5, 50));
     p.drawLine(QPointF(32, 26), QPointF(32, 50));
     p.drawLine(QPointF(38, 26), QPointF(36.5, 50));
-    return img;
 }
 
 } // namespace
@@ -103,10 +89,10 @@ int main(int argc, char* argv[])
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
-    ok &= save(kindIcon({{10, 30}, {56, 30}}), dir, QStringLiteral("yunsu.ico"), "ico");
-    ok &= save(kindIcon({{10, 50}, {54, 14}}), dir, QStringLiteral("jiajiansu.ico"), "ico");
-    ok &= save(kindIcon({{10, 54}, {22, 18}, {44, 18}, {56, 54}}), dir, QStringLiteral("tixing.ico"), "ico");
-    ok &= save(kindIcon({{10, 54}, {33, 12}, {56, 54}}), dir, QStringLiteral("sanjiaoxing.ico"), "ico");
-    ok &= save(deleteIcon(), dir, QStringLiteral("delete.ico"), "ico");
+    ok &= save(kindIcon({{10, 30}, {56, 30}}), dir, QStringLiteral("yunsu.ico"));
+    ok &= save(kindIcon({{10, 50}, {54, 14}}), dir, QStringLiteral("jiajiansu.ico"));
+    ok &= save(kindIcon({{10, 54}, {22, 18}, {44, 18}, {56, 54}}), dir, QStringLiteral("tixing.ico"));
+    ok &= save(kindIcon({{10, 54}, {33, 12}, {56, 54}}), dir, QStringLiteral("sanjiaoxing.ico"));
+    ok &= save(icon(deleteIcon), dir, QStringLiteral("delete.ico"));
     return ok ? 0 : 1;
 }

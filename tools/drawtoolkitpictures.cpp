@@ -44,12 +44,7 @@ void caption(QPainter& p, const QString& text)
 // Dimension line with arrows at both ends and its label beside the middle.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF labelOffset)
 {
-    p.save();
-    p.setPen(QPen(Dim, 1.2));
-    p.drawLine(a, b);
-    arrowHead(p, a, b, Dim);
-    arrowHead(p, b, a, Dim);
-    p.restore();
+    dimensionLine(p, a, b, 1.2, 7);
     label(p, (a + b) / 2 + labelOffset, text);
 }
 
@@ -122,11 +117,8 @@ void upright(QPainter& p, qreal cx, qreal rx, qreal ry, qreal yTop, qreal yBotto
     }
 }
 
-QImage solidCylinder(bool hollow)
+void solidCylinder(QPainter& p, bool hollow)
 {
-    QImage img = canvas(Size, Size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal axisX = 70, cx = 150, rx = 52, ry = 15, yTop = 44, yBottom = 138;
     upright(p, cx, rx, ry, yTop, yBottom, hollow ? 24 : 0);
     rotationAxis(p, axisX);
@@ -136,7 +128,6 @@ QImage solidCylinder(bool hollow)
     label(p, QPointF(cx, 96), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, cx, 168);
     caption(p, hollow ? QStringLiteral("空心圆柱体") : QStringLiteral("实心圆柱体"));
-    return img;
 }
 
 // Block drawn in oblique view; a is the length (left to right), b the width (depth).
@@ -154,11 +145,8 @@ void block(QPainter& p, QRectF front, QPointF depth)
     p.drawRect(front);
 }
 
-QImage solidBlock(bool hollow)
+void solidBlock(QPainter& p, bool hollow)
 {
-    QImage img = canvas(Size, Size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF depth(38, -30);
     const QRectF front(hollow ? 48 : 78, 66, 120, 62);
     block(p, front, depth);
@@ -195,15 +183,11 @@ QImage solidBlock(bool hollow)
         eccentricity(p, axisX, topCentre.x(), 168);
     }
     caption(p, hollow ? QStringLiteral("空心长方体") : QStringLiteral("长方体"));
-    return img;
 }
 
 // Cylinder lying across the axis: length a, radius r1.
-QImage crossCylinder()
+void crossCylinder(QPainter& p)
 {
-    QImage img = canvas(Size, Size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal left = 80, right = 200, cy = 88, r = 30, ex = 11;
     QPainterPath body;
     body.moveTo(left, cy - r);
@@ -224,14 +208,10 @@ QImage crossCylinder()
     label(p, QPointF(centreX + 10, cy), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, centreX, 166);
     caption(p, QStringLiteral("横向实心圆柱体"));
-    return img;
 }
 
-QImage thinBar()
+void thinBar(QPainter& p)
 {
-    QImage img = canvas(Size, Size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF bar(70, 92, 150, 10);
     setInk(p);
     p.setBrush(FillDark);
@@ -242,14 +222,10 @@ QImage thinBar()
     label(p, QPointF(centreX, 78), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, centreX, 160);
     caption(p, QStringLiteral("薄条"));
-    return img;
 }
 
-QImage sphere()
+void sphere(QPainter& p)
 {
-    QImage img = canvas(Size, Size);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(150, 98);
     const qreal r = 52;
     QRadialGradient g(c + QPointF(-18, -18), r * 1.4);
@@ -267,34 +243,18 @@ QImage sphere()
     label(p, c + QPointF(-16, 26), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, c.x(), 166);
     caption(p, QStringLiteral("球"));
-    return img;
 }
 
 // Tool box arrows, drawn large and scaled down by the page.
-QImage arrow(bool down)
+void arrow(QPainter& p, bool down)
 {
-    QImage img(40, 40, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(97, 97, 97), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    setLine(p, QColor(97, 97, 97), 5);
     QPolygonF chevron;
     if (down)
         chevron << QPointF(10, 15) << QPointF(20, 26) << QPointF(30, 15);
     else
         chevron << QPointF(25, 10) << QPointF(14, 20) << QPointF(25, 30);
     p.drawPolyline(chevron);
-    return img;
-}
-
-bool save(const QImage& img, const QString& dir, const char* name)
-{
-    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -303,15 +263,24 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("rec");
+    const struct {
+        const char* name;
+        void (*draw)(QPainter&);
+    } shapes[] = {
+        {"shixinyuanzhu.png", [](QPainter& p) { solidCylinder(p, false); }},
+        {"kongxinyuanzhu.png", [](QPainter& p) { solidCylinder(p, true); }},
+        {"changfangti.png", [](QPainter& p) { solidBlock(p, false); }},
+        {"kongxinchangfangti.png", [](QPainter& p) { solidBlock(p, true); }},
+        {"hengxiangyuanzhu.png", crossCylinder},
+        {"botiao.png", thinBar},
+        {"qiu.png", sphere},
+    };
     bool ok = true;
-    ok &= save(arrow(true), dir, "down-arrow.png");
-    ok &= save(arrow(false), dir, "left-arrow.png");
-    ok &= save(solidCylinder(false), dir, "shixinyuanzhu.png");
-    ok &= save(solidCylinder(true), dir, "kongxinyuanzhu.png");
-    ok &= save(solidBlock(false), dir, "changfangti.png");
-    ok &= save(solidBlock(true), dir, "kongxinchangfangti.png");
-    ok &= save(crossCylinder(), dir, "hengxiangyuanzhu.png");
-    ok &= save(thinBar(), dir, "botiao.png");
-    ok &= save(sphere(), dir, "qiu.png");
+    ok &= save(drawn(canvas(40, 40, Qt::transparent), [](QPainter& p) { arrow(p, true); }), dir,
+               QStringLiteral("down-arrow.png"));
+    ok &= save(drawn(canvas(40, 40, Qt::transparent), [](QPainter& p) { arrow(p, false); }), dir,
+               QStringLiteral("left-arrow.png"));
+    for (const auto& s : shapes)
+        ok &= save(drawn(canvas(Size, Size), s.draw), dir, QLatin1String(s.name));
     return ok ? 0 : 1;
 }
