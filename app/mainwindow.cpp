@@ -982,7 +982,8 @@ void MainWindow::loadProjectFile(const QString &path)
 {
     *projectValues = readProjectValues(path);
     // 打开 has checked the counts, so this is within the axis limit.
-    const int pages = pageCountOf(*projectValues);
+    // Read again after the open's check: bound this copy on its own.
+    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
