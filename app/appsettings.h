@@ -13,11 +13,7 @@ inline const QString courseUrl = QStringLiteral("https://www.example.com/selvant
 inline const QString projectOpenFolder = QStringLiteral(".");
 // Start folder of the rebuild's open-file dialog.
 inline const QString rebuildDefaultFolder = QStringLiteral(".");
-// Sources of the motor data file rebuild.
-inline const QString servoWorkbookPath = QStringLiteral("servoMotors.xlsx");
-inline const QString linearWorkbookPath = QStringLiteral("linearMotors.xlsx");
-inline const QString ddrWorkbookPath = QStringLiteral("ddrMotors.xlsx");
-inline const QString versionFilePath = QStringLiteral("version.txt");
+// The rebuild's sources are in motordb/rebuildpaths.h.
 
 } // namespace AppSettings
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "motordb/motorrecords.h"
 
 class DDRForm;

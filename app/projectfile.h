@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "app/projecttree.h"
 
 class QSettings;

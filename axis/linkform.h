@@ -6,7 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "axis/axistypes.h"
 
 class QPushButton;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "axis/axistypes.h"
 #include "axis/loadstore.h"
 

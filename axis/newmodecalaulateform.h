@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "axis/loadphysics.h"
 
 class LinkForm;

@@ -5,7 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "axis/axistypes.h"
 
 class JCalculateDialog;

@@ -1,6 +1,6 @@
 #include "ddr/ddrform.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 #include "results/selresultdialog.h"
 
 DDRForm::DDRForm(MotorDatabase *motorDb, QWidget *parent)

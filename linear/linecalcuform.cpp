@@ -1,6 +1,6 @@
 #include "linear/linecalcuform.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 #include "results/selresultdialog.h"
 
 LineCalcuForm::LineCalcuForm(MotorDatabase *motorDb, QWidget *parent)

@@ -1,6 +1,6 @@
 #include "linear/linemoudleform.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 #include "results/selresultdialog.h"
 
 LineMoudleForm::LineMoudleForm(MotorDatabase *motorDb, QWidget *parent)

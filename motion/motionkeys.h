@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVector>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "motion/motionsegment.h"
 #include "motion/simpleprofile.h"
 

@@ -9,7 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/projectmap.h"
+#include "toolkit/projectmap.h"
 #include "motion/motionprofile.h"
 #include "motion/motionresult.h"
 #include "motion/motionsegment.h"

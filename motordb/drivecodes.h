@@ -46,6 +46,18 @@ inline QList<QStringList> driveTableRows()
     return rows;
 }
 
+// The first row of a drive table whose size code (column 0) occurs in the
+// drive model, in any letter case; an empty row when none does.
+inline QStringList matchDriveRow(const QList<QStringList> &table, const QString &driveModel)
+{
+    for (const QStringList &row : table) {
+        if (!row.isEmpty() && !row.first().isEmpty()
+            && driveModel.contains(row.first(), Qt::CaseInsensitive))
+            return row;
+    }
+    return {};
+}
+
 // The drive power in watts of a size code (its three digits times ten); 0
 // when they are no number.
 inline int drivePower(const QString &sizeCode)

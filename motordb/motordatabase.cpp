@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "app/appsettings.h"
+#include "motordb/rebuildpaths.h"
 #include "platform/qaxobject.h"
 
 namespace {
@@ -328,7 +328,7 @@ void MotorDatabase::rebuildFromExcel()
 {
     const QString path = motorDataFilePath();
 
-    QFile versionFile(AppSettings::versionFilePath);
+    QFile versionFile(RebuildPaths::versionFilePath);
     if (!versionFile.exists())
         qDebug() << "file not exist";
     if (versionFile.open(QIODevice::ReadOnly)) {
@@ -339,11 +339,11 @@ void MotorDatabase::rebuildFromExcel()
 
     // The catalogue is built whole in memory and replaces an existing file in
     // one step, so a rebuild never appends to an old catalogue.
-    readExcelRange(AppSettings::servoWorkbookPath, QStringLiteral("A2:M368"));
+    readExcelRange(RebuildPaths::servoWorkbookPath, QStringLiteral("A2:M368"));
     const CellRows servoRows = excelRows;
-    readExcelRange(AppSettings::linearWorkbookPath, QStringLiteral("A3:V33"));
+    readExcelRange(RebuildPaths::linearWorkbookPath, QStringLiteral("A3:V33"));
     const CellRows linearRows = excelRows;
-    readExcelRange(AppSettings::ddrWorkbookPath, QStringLiteral("A3:M14"));
+    readExcelRange(RebuildPaths::ddrWorkbookPath, QStringLiteral("A3:M14"));
     const CellRows ddrRows = excelRows;
 
     if (!writeMotorDocument(path, buildMotorDocument(servoRows, linearRows, ddrRows)))

@@ -1,6 +1,6 @@
 #include "regen/calcurrdia.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 
 CalcuRRDia::CalcuRRDia(MotorDatabase *motorDb, QWidget *parent)
     : QDialog(parent), motorDb(motorDb)

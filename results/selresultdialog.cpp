@@ -1,6 +1,6 @@
 #include "results/selresultdialog.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 
 SelResultDialog::SelResultDialog(const QList<ServoMotorRecord> *list, QWidget *parent)
     : QDialog(parent)

@@ -1,6 +1,6 @@
 #include "servo/rulescreenform.h"
 
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 #include "results/selresultdialog.h"
 
 RuleScreenForm::RuleScreenForm(MotorDatabase *motorDb, QWidget *parent)

@@ -22,7 +22,7 @@
 
 #include <xlsxwriter.h>
 
-#include "app/appsettings.h"
+#include "motordb/rebuildpaths.h"
 #include "motordb/drivecodes.h"
 #include "motordb/motordatabase.h"
 
@@ -342,13 +342,13 @@ int main(int argc, char *argv[])
         }
         const Row linearTitle{QStringLiteral("直线电机参数表")};
         const Row ddrTitle{QStringLiteral("直驱电机参数表")};
-        bool ok = writeWorkbook(dir.filePath(AppSettings::servoWorkbookPath),
+        bool ok = writeWorkbook(dir.filePath(RebuildPaths::servoWorkbookPath),
                                 {headerRow(names.servoFields, QStringLiteral("备注"))}, servo)
-                  && writeWorkbook(dir.filePath(AppSettings::linearWorkbookPath),
+                  && writeWorkbook(dir.filePath(RebuildPaths::linearWorkbookPath),
                                    {linearTitle, headerRow(names.linearFields)}, linear)
-                  && writeWorkbook(dir.filePath(AppSettings::ddrWorkbookPath),
+                  && writeWorkbook(dir.filePath(RebuildPaths::ddrWorkbookPath),
                                    {ddrTitle, headerRow(names.ddrFields)}, ddr);
-        QFile version(dir.filePath(AppSettings::versionFilePath));
+        QFile version(dir.filePath(RebuildPaths::versionFilePath));
         ok = ok && version.open(QIODevice::WriteOnly) && version.write(versionNotes) > 0;
         version.close();
         if (!ok) {

@@ -7,7 +7,7 @@
 #include "app/newdialog.h"
 #include "app/textindialog.h"
 #include "app/venderdia.h"
-#include "modalscript.h"
+#include "support/modalscript.h"
 #include "toolkit/formstyle.h"
 #include <memory>
 

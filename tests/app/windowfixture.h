@@ -17,7 +17,7 @@
 #include "axis/loadform.h"
 #include "axis/newmodecalaulateform.h"
 #include "axis/stagewidget.h"
-#include "modalscript.h"
+#include "support/modalscript.h"
 
 // Types a text into a field and finishes the edit, as the user does.
 inline void typeInto(QLineEdit *edit, const QString &text)

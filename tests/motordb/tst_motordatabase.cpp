@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/appsettings.h"
+#include "motordb/rebuildpaths.h"
 #include "motordb/motordatabase.h"
 
 namespace {
@@ -300,8 +300,8 @@ class TestRebuild : public QObject
 private:
     static bool copySources(const QString &to, const QStringList &leaveOut = {})
     {
-        const QStringList sources{AppSettings::servoWorkbookPath, AppSettings::linearWorkbookPath,
-                                  AppSettings::ddrWorkbookPath, AppSettings::versionFilePath};
+        const QStringList sources{RebuildPaths::servoWorkbookPath, RebuildPaths::linearWorkbookPath,
+                                  RebuildPaths::ddrWorkbookPath, RebuildPaths::versionFilePath};
         for (const QString &name : sources) {
             if (!leaveOut.contains(name)
                 && !QFile::copy(QDir(dataDir()).filePath(name), QDir(to).filePath(name)))
@@ -349,10 +349,10 @@ private slots:
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<bool>("newVersion");
-        QTest::newRow("servo") << AppSettings::servoWorkbookPath << QList<int>{0, 31, 12} << true;
-        QTest::newRow("linear") << AppSettings::linearWorkbookPath << QList<int>{367, 0, 12} << true;
-        QTest::newRow("ddr") << AppSettings::ddrWorkbookPath << QList<int>{367, 31, 0} << true;
-        QTest::newRow("version") << AppSettings::versionFilePath << QList<int>{367, 31, 12} << false;
+        QTest::newRow("servo") << RebuildPaths::servoWorkbookPath << QList<int>{0, 31, 12} << true;
+        QTest::newRow("linear") << RebuildPaths::linearWorkbookPath << QList<int>{367, 0, 12} << true;
+        QTest::newRow("ddr") << RebuildPaths::ddrWorkbookPath << QList<int>{367, 31, 0} << true;
+        QTest::newRow("version") << RebuildPaths::versionFilePath << QList<int>{367, 31, 12} << false;
     }
     void missingSourceEmptiesOnlyItsPart()
     {
@@ -386,7 +386,7 @@ private slots:
         db.readExcelRange(dir.filePath("book.xlsx"), QStringLiteral("A2:M368"));
         QVERIFY(db.excelRows.isEmpty());
         QVERIFY(db.excelApp && db.excelWorkbooks && !db.excelWorkbook);
-        db.readExcelRange(QDir(dataDir()).filePath(AppSettings::servoWorkbookPath), QStringLiteral("A2:M368"));
+        db.readExcelRange(QDir(dataDir()).filePath(RebuildPaths::servoWorkbookPath), QStringLiteral("A2:M368"));
         QCOMPARE(db.excelRows.size(), 367);
         QCOMPARE(db.excelRows.first().size(), 13);
         QCOMPARE(db.excelRows.first().at(4).type(), QVariant::Double); // flange

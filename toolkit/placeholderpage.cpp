@@ -1,4 +1,4 @@
-#include "app/placeholderpage.h"
+#include "toolkit/placeholderpage.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,0 +1,35 @@
+#ifndef SELECTIONEXPORT_H
+#define SELECTIONEXPORT_H
+
+#include <QList>
+#include <QStringList>
+
+#include "results/selectiondialog.h"
+
+class QPushButton;
+class QWidget;
+
+// One exported row (general list, 4 texts) or one exported selection
+// (direct drive and linear motor 13 texts, linear module 16).
+using ExportRow = QStringList;
+
+enum class ExportLayout {
+    General,         // four columns, one row per motor
+    Selections,      // linear-motor and direct-drive blocks, columns A to D
+    ModuleSelections // linear-module blocks, columns A to F
+};
+
+// The export rows of the kept selections of each calculator.
+QList<ExportRow> buildDdrExportRows(const SelectionDialogs& selections);
+QList<ExportRow> buildLinearExportRows(const SelectionDialogs& selections);
+QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections);
+
+// The whole export of the list's 导出 button: "没有可导出数据！" when there are
+// no rows, the button shows "导出中..." while it runs, the save dialog, then a
+// csv text or a workbook in the layout, and the closing message. The dialog is
+// the parent of the save dialog, the message boxes and the automation objects.
+// True only when a file was really written.
+bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
+                const QList<ExportRow>& rows);
+
+#endif // SELECTIONEXPORT_H

@@ -1,0 +1,45 @@
+# Fails when a source folder includes a header of a folder above it.
+# Rank: a folder may include folders of its own rank or lower.
+set(ranks toolkit 0 platform 0 motordb 1 axis 2 motion 2 servo 3 results 4
+          ddr 5 linear 5 regen 5 app 6)
+# The axis page owns the motor selection page, and the condition-screening
+# page runs the selection-result list over the motors it collected.
+set(allowed "axis->servo" "servo->results")
+
+set(folders "")
+set(i 0)
+list(LENGTH ranks n)
+while(i LESS n)
+  list(GET ranks ${i} name)
+  math(EXPR j "${i} + 1")
+  list(GET ranks ${j} rank)
+  set(rank_${name} ${rank})
+  list(APPEND folders ${name})
+  math(EXPR i "${i} + 2")
+endwhile()
+
+set(failures "")
+foreach(folder ${folders})
+  file(GLOB sources "${SOURCE_ROOT}/${folder}/*.h" "${SOURCE_ROOT}/${folder}/*.cpp")
+  foreach(source ${sources})
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target "${line}")
+      if(NOT DEFINED rank_${target} OR target STREQUAL folder)
+        continue()
+      endif()
+      if(rank_${target} GREATER rank_${folder})
+        list(FIND allowed "${folder}->${target}" exception)
+        if(exception EQUAL -1)
+          file(RELATIVE_PATH rel "${SOURCE_ROOT}" "${source}")
+          list(APPEND failures "${rel}: ${line}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  string(REPLACE ";" "\n" text "${failures}")
+  message(FATAL_ERROR "Upward includes:\n${text}")
+endif()
