@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "app/newdialog.h"
-#include "app/textindialog.h"
+#include "toolkit/textindialog.h"
 #include "app/venderdia.h"
 #include "support/modalscript.h"
 #include "toolkit/formstyle.h"

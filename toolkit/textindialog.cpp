@@ -1,4 +1,4 @@
-#include "app/textindialog.h"
+#include "toolkit/textindialog.h"
 #include "ui_textindialog.h"
 
 #include "toolkit/formstyle.h"
