@@ -962,18 +962,24 @@ void MainWindow::on_openBtn_clicked()
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
                                                       AppSettings::projectOpenFolder, iniFilter);
+    openProject(path, screening);
+}
+
+bool MainWindow::openProject(const QString &path, bool fromScreening)
+{
     // A damaged file is refused before anything of the open project is dropped.
     if (QFileInfo(path).suffix() != QLatin1String("ini")
         || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
-                                 screening ? QStringLiteral("打开的文件无效！")
-                                           : QStringLiteral("导入的文件无效！"),
+                                 fromScreening ? QStringLiteral("打开的文件无效！")
+                                               : QStringLiteral("导入的文件无效！"),
                                  QMessageBox::Cancel);
-        return;
+        return false;
     }
     projectPath = path;
     dropLiveMode();
     loadProjectFile(path);
+    return true;
 }
 
 void MainWindow::loadProjectFile(const QString &path)
