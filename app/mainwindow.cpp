@@ -101,6 +101,8 @@ MainWindow::MainWindow(QWidget *parent)
                                  QMessageBox::Cancel);
 
     ui->stackedWidget->setCurrentIndex(2);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            &MainWindow::loadLinearSelectionPictures);
     showHomeToolbar();
 
     motorDb = new MotorDatabase(QString());
@@ -138,7 +140,21 @@ MainWindow::MainWindow(QWidget *parent)
 
     setFixedSize(1200, 750);
     setWindowTitle(QStringLiteral("Selvantra"));
-    setWindowIcon(QIcon(QStringLiteral(":/rec/SevMotor.png")));
+    // The home page's button holds this picture decoded already; one more
+    // QIcon of the file would decode it again.
+    setWindowIcon(ui->newlineSel_2->icon());
+}
+
+// The linear-selection page is seldom the first thing shown: its four large
+// pictures are decoded when it is first shown, not at start-up.
+void MainWindow::loadLinearSelectionPictures(int page)
+{
+    if (page == 1 && ui->linemoudleBtn->icon().isNull()) {
+        ui->linemoudleBtn->setIcon(QIcon(QStringLiteral(":/rec/LinearMoudle.png")));
+        ui->linemotorBtn->setIcon(QIcon(QStringLiteral(":/rec/LineMotor.png")));
+        ui->ddrBtn->setIcon(QIcon(QStringLiteral(":/rec/DDR.png")));
+        ui->RRBtn->setIcon(QIcon(QStringLiteral(":/rec/RESR.jpg")));
+    }
 }
 
 MainWindow::~MainWindow()

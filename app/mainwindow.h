@@ -94,6 +94,7 @@ private:
     void showProjectToolbar();
     void showScreeningToolbar();
     void setToolbar(bool modeButtons, bool saveButtons, int width);
+    void loadLinearSelectionPictures(int page);
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);
