@@ -92,25 +92,25 @@ NewModeCalaulateForm::~NewModeCalaulateForm()
 
 void NewModeCalaulateForm::createSubForms()
 {
-    loadFormPage = new loadForm(this);
+    loadFormPage = new loadForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(1, loadFormPage);
     ui->stackedWidget_2->setCurrentIndex(1);
     connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
     connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
-    linkFormPage = new LinkForm(this);
+    linkFormPage = new LinkForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(2, linkFormPage);
     connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
     connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
 
-    moveFormPage = new moveForm(this);
+    moveFormPage = new moveForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(3, moveFormPage);
     connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
     connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, &moveForm::changeLoadIndex);
     connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
 
-    motorSelPage = new MotorSelForm(motorDb, this);
+    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(4, motorSelPage);
     connect(motorSelPage, &MotorSelForm::selmotorok, this,
             &NewModeCalaulateForm::forwardMotorSelection);
