@@ -4,9 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # libqt5gui5 carries the ico and jpeg image plugins the icons and pictures
-# need and the offscreen platform the tests run on.
+# need and the offscreen platform the tests run on. poppler-utils reads the
+# written PDF reports back in the tests.
 packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5gui5
-          libqt5charts5-dev libxlsxwriter-dev libminizip-dev fonts-wqy-microhei)
+          libqt5charts5-dev libxlsxwriter-dev libminizip-dev fonts-wqy-microhei
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,6 +20,6 @@ void RuleScreenForm::on_lookSelResBtn_clicked()
 {
     SelResultDialog dialog(&selectionList, nullptr);
     dialog.exec();
-    selectionList = dialog.generalList;
+    selectionList = dialog.getGeneralRows();
     selectionSaved = dialog.exported;
 }
