@@ -1,3 +1,4 @@
+#include "toolkit/projectnumber.h"
 #include <QtTest>
 
 #include "motion/motionkeys.h"
@@ -171,9 +172,9 @@ void TestMotionPageLogic::savedNumbersKeepTheirDigits()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(savedNumberText(value), text);
-    ProjectMap map{{"k", savedNumberText(value)}};
-    QCOMPARE(readSavedNumber(map, "k"), value);
+    QCOMPARE(projectNumberText(value), text);
+    ProjectMap map{{"k", projectNumberText(value)}};
+    QCOMPARE(projectNumber(map, "k"), value);
 }
 
 void TestMotionPageLogic::keysRoundTrip()
