@@ -63,7 +63,7 @@ bool FieldSet::checkField(const NumericField& f) const
         f.edit->setStyleSheet(errorStyleSheet());
     else
         f.edit->setStyleSheet(ownNormal ? normal
-                                         : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
+                                        : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return inRange;
 }
 

@@ -91,9 +91,14 @@ double r2(double x)
 } // namespace
 
 ProfileCharts::ProfileCharts(const ProfileChartTexts& t, MyChartView* pageView,
-                             MyChartView* sheetView, QWidget* b, QLabel* tl, QLabel* fl,
-                             QLabel* vl, QObject* parent)
-    : QObject(parent), texts(t), box(b), tLabel(tl), fLabel(fl), vLabel(vl)
+                             MyChartView* sheetView, QWidget* b, QLabel* tl, QLabel* fl, QLabel* vl,
+                             QObject* parent)
+    : QObject(parent)
+    , texts(t)
+    , box(b)
+    , tLabel(tl)
+    , fLabel(fl)
+    , vLabel(vl)
 {
     // Page chart.
     pageChart = new QChart;
@@ -151,7 +156,8 @@ ProfileCharts::ProfileCharts(const ProfileChartTexts& t, MyChartView* pageView,
     sheetForceLine = new QLineSeries;
     sheetSpeedLine = new QLineSeries;
     sheetForcePoints = cornerSeries(texts.forcePoints, QScatterSeries::MarkerShapeRectangle, false);
-    sheetSpeedPoints = cornerSeries(QStringLiteral("(V,t)"), QScatterSeries::MarkerShapeCircle, false);
+    sheetSpeedPoints =
+        cornerSeries(QStringLiteral("(V,t)"), QScatterSeries::MarkerShapeCircle, false);
     sheetSpeedLine->setName(texts.speedSeries);
     sheetForceLine->setName(texts.forceSeries);
     sheetChart->addSeries(sheetSpeedLine);
@@ -218,11 +224,14 @@ void ProfileCharts::setProfile(const QVector<QPointF>& speedSamples,
                                const QVector<QPointF>& forceSamples, const ProfileCorners& c)
 {
     last = c;
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(speedLine), static_cast<QAbstractSeries*>(forceLine),
-                               static_cast<QAbstractSeries*>(speedPoints), static_cast<QAbstractSeries*>(forcePoints)})
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(speedLine), static_cast<QAbstractSeries*>(forceLine),
+          static_cast<QAbstractSeries*>(speedPoints), static_cast<QAbstractSeries*>(forcePoints)})
         takeOff(pageChart, s);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(sheetSpeedLine), static_cast<QAbstractSeries*>(sheetForceLine),
-                               static_cast<QAbstractSeries*>(sheetSpeedPoints), static_cast<QAbstractSeries*>(sheetForcePoints)})
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(sheetSpeedLine),
+                               static_cast<QAbstractSeries*>(sheetForceLine),
+                               static_cast<QAbstractSeries*>(sheetSpeedPoints),
+                               static_cast<QAbstractSeries*>(sheetForcePoints)})
         takeOff(sheetChart, s);
     speedLine->replace(speedSamples);
     forceLine->replace(forceSamples);
@@ -389,8 +398,8 @@ int ProfileCharts::sampleIndex(const QVector<QPointF>& points, double x)
 {
     const int n = points.size();
     for (int i = 0; i + 1 < n; ++i) {
-        if (std::fabs(points[i + 1].x() - x) >= std::fabs(points[i].x() - x)
-            && points[i].x() != points[i + 1].x())
+        if (std::fabs(points[i + 1].x() - x) >= std::fabs(points[i].x() - x) &&
+            points[i].x() != points[i + 1].x())
             return i;
     }
     return n - 1;
@@ -430,8 +439,8 @@ void ProfileCharts::dataMove(QPointF position, QPointF value)
 {
     box->move(int(std::trunc(position.x() + 20)), 50);
     const double t = std::trunc(value.x() * 100) / 100;
-    const bool outside = t > last.timeAxisMax || t < last.timeAxisMin
-                         || last.timeAxisMax == last.timeAxisMin;
+    const bool outside =
+        t > last.timeAxisMax || t < last.timeAxisMin || last.timeAxisMax == last.timeAxisMin;
     box->setVisible(!outside);
     const QVector<QPointF> speeds = speedLine->pointsVector();
     if (speeds.isEmpty())

@@ -25,13 +25,13 @@ class QWidget;
 // (direct drive) or a thrust (linear motors and modules).
 struct ProfileChartTexts
 {
-    QString forceSeries;     // "T[Nm]" or "F[N]"
-    QString forcePoints;     // "(T,t)" or "(F,t)"
-    QString forceAxisTitle;  // "T          [Nm]" or "F          [N]"
+    QString forceSeries;    // "T[Nm]" or "F[N]"
+    QString forcePoints;    // "(T,t)" or "(F,t)"
+    QString forceAxisTitle; // "T          [Nm]" or "F          [N]"
     QString speedSeries = QStringLiteral("V[m/s]");
     QString speedAxisTitle = QStringLiteral("V          [m/s]");
-    QString readoutForce;    // prefix of the force read-out, "T:" or "F:"
-    QString forceUnit;       // unit of the force read-out, "[Nm]" or "[N]"
+    QString readoutForce; // prefix of the force read-out, "T:" or "F:"
+    QString forceUnit;    // unit of the force read-out, "[Nm]" or "[N]"
     QString speedUnit = QStringLiteral("[m/s]");
     // true: every read-out number with exactly 3 decimals; false: formatNumber(x, 3)
     bool fixedReadout = false;

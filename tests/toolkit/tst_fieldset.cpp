@@ -47,7 +47,7 @@ void TestFieldSet::commitInDisplayUnitAndBounds()
 {
     Form f;
     QCOMPARE(f.factors[3], 1.0); // a stale factor would put the value in the wrong unit
-    f.set.changeUnit(3, 3); // g
+    f.set.changeUnit(3, 3);      // g
     QCOMPARE(f.mass->text(), QStringLiteral("2000"));
     QCOMPARE(f.values[3], 2.0);
     typeInto(f.mass, "2500");

@@ -85,8 +85,14 @@ void samples(const ProfileCorners& c, QVector<QPointF>* speed, QVector<QPointF>*
     const double t1 = c.accelTime, t2 = t1 + c.constantTime, t3 = t2 + c.decelTime,
                  t4 = t3 + c.dwellTime;
     *speed = {{0, 0}, {t1, c.maxSpeed}, {t2, c.maxSpeed}, {t3, 0}, {t4, 0}};
-    *force = {{0, c.accelForce}, {t1, c.accelForce}, {t1, c.constantForce}, {t2, c.constantForce},
-              {t2, c.decelForce}, {t3, c.decelForce}, {t3, 0}, {t4, 0}};
+    *force = {{0, c.accelForce},
+              {t1, c.accelForce},
+              {t1, c.constantForce},
+              {t2, c.constantForce},
+              {t2, c.decelForce},
+              {t3, c.decelForce},
+              {t3, 0},
+              {t4, 0}};
 }
 
 QStringList labels(QCategoryAxis* axis)
@@ -153,21 +159,21 @@ void TestProfileCharts::axesAndCorners_data()
     QTest::newRow("direct drive trapezoid")
         << corners(0.5, 1.5, 0.5, 0.2, 180, 4.9269925, 1, -2.9269925)
         << QStringList{"0", "0.5", "2", "2.5", "2.7"} << QStringList{"-2.9", "0", "1", "4.93"}
-        << 5.908740625
-        << QList<QPointF>{{0.5, 4.93}, {0.5, 1}, {2, 1}, {2, -2.9}, {2.5, -2.9}, {2.5, 0}, {2.7, 0}};
+        << 5.908740625 << QList<QPointF>{{0.5, 4.93}, {0.5, 1}, {2, 1},  {2, -2.9},
+                                         {2.5, -2.9}, {2.5, 0}, {2.7, 0}};
     QTest::newRow("triangle has no cruise corner")
         << corners(0.5, 0, 0.5, 0.2, 180, 4.9269925, 1, -2.9269925)
         << QStringList{"0", "0.5", "1", "1.2"} << QStringList{"-2.9", "0", "1", "4.93"}
-        << 5.908740625
-        << QList<QPointF>{{0.5, 4.93}, {0.5, -2.9}, {1, -2.9}, {1, 0}, {1.2, 0}};
+        << 5.908740625 << QList<QPointF>{{0.5, 4.93}, {0.5, -2.9}, {1, -2.9}, {1, 0}, {1.2, 0}};
     // A positive deceleration torque comes first; the "0" below it is dropped.
     QTest::newRow("positive deceleration drops zero")
         << corners(0.5, 1.5, 0.5, 0.2, 180, 3, 1, 0.8) << QStringList{"0", "0.5", "2", "2.5", "2.7"}
         << QStringList{"0.8", "1", "3"} << 3.375
         << QList<QPointF>{{0.5, 3}, {0.5, 1}, {2, 1}, {2, 0.8}, {2.5, 0.8}, {2.5, 0}, {2.7, 0}};
     QTest::newRow("linear trapezoid")
-        << corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50) << QStringList{"0", "0.1", "1", "1.1", "1.6"}
-        << QStringList{"-50", "0", "50", "150"} << 175.0
+        << corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50)
+        << QStringList{"0", "0.1", "1", "1.1", "1.6"} << QStringList{"-50", "0", "50", "150"}
+        << 175.0
         << QList<QPointF>{{0.1, 150}, {0.1, 50}, {1, 50}, {1, -50}, {1.1, -50}, {1.1, 0}, {1.6, 0}};
 }
 
@@ -238,17 +244,22 @@ void TestProfileCharts::readout_data()
     QTest::addColumn<QString>("f");
     QTest::addColumn<QString>("v");
 
-    QTest::newRow("linear mid cruise") << true << 0.5 << true << "t:0.100[s]" << "F:50.000[N]"
+    QTest::newRow("linear mid cruise") << true << 0.5 << true << "t:0.100[s]"
+                                       << "F:50.000[N]"
                                        << "v:1.000[m/s]";
     // Just after the step at 1 s the force is the deceleration thrust, not the
     // constant thrust of the sample listed before it.
     QTest::newRow("linear just after a step") << true << 1.01 << true << "t:1.000[s]"
-                                              << "F:-50.000[N]" << "v:1.000[m/s]";
+                                              << "F:-50.000[N]"
+                                              << "v:1.000[m/s]";
     QTest::newRow("linear just before a step") << true << 0.99 << true << "t:1.000[s]"
-                                               << "F:50.000[N]" << "v:1.000[m/s]";
-    QTest::newRow("linear past the end") << true << 1.7 << false << "t:1.600[s]" << "F:0.000[N]"
+                                               << "F:50.000[N]"
+                                               << "v:1.000[m/s]";
+    QTest::newRow("linear past the end") << true << 1.7 << false << "t:1.600[s]"
+                                         << "F:0.000[N]"
                                          << "v:0.000[m/s]";
-    QTest::newRow("direct drive") << false << 2.55 << true << "t:2.5[s]" << "T:0[Nm]"
+    QTest::newRow("direct drive") << false << 2.55 << true << "t:2.5[s]"
+                                  << "T:0[Nm]"
                                   << "v:0[°/s]";
 }
 
