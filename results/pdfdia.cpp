@@ -21,16 +21,15 @@ ReportPdf renderReportPdf(const QPixmap& picture)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     const QSizeF points(picture.width(), picture.height());
-    const QPageLayout layout(QPageSize(points, QPageSize::Point, QStringLiteral("PDF"),
-                                       QPageSize::ExactMatch),
-                             QPageLayout::Portrait,
-                             QMarginsF(40, 40, 40, 40), QPageLayout::Point);
+    const QPageLayout layout(
+        QPageSize(points, QPageSize::Point, QStringLiteral("PDF"), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(40, 40, 40, 40), QPageLayout::Point);
     const bool placed = writer.setPageLayout(layout);
 
     // A whole scale keeps every picture pixel a square of device pixels.
     const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
-    const int scale = placed ? qMin(area.width() / picture.width(), area.height() / picture.height())
-                             : 0;
+    const int scale =
+        placed ? qMin(area.width() / picture.width(), area.height() / picture.height()) : 0;
     if (scale <= 0)
         return {{}, QStringLiteral("图片太小，无法导出PDF！")};
 
@@ -42,7 +41,9 @@ ReportPdf renderReportPdf(const QPixmap& picture)
 }
 
 PDFDia::PDFDia(const QPixmap& pic, QWidget* parent)
-    : QDialog(parent), picture(pic), ui(new Ui::PDFDia)
+    : QDialog(parent)
+    , picture(pic)
+    , ui(new Ui::PDFDia)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);
@@ -65,8 +66,8 @@ void PDFDia::on_pushButton_clicked()
         QMessageBox::warning(this, QStringLiteral("警告"), pdf.error);
         return;
     }
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Open File"), QString(),
-                                                          QStringLiteral("pdf File(*.pdf);;"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"));
     if (fileName.isEmpty())
         return;
     QFile file(fileName);

@@ -15,7 +15,8 @@ Q_DECLARE_METATYPE(QTableWidgetItem*)
 
 namespace {
 
-// Where a row's texts sit in the selection result of each calculator.
+// Where a row's texts sit in the selection result of each calculator. Motor
+// and drive entries are the same in all three.
 struct PairSource
 {
     int model;
@@ -25,51 +26,56 @@ struct PairSource
 
 struct RowSource
 {
-    int name;
-    PairSource pairs[4]; // motor, drive, encoder cable, power cable
-    int baseModel;       // -1: no module columns
-    int moverCount;
-    int resistance;
-    int power;
+    int name = -1;
+    PairSource encoderCable{};
+    PairSource powerCable{};
+    int baseModel = -1; // -1: no module columns
+    int moverCount = -1;
+    int resistance = -1;
+    int power = -1;
 };
 
 RowSource rowSource(SelectionMode mode)
 {
+    RowSource s;
     switch (mode) {
     case SelectionMode::LinearMotor: {
         using namespace LinearSelection;
-        // The power cable is tested on its model here, on its quantity elsewhere.
-        return {Name,
-                {{MotorModel, MotorQuantity, MotorQuantity},
-                 {DriveModel, DriveQuantity, DriveQuantity},
-                 {EncoderCable, EncoderCableQuantity, EncoderCableQuantity},
-                 {PowerCable, PowerCableQuantity, PowerCable}},
-                -1, -1, BrakeResistance, BrakePower};
+        s.name = Name;
+        s.encoderCable = {EncoderCable, EncoderCableQuantity, EncoderCableQuantity};
+        // Tested on the cable model here, on the quantity in the other modes.
+        s.powerCable = {PowerCable, PowerCableQuantity, PowerCable};
+        s.resistance = BrakeResistance;
+        s.power = BrakePower;
+        break;
     }
     case SelectionMode::DirectDrive: {
         using namespace DdrSelection;
-        return {Name,
-                {{MotorModel, MotorQuantity, MotorQuantity},
-                 {DriveModel, DriveQuantity, DriveQuantity},
-                 {EncoderCable, EncoderCableQuantity, EncoderCableQuantity},
-                 {PowerCable, PowerCableQuantity, PowerCableQuantity}},
-                -1, -1, BrakeResistance, BrakePower};
-    }
-    case SelectionMode::LinearModule:
+        s.name = Name;
+        s.encoderCable = {EncoderCable, EncoderCableQuantity, EncoderCableQuantity};
+        s.powerCable = {PowerCable, PowerCableQuantity, PowerCableQuantity};
+        s.resistance = BrakeResistance;
+        s.power = BrakePower;
         break;
     }
-    using namespace ModuleSelection;
-    return {Name,
-            {{MotorModel, MotorQuantity, MotorQuantity},
-             {DriveModel, DriveQuantity, DriveQuantity},
-             {EncoderCable, EncoderCableQuantity, EncoderCableQuantity},
-             {PowerCable, PowerCableQuantity, PowerCableQuantity}},
-            BaseModel, MoverCount, BrakeResistance, BrakePower};
+    case SelectionMode::LinearModule: {
+        using namespace ModuleSelection;
+        s.name = Name;
+        s.encoderCable = {EncoderCable, EncoderCableQuantity, EncoderCableQuantity};
+        s.powerCable = {PowerCable, PowerCableQuantity, PowerCableQuantity};
+        s.baseModel = BaseModel;
+        s.moverCount = MoverCount;
+        s.resistance = BrakeResistance;
+        s.power = BrakePower;
+        break;
+    }
+    }
+    return s;
 }
 
-const QString tableStyle = QStringLiteral(
-    "selection-background-color: rgb(202, 235, 255);selection-color: black;"
-    "font: normal normal 12px \"Microsoft YaHei\";");
+const QString tableStyle =
+    QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"
+                   "font: normal normal 12px \"Microsoft YaHei\";");
 
 void centreReadOnly(QTableWidgetItem* item)
 {
@@ -92,7 +98,12 @@ QStringList selectionRowTexts(SelectionMode mode, const SelectionResult& result)
 {
     const RowSource source = rowSource(mode);
     QStringList texts{result.value(source.name)};
-    for (const PairSource& pair : source.pairs) {
+    using namespace DdrSelection; // motor and drive sit alike in every mode
+    const PairSource pairs[] = {{MotorModel, MotorQuantity, MotorQuantity},
+                                {DriveModel, DriveQuantity, DriveQuantity},
+                                source.encoderCable,
+                                source.powerCable};
+    for (const PairSource& pair : pairs) {
         const bool shown = !result.value(pair.tested).isEmpty();
         texts << (shown ? result.value(pair.model) : QString())
               << (shown ? result.value(pair.quantity) : QString());
@@ -118,7 +129,8 @@ QList<ExportRow> tableExportRows(const QTableWidget& table)
 }
 
 SelResultDialog::SelResultDialog(const QList<ServoMotorRecord>* list, QWidget* parent)
-    : QDialog(parent), ui(new Ui::SelResultDialog)
+    : QDialog(parent)
+    , ui(new Ui::SelResultDialog)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this); // before the row buttons exist: they keep their own look
@@ -129,7 +141,9 @@ SelResultDialog::SelResultDialog(const QList<ServoMotorRecord>* list, QWidget* p
 
 SelResultDialog::SelResultDialog(SelectionMode mode, const ReportPictures& pictures,
                                  const SelectionDialogs& selections, QWidget* parent)
-    : QDialog(parent), reportPictures(pictures), ui(new Ui::SelResultDialog)
+    : QDialog(parent)
+    , reportPictures(pictures)
+    , ui(new Ui::SelResultDialog)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);
@@ -196,8 +210,9 @@ void SelResultDialog::initGeneralResultTable()
 void SelResultDialog::initSelectionResultTable()
 {
     setUpTable({QStringLiteral("名称"), QStringLiteral("电机型号"), QStringLiteral("数量"),
-                QStringLiteral("驱动器型号"), QStringLiteral("数量"), QStringLiteral("编码器线型号"),
-                QStringLiteral("数量"), QStringLiteral("动力线型号"), QStringLiteral("数量"),
+                QStringLiteral("驱动器型号"), QStringLiteral("数量"),
+                QStringLiteral("编码器线型号"), QStringLiteral("数量"),
+                QStringLiteral("动力线型号"), QStringLiteral("数量"),
                 QStringLiteral("制动电阻需求"), QStringLiteral("PDF报告"), QStringLiteral("修改"),
                 QStringLiteral("删除")},
                10, true);
@@ -206,9 +221,10 @@ void SelResultDialog::initSelectionResultTable()
 void SelResultDialog::initModuleResultTable()
 {
     setUpTable({QStringLiteral("名称"), QStringLiteral("电机型号"), QStringLiteral("数量"),
-                QStringLiteral("驱动器型号"), QStringLiteral("数量"), QStringLiteral("编码器线型号"),
-                QStringLiteral("数量"), QStringLiteral("动力线型号"), QStringLiteral("数量"),
-                QStringLiteral("底座型号"), QStringLiteral("动子数量"), QStringLiteral("制动电阻需求"),
+                QStringLiteral("驱动器型号"), QStringLiteral("数量"),
+                QStringLiteral("编码器线型号"), QStringLiteral("数量"),
+                QStringLiteral("动力线型号"), QStringLiteral("数量"), QStringLiteral("底座型号"),
+                QStringLiteral("动子数量"), QStringLiteral("制动电阻需求"),
                 QStringLiteral("PDF报告"), QStringLiteral("修改"), QStringLiteral("删除")},
                12, false);
 }
@@ -261,8 +277,8 @@ void SelResultDialog::fillGeneralRows(const QList<ServoMotorRecord>& list)
     QTableWidget* table = ui->tableWidget;
     table->clearContents();
     table->setRowCount(generalRows.size());
-    const Qt::ItemFlags typed = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
-        | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+    const Qt::ItemFlags typed = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+                                Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
     for (int r = 0; r < generalRows.size(); ++r) {
         const QStringList texts{QStringLiteral("电机"), generalRows.at(r).value(0),
                                 QStringLiteral("1"), QString()};
@@ -293,7 +309,8 @@ void SelResultDialog::fillSelectionRows(SelectionMode mode, const SelectionDialo
         }
         const int first = texts.size();
         addRowButton(r, first, QStringLiteral(":/rec/look.png"), &SelResultDialog::lookPdf);
-        addRowButton(r, first + 1, QStringLiteral(":/rec/change.png"), &SelResultDialog::changeData);
+        addRowButton(r, first + 1, QStringLiteral(":/rec/change.png"),
+                     &SelResultDialog::changeData);
         addRowButton(r, first + 2, QStringLiteral(":/rec/delete.ico"), &SelResultDialog::delsevdia);
     }
     widenColumns();

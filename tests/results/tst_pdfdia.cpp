@@ -49,7 +49,8 @@ PdfFacts readPdf(const QString& file, const QString& workDir)
 {
     PdfFacts facts;
     const QString info = QString::fromUtf8(runTool("pdfinfo", {file}));
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
     const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                   QRegularExpression::MultilineOption);
     facts.pages = pages.match(info).captured(1).toInt();
@@ -130,13 +131,15 @@ private slots:
         const PdfFacts facts = readPdf(file, dir.path());
         QCOMPARE(facts.pages, 1);
         QCOMPARE(facts.pageSize, QSizeF(picture));
-        QVERIFY2(qAbs(facts.pictureBox.left() - box.left()) <= 1
-                     && qAbs(facts.pictureBox.top() - box.top()) <= 1
-                     && qAbs(facts.pictureBox.width() - box.width()) <= 1
-                     && qAbs(facts.pictureBox.height() - box.height()) <= 1,
+        QVERIFY2(qAbs(facts.pictureBox.left() - box.left()) <= 1 &&
+                     qAbs(facts.pictureBox.top() - box.top()) <= 1 &&
+                     qAbs(facts.pictureBox.width() - box.width()) <= 1 &&
+                     qAbs(facts.pictureBox.height() - box.height()) <= 1,
                  qPrintable(QStringLiteral("picture at %1,%2 %3x%4")
-                                .arg(facts.pictureBox.left()).arg(facts.pictureBox.top())
-                                .arg(facts.pictureBox.width()).arg(facts.pictureBox.height())));
+                                .arg(facts.pictureBox.left())
+                                .arg(facts.pictureBox.top())
+                                .arg(facts.pictureBox.width())
+                                .arg(facts.pictureBox.height())));
         QVERIFY(facts.pictureBox.right() <= picture.width() - 40);
         QVERIFY(facts.pictureBox.bottom() <= picture.height() - 40);
     }

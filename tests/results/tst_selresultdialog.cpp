@@ -23,27 +23,51 @@ SelectionResult sample(SelectionMode mode, const QString& name, const QString& d
     switch (mode) {
     case SelectionMode::DirectDrive: {
         using namespace DdrSelection;
-        return selectionTexts(Count, {{MotorModel, "DM-135"}, {MotorQuantity, "2"}, {DriveModel, drive},
-                                      {DriveQuantity, "2"}, {EncoderCable, "EC-3"}, {EncoderCableQuantity, "2"},
-                                      {PowerCable, "PC-3"}, {PowerCableQuantity, "2"}, {Name, name},
-                                      {BrakeResistance, "35.000"}, {BrakePower, "2.149"}});
+        return selectionTexts(Count, {{MotorModel, "DM-135"},
+                                      {MotorQuantity, "2"},
+                                      {DriveModel, drive},
+                                      {DriveQuantity, "2"},
+                                      {EncoderCable, "EC-3"},
+                                      {EncoderCableQuantity, "2"},
+                                      {PowerCable, "PC-3"},
+                                      {PowerCableQuantity, "2"},
+                                      {Name, name},
+                                      {BrakeResistance, "35.000"},
+                                      {BrakePower, "2.149"}});
     }
     case SelectionMode::LinearMotor: {
         using namespace LinearSelection;
-        return selectionTexts(Count, {{MotorModel, "LM-80"}, {MotorQuantity, "1"}, {DriveModel, drive},
-                                      {DriveQuantity, "1"}, {EncoderCable, "EC-5"}, {EncoderCableQuantity, "1"},
-                                      {PowerCable, "PC-5"}, {PowerCableQuantity, "1"}, {Name, name},
-                                      {BrakeResistance, "47"}, {BrakePower, "12.500"}});
+        return selectionTexts(Count, {{MotorModel, "LM-80"},
+                                      {MotorQuantity, "1"},
+                                      {DriveModel, drive},
+                                      {DriveQuantity, "1"},
+                                      {EncoderCable, "EC-5"},
+                                      {EncoderCableQuantity, "1"},
+                                      {PowerCable, "PC-5"},
+                                      {PowerCableQuantity, "1"},
+                                      {Name, name},
+                                      {BrakeResistance, "47"},
+                                      {BrakePower, "12.500"}});
     }
     case SelectionMode::LinearModule:
         break;
     }
     using namespace ModuleSelection;
-    return selectionTexts(Count, {{MotorModel, "LM-40"}, {MotorQuantity, "2"}, {DriveModel, drive},
-                                  {DriveQuantity, "2"}, {BaseModel, "BS-120"}, {MoverCount, "2"},
-                                  {LimitSwitch, "NPN.NC"}, {Appearance, "铝原色"}, {EncoderCable, "EC-2"},
-                                  {EncoderCableQuantity, "2"}, {PowerCable, "PC-2"}, {PowerCableQuantity, "2"},
-                                  {Name, name}, {BrakeResistance, "N/A"}, {EncoderResolution, "0.5"}});
+    return selectionTexts(Count, {{MotorModel, "LM-40"},
+                                  {MotorQuantity, "2"},
+                                  {DriveModel, drive},
+                                  {DriveQuantity, "2"},
+                                  {BaseModel, "BS-120"},
+                                  {MoverCount, "2"},
+                                  {LimitSwitch, "NPN.NC"},
+                                  {Appearance, "铝原色"},
+                                  {EncoderCable, "EC-2"},
+                                  {EncoderCableQuantity, "2"},
+                                  {PowerCable, "PC-2"},
+                                  {PowerCableQuantity, "2"},
+                                  {Name, name},
+                                  {BrakeResistance, "N/A"},
+                                  {EncoderResolution, "0.5"}});
 }
 
 QPixmap plainPicture(const QColor& colour)
@@ -109,11 +133,12 @@ const SelectionDialogs& modeVector(const SelResultDialog& d, SelectionMode mode)
     return mode == SelectionMode::DirectDrive ? d.ddrSelections : d.linearSelections;
 }
 
-const QStringList selectionHeaders{"名称", "电机型号", "数量", "驱动器型号", "数量", "编码器线型号", "数量",
-                                   "动力线型号", "数量", "制动电阻需求", "PDF报告", "修改", "删除"};
-const QStringList moduleHeaders{"名称", "电机型号", "数量", "驱动器型号", "数量", "编码器线型号", "数量",
-                                "动力线型号", "数量", "底座型号", "动子数量", "制动电阻需求", "PDF报告", "修改",
-                                "删除"};
+const QStringList selectionHeaders{
+    "名称",       "电机型号", "数量",         "驱动器型号", "数量", "编码器线型号", "数量",
+    "动力线型号", "数量",     "制动电阻需求", "PDF报告",    "修改", "删除"};
+const QStringList moduleHeaders{
+    "名称", "电机型号", "数量",     "驱动器型号",   "数量",    "编码器线型号", "数量", "动力线型号",
+    "数量", "底座型号", "动子数量", "制动电阻需求", "PDF报告", "修改",         "删除"};
 
 QStringList headerTexts(QTableWidget* t)
 {
@@ -141,7 +166,8 @@ private slots:
     {
         QTest::addColumn<int>("mode"); // -1: general list
         QTest::addColumn<QStringList>("headers");
-        QTest::newRow("general") << -1 << QStringList{"产品名称", "型号", "数量", "备注", "详细信息", "删除"};
+        QTest::newRow("general") << -1 << QStringList{"产品名称", "型号",     "数量",
+                                                      "备注",     "详细信息", "删除"};
         QTest::newRow("direct drive") << int(SelectionMode::DirectDrive) << selectionHeaders;
         QTest::newRow("linear motor") << int(SelectionMode::LinearMotor) << selectionHeaders;
         QTest::newRow("linear module") << int(SelectionMode::LinearModule) << moduleHeaders;
@@ -182,16 +208,18 @@ private slots:
         const auto module = SelectionMode::LinearModule;
         QTest::newRow("direct drive")
             << ddr << sample(ddr, "轴A")
-            << QStringList{"轴A", "DM-135", "2", "SD-20", "2", "EC-3", "2", "PC-3", "2", "35.000Ω/2.149W"};
+            << QStringList{"轴A",  "DM-135", "2",    "SD-20", "2",
+                           "EC-3", "2",      "PC-3", "2",     "35.000Ω/2.149W"};
         SelectionResult noCables = sample(ddr, "轴B");
         noCables[DdrSelection::EncoderCableQuantity] = "";
         noCables[DdrSelection::PowerCable] = ""; // tested on the quantity here: still shown
         noCables[DdrSelection::BrakeResistance] = "N/A";
         QTest::newRow("direct drive, pair left out, N/A")
-            << ddr << noCables << QStringList{"轴B", "DM-135", "2", "SD-20", "2", "", "", "", "2", "N/A"};
-        QTest::newRow("linear motor")
-            << linear << sample(linear, "X轴")
-            << QStringList{"X轴", "LM-80", "1", "SD-20", "1", "EC-5", "1", "PC-5", "1", "47Ω/12.500W"};
+            << ddr << noCables
+            << QStringList{"轴B", "DM-135", "2", "SD-20", "2", "", "", "", "2", "N/A"};
+        QTest::newRow("linear motor") << linear << sample(linear, "X轴")
+                                      << QStringList{"X轴", "LM-80", "1", "SD-20",      "1", "EC-5",
+                                                     "1",   "PC-5",  "1", "47Ω/12.500W"};
         SelectionResult noPowerModel = sample(linear, "Y轴");
         noPowerModel[LinearSelection::PowerCable] = "";
         QTest::newRow("linear motor, power cable tested on its model")
@@ -200,8 +228,8 @@ private slots:
         SelectionResult noMover = sample(module, "模组1");
         noMover[ModuleSelection::MotorQuantity] = "";
         QTest::newRow("linear module, base and movers always")
-            << module << noMover
-            << QStringList{"模组1", "", "", "SD-20", "2", "EC-2", "2", "PC-2", "2", "BS-120", "2", "N/A"};
+            << module << noMover << QStringList{"模组1", "",     "",  "SD-20",  "2", "EC-2",
+                                                "2",     "PC-2", "2", "BS-120", "2", "N/A"};
         QTest::newRow("short result from a damaged dialog")
             << ddr << SelectionResult{"DM-1", "1"}
             << QStringList{"", "DM-1", "1", "", "", "", "", "", "", "Ω/W"};
@@ -248,8 +276,9 @@ private slots:
         SelectionDialogs kept;
         ReportPictures pictures;
         {
-            SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green), plainPicture(Qt::blue)},
-                              {s0, s1, s2});
+            SelResultDialog d(
+                mode, {plainPicture(Qt::red), plainPicture(Qt::green), plainPicture(Qt::blue)},
+                {s0, s1, s2});
             click(rowButton(d, 0, remove));
             QVERIFY(gone.isNull());
             QCOMPARE(modeVector(d, mode), (SelectionDialogs{s1, s2}));
@@ -300,11 +329,13 @@ private slots:
         StandInSelection second(sample(mode, "S1"));
         if (accept)
             second.nextAccept = sample(mode, "S1", "SD-40");
-        SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)}, {&first, &second});
+        SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)},
+                          {&first, &second});
         const int report = firstButtonColumn(mode);
         click(rowButton(d, 1, report + 1));
         QCOMPARE(second.runs, 1);
-        QCOMPARE(table(d)->item(1, 3)->text(), accept ? QStringLiteral("SD-40") : QStringLiteral("SD-20"));
+        QCOMPARE(table(d)->item(1, 3)->text(),
+                 accept ? QStringLiteral("SD-40") : QStringLiteral("SD-20"));
         QCOMPARE(table(d)->item(0, 3)->text(), QStringLiteral("SD-20"));
         QCOMPARE(table(d)->rowCount(), 2);
         QVERIFY(rowButton(d, 0, report)); // the refill gives every row its buttons again
@@ -318,7 +349,8 @@ private slots:
         QFETCH(SelectionMode, mode);
         QPointer<StandInSelection> a(new StandInSelection(sample(mode, "A")));
         QPointer<StandInSelection> b(new StandInSelection(sample(mode, "B")));
-        SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)}, {a.data(), b.data()});
+        SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)},
+                          {a.data(), b.data()});
         click(d.findChild<QPushButton*>("clearBtn"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(a.isNull() && b.isNull());
@@ -332,7 +364,8 @@ private slots:
 
     void generalRows()
     {
-        const QList<ServoMotorRecord> motors{{"M-1", "AC220V"}, {"M-2", "AC220V"}, {"M-3", "AC380V"}};
+        const QList<ServoMotorRecord> motors{
+            {"M-1", "AC220V"}, {"M-2", "AC220V"}, {"M-3", "AC380V"}};
         SelResultDialog d(&motors);
         QCOMPARE(table(d)->rowCount(), 3);
         QCOMPARE(rowTexts(d, 1), (QStringList{"电机", "M-2", "1", ""}));
