@@ -220,7 +220,7 @@ bool MainWindow::askToLeave(const QString &saveFilter)
         return true;
     }
     if (ruleScreen) {
-        if (!ruleForm || ruleForm->selectionList.isEmpty() || ruleForm->selectionSaved)
+        if (!ruleForm || ruleForm->selectionRows.isEmpty() || ruleForm->selectionSaved)
             return true;
         const int choice = askSavePrompt();
         if (choice == 1)
