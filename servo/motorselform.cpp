@@ -100,6 +100,10 @@ void MotorSelForm::initMotorTable()
         "selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
     t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    t->setFont(font);
+    t->horizontalHeader()->setFont(font);
     t->setColumnCount(12);
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
