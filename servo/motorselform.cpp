@@ -282,52 +282,39 @@ void MotorSelForm::on_TBox_currentIndexChanged(int index)
     screenMotors();
 }
 
-// The range guards refuse a bound that would cross its partner and show the
-// old bound again; nothing changed, so nothing is screened.
-void MotorSelForm::on_minJR_valueChanged(double v)
+// A bound that would cross its partner is refused and the box shows the old
+// bound again; nothing changed, so nothing is screened. scale is the box's
+// unit in the rule's unit (kW to W for the power boxes).
+void MotorSelForm::takeBound(QDoubleSpinBox *box, double value, double partner, bool lower,
+                             double &bound, double scale)
 {
-    if (v > rules.maxjr) {
-        const QSignalBlocker block(ui->minJR);
-        ui->minJR->setValue(rules.minjr);
+    if (lower ? value > partner : value < partner) {
+        const QSignalBlocker block(box);
+        box->setValue(bound / scale);
         return;
     }
-    rules.minjr = v;
+    bound = value;
     screenMotors();
+}
+
+void MotorSelForm::on_minJR_valueChanged(double v)
+{
+    takeBound(ui->minJR, v, rules.maxjr, true, rules.minjr, 1.0);
 }
 
 void MotorSelForm::on_maxJR_valueChanged(double v)
 {
-    if (v < rules.minjr) {
-        const QSignalBlocker block(ui->maxJR);
-        ui->maxJR->setValue(rules.maxjr);
-        return;
-    }
-    rules.maxjr = v;
-    screenMotors();
+    takeBound(ui->maxJR, v, rules.minjr, false, rules.maxjr, 1.0);
 }
 
 void MotorSelForm::on_minpp_valueChanged(double v)
 {
-    const double w = v * 1000.0;
-    if (w > rules.maxp) {
-        const QSignalBlocker block(ui->minpp);
-        ui->minpp->setValue(rules.minp / 1000.0);
-        return;
-    }
-    rules.minp = w;
-    screenMotors();
+    takeBound(ui->minpp, v * 1000.0, rules.maxp, true, rules.minp, 1000.0);
 }
 
 void MotorSelForm::on_maxpp_valueChanged(double v)
 {
-    const double w = v * 1000.0;
-    if (w < rules.minp) {
-        const QSignalBlocker block(ui->maxpp);
-        ui->maxpp->setValue(rules.maxp / 1000.0);
-        return;
-    }
-    rules.maxp = w;
-    screenMotors();
+    takeBound(ui->maxpp, v * 1000.0, rules.minp, false, rules.maxp, 1000.0);
 }
 
 // Every rule but the torque level back to its default, in the rules and the

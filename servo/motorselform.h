@@ -12,6 +12,7 @@
 
 class MotorDatabase;
 class QComboBox;
+class QDoubleSpinBox;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -78,6 +79,8 @@ private:
     void refillTextBoxes();
     void showChosenMotor(const QString &ratioText, const ServoMotorRecord &motor);
     void clearChosenMotor();
+    void takeBound(QDoubleSpinBox *box, double value, double partner, bool lower,
+                   double &bound, double scale);
 
     Ui::MotorSelForm *ui;
     MotorDatabase *motorDb;
