@@ -11,11 +11,6 @@ QString ruleKey(int axis, const char *name)
     return QStringLiteral("selScr%1/%2").arg(axis).arg(QLatin1String(name));
 }
 
-QString fixed3(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
 bool textRulePasses(const QString &rule, const ServoMotorRecord &row, int column)
 {
     return rule.isEmpty() || rule == row.value(column);
@@ -140,11 +135,11 @@ void writeScreenRules(ProjectMap *map, int axis, const ScreenRules &rules)
     map->insert(ruleKey(axis, "flstr"), rules.flstr);
     map->insert(ruleKey(axis, "encostr"), rules.encostr);
     map->insert(ruleKey(axis, "bandstr"), rules.bandstr);
-    map->insert(ruleKey(axis, "Tclass"), fixed3(rules.Tclass));
-    map->insert(ruleKey(axis, "minp"), fixed3(rules.minp));
-    map->insert(ruleKey(axis, "maxp"), fixed3(rules.maxp));
-    map->insert(ruleKey(axis, "minjr"), fixed3(rules.minjr));
-    map->insert(ruleKey(axis, "maxjr"), fixed3(rules.maxjr));
+    map->insert(ruleKey(axis, "Tclass"), projectNumberText(rules.Tclass, NumberStyle::Fixed3));
+    map->insert(ruleKey(axis, "minp"), projectNumberText(rules.minp, NumberStyle::Fixed3));
+    map->insert(ruleKey(axis, "maxp"), projectNumberText(rules.maxp, NumberStyle::Fixed3));
+    map->insert(ruleKey(axis, "minjr"), projectNumberText(rules.minjr, NumberStyle::Fixed3));
+    map->insert(ruleKey(axis, "maxjr"), projectNumberText(rules.maxjr, NumberStyle::Fixed3));
 }
 
 ScreenRules readScreenRules(const ProjectMap &map, int axis)
