@@ -390,6 +390,22 @@ private slots:
         QCOMPARE(edit(d, "lineEdit_1")->text(), QString("0.5"));
     }
 
+    void pressBesideFieldFinishesEditing()
+    {
+        CalcuRRDia d(db);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QLineEdit* e = edit(d, "lineEdit_2");
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, "1500");
+        QCOMPARE(d.inputValues[2], 0.0);
+        QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() - 5, d.height() - 5));
+        QCOMPARE(d.inputValues[2], 1500.0);
+        QVERIFY(!isRed(e));
+    }
+
     void fitsTheScreen()
     {
         CalcuRRDia d(db);
