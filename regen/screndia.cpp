@@ -4,7 +4,6 @@
 #include "motordb/motordatabase.h"
 #include "toolkit/textindialog.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -26,13 +25,6 @@ int secondColumn(int mode)
     case 2: return 11;
     default: return 3;
     }
-}
-
-QIcon addIcon()
-{
-    // Without its picture the borderless button would be invisible.
-    const QString path = QStringLiteral(":/rec/add1.png");
-    return QIcon(QFile::exists(path) ? path : QStringLiteral(":/rec/add.png"));
 }
 
 } // namespace
@@ -114,7 +106,7 @@ void ScrenDia::fillPickTable()
                                  QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
         return;
     }
-    const QIcon icon = addIcon();
+    const QIcon icon(QStringLiteral(":/rec/add1.png"));
     const int second = secondColumn(mode);
     for (int i = 0; i < foundRows.size(); ++i) {
         const QStringList& row = foundRows.at(i);
