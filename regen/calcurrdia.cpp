@@ -93,27 +93,27 @@ bool CalcuRRDia::validateInputs()
     switch (ui->comboBox_4->currentIndex()) {
     case Servo:
         return checkFields({1, 2, 3, 4});
-    case Linear: {
-        const bool ok = checkFields({5, 6, 7});
-        if (!ok || motorRow.isEmpty()) {
-            driveValid = false;
-            return false;
-        }
-        chooseDrive(Regen::linearDriveChoice(motorRow, inputValues[5]));
-        return true;
-    }
-    case DirectDrive: {
-        const bool ok = checkFields({10, 11, 12});
-        if (!ok || motorRow.isEmpty()) {
-            driveValid = false;
-            return false;
-        }
-        chooseDrive(Regen::ddrDriveChoice(motorRow, inputValues[10]));
-        return true;
-    }
+    case Linear:
+    case DirectDrive:
+        return validateMotorPage();
     default:
         return true;
     }
+}
+
+// The page's three inputs and a picked motor; then the drive that motor calls
+// for at the page's speed.
+bool CalcuRRDia::validateMotorPage()
+{
+    const bool linear = ui->comboBox_4->currentIndex() == Linear;
+    const bool ok = linear ? checkFields({5, 6, 7}) : checkFields({10, 11, 12});
+    if (!ok || motorRow.isEmpty()) {
+        driveValid = false;
+        return false;
+    }
+    chooseDrive(linear ? Regen::linearDriveChoice(motorRow, inputValues[5])
+                       : Regen::ddrDriveChoice(motorRow, inputValues[10]));
+    return true;
 }
 
 // A motor whose voltage and drive power have no catalogue row has no drive to

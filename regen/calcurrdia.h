@@ -81,6 +81,7 @@ private slots:
 private:
     void commitField(int index);
     bool checkFields(std::initializer_list<int> indexes);
+    bool validateMotorPage();
     void chooseDrive(const Regen::DriveChoice& choice);
     void runInertiaCalculator(int index);
     void searchMotor(int kind);

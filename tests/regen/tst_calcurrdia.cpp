@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-#include "motordb/motordatabase.h"
+#include "motorfixture.h"
 #include "regen/calcurrdia.h"
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
@@ -14,17 +14,9 @@
 using TestInput::isRed;
 using TestInput::typeInto;
 
-namespace {
+using MotorFixture::row;
 
-QStringList row(int size, std::initializer_list<std::pair<int, QString>> cells)
-{
-    QStringList r;
-    for (int i = 0; i < size; ++i)
-        r << QString();
-    for (const auto& c : cells)
-        r[c.first] = c.second;
-    return r;
-}
+namespace {
 
 const QStringList inputNames{"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEdit_4",
                              "lineEdit_5", "lineEdit_6", "lineEdit_7", "lineEdit_10",
@@ -111,9 +103,7 @@ private:
 private slots:
     void initTestCase()
     {
-        for (int i = 0; i < 3; ++i)
-            QTest::ignoreMessage(QtDebugMsg, "readonly error");
-        db = new MotorDatabase(QString());
+        db = MotorFixture::emptyDatabase();
         db->servoMotors = {row(12, {{0, "SX-0401"}, {3, "5"}})};
         // coil mass [6], bus-type drive [16], low-voltage top speed [20]
         db->linearMotors = {

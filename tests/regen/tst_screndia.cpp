@@ -5,21 +5,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "motordb/motordatabase.h"
+#include "motorfixture.h"
 #include "regen/screndia.h"
 #include "support/modalscript.h"
 
-namespace {
+using MotorFixture::row;
 
-QStringList row(int size, std::initializer_list<std::pair<int, QString>> cells)
-{
-    QStringList r;
-    for (int i = 0; i < size; ++i)
-        r << QString();
-    for (const auto& c : cells)
-        r[c.first] = c.second;
-    return r;
-}
+namespace {
 
 // A small catalogue whose first rows are real motors: nothing may skip them.
 void fillFixture(MotorDatabase& db)
@@ -84,10 +76,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QTest::ignoreMessage(QtDebugMsg, "readonly error");
-        QTest::ignoreMessage(QtDebugMsg, "readonly error");
-        QTest::ignoreMessage(QtDebugMsg, "readonly error");
-        db = new MotorDatabase(QString());
+        db = MotorFixture::emptyDatabase();
         fillFixture(*db);
     }
     void cleanupTestCase() { delete db; }
