@@ -51,7 +51,6 @@ public:
     JCalculateDialog* inertiaDialog = nullptr;
     ProfileCharts* charts = nullptr;
 
-    Ui::DDRForm* form() const { return ui; }
     bool checkInputs();
 
 public slots:

@@ -46,8 +46,6 @@ public:
     QString regenPower = QStringLiteral("N/A");
     QString driveModel;
 
-    Ui::ddrSevDia* form() const { return ui; }
-
 private slots:
     void on_okBtn_clicked();
     void on_noBtn_clicked();
