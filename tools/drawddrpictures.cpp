@@ -1,5 +1,5 @@
 // Pictures of the direct-drive calculator: the load on a direct-drive rotary
-// motor, the candidate table's add button and the inertia calculator button.
+// motor and the inertia calculator button.
 // Usage: drawddrpictures <rec dir>
 #include "sketchstyle.h"
 
@@ -53,16 +53,6 @@ void ddrLoad(QPainter& p)
     p.drawLine(QPointF(40, 124), QPointF(108, 124));
 }
 
-void addIcon(QPainter& p)
-{
-    p.setPen(QPen(QColor(40, 130, 70), 1.5));
-    p.setBrush(QColor(76, 175, 100));
-    p.drawEllipse(QPointF(16, 16), 13, 13);
-    setLine(p, Qt::white, 3.2);
-    p.drawLine(QPointF(16, 9), QPointF(16, 23));
-    p.drawLine(QPointF(9, 16), QPointF(23, 16));
-}
-
 void calculatorIcon(QPainter& p)
 {
     setInk(p, 2);
@@ -88,7 +78,6 @@ int main(int argc, char** argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = save(drawn(canvas(350, 170), ddrLoad), dir, QStringLiteral("ddrload.png"));
-    ok = save(drawn(canvas(32, 32, Qt::transparent), addIcon), dir, QStringLiteral("add1.png")) && ok;
     ok = save(drawn(canvas(48, 48, Qt::transparent), calculatorIcon), dir,
               QStringLiteral("calculate.png")) && ok;
     return ok ? 0 : 1;
