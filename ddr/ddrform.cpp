@@ -333,8 +333,9 @@ void DDRForm::mousePressEvent(QMouseEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(focusWidget());
     if (!edit || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
         return;
-    const QPoint at = mapFromGlobal(QCursor::pos());
-    if (!edit->geometry().contains(at))
+    // The press point in the form, compared with the field's rectangle as the
+    // field reports it.
+    if (!edit->geometry().contains(event->pos()))
         edit->clearFocus();
 }
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "results/pdfdia.h"
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
+#include "toolkit/mychartview.h"
 
 using TestInput::isRed;
 
@@ -100,8 +102,10 @@ private slots:
     void speedCapShowsCapAndExactZero();
     void speedUnitsAndPairedFields();
     void distanceTriangleIgnoresConstantTime();
+    void readoutAtThePointersTime();
     void inertiaCalculatorClosedKeepsMass();
     void refusalsAndEmptyScreening();
+    void pressOnBackgroundCommits();
     void resetKeepsSelections();
     void selectionsKeepTheirPicturesAndFreeNames();
     void dataSheetOfAcceptedSelection();
@@ -251,6 +255,26 @@ void TestDdrForm::distanceTriangleIgnoresConstantTime()
     QCOMPARE(text(form.get(), "t0_2"), QStringLiteral("1.2"));
 }
 
+void TestDdrForm::readoutAtThePointersTime()
+{
+    typeSpeedCase(form.get());
+    auto* view = form->findChild<MyChartView*>(QStringLiteral("graphicsView"));
+    auto label = [&](const char* name) { return form->findChild<QLabel*>(QLatin1String(name))->text(); };
+    emit view->mousein();
+    emit view->mouseposinWidget(QPointF(300, 120), QPointF(1.004, 0));
+    QCOMPARE(label("t"), QStringLiteral("t:1[s]"));
+    QCOMPARE(label("v"), QStringLiteral("v:180[°/s]"));
+    QCOMPARE(label("f"), QStringLiteral("T:1[Nm]"));
+    // Just after the step into braking: the torque of that sample, not of the
+    // one before it in the list (the step puts two points at 2 s).
+    emit view->mouseposinWidget(QPointF(500, 120), QPointF(2.006, 0));
+    QCOMPARE(label("t"), QStringLiteral("t:2.010[s]"));
+    QCOMPARE(label("f"), QStringLiteral("T:-2.9[Nm]"));
+    QVERIFY(form->findChild<QWidget*>(QStringLiteral("widget_3"))->isVisible());
+    emit view->mouseposinWidget(QPointF(700, 120), QPointF(2.999, 0));
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("widget_3"))->isVisible());
+}
+
 void TestDdrForm::inertiaCalculatorClosedKeepsMass()
 {
     typeSpeedCase(form.get());
@@ -284,6 +308,23 @@ void TestDdrForm::refusalsAndEmptyScreening()
     // The load alone: T = 1.25 × 6.283188 × 0.5; RMS counts it over t_a + t_v.
     QCOMPARE(text(form.get(), "tmres"), QStringLiteral("3.927"));
     QCOMPARE(text(form.get(), "trmsres"), QStringLiteral("3.779"));
+}
+
+void TestDdrForm::pressOnBackgroundCommits()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* mass = edit(form.get(), 10);
+    mass->setFocus();
+    mass->selectAll();
+    QTest::keyClicks(mass, "7");
+    const QPoint gap(395, 400); // between the input group and the chart
+    QTest::mouseClick(form.get(), Qt::MiddleButton, Qt::NoModifier, gap);
+    QVERIFY(mass->hasFocus());
+    QCOMPARE(form->inputValues[10], 0.0);
+    QTest::mouseClick(form.get(), Qt::LeftButton, Qt::NoModifier, gap);
+    QVERIFY(!mass->hasFocus());
+    QCOMPARE(form->inputValues[10], 7.0);
 }
 
 void TestDdrForm::resetKeepsSelections()
@@ -474,6 +515,7 @@ void TestDdrForm::fitsTheWindow()
     if (!shots.isEmpty()) {
         typeSpeedCase(form.get());
         stack->setCurrentIndex(0);
+        QTest::qWait(50); // let the chart lay out its new labels
         form->grab().save(shots + "/ddr_page0.png");
         TestInput::pressButton(form.get(), "NextBtn");
         form->grab().save(shots + "/ddr_page1.png");
