@@ -49,7 +49,8 @@ Profile solveProfile(const ProfileInput& in)
             p.capped = true;
         }
         p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
-        p.constantTime = (p.rotationAngle - p.accelTime * p.acceleration * p.accelTime) / p.maxSpeed;
+        p.constantTime =
+            (p.rotationAngle - p.accelTime * p.acceleration * p.accelTime) / p.maxSpeed;
         // At the cap the difference is rounding noise; a "-0" or 2e-16 s
         // constant phase would add corner points and a negative time.
         if (p.capped || p.constantTime < 1e-9)
@@ -194,10 +195,10 @@ MotorTerms motorTerms(const DdrMotorRecord& m, const Profile& p)
 QString marginText(const DdrMotorRecord& motor, const Profile& p)
 {
     const MotorTerms t = motorTerms(motor, p);
-    const double rms = std::sqrt((p.accelTime * std::pow(t.bearing + t.accel, 2)
-                                  + p.constantTime * t.accel * t.accel
-                                  + p.decelTime * std::pow(t.decel - t.bearing, 2))
-                                 / (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+    const double rms = std::sqrt((p.accelTime * std::pow(t.bearing + t.accel, 2) +
+                                  p.constantTime * t.accel * t.accel +
+                                  p.decelTime * std::pow(t.decel - t.bearing, 2)) /
+                                 (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
     const double margin = (cellNumber(motor, 1) / rms - 1) * 100;
     if (!std::isfinite(margin))
         return QStringLiteral("N/A");
@@ -211,10 +212,10 @@ Torques motorTorques(const DdrMotorRecord& motor, const Profile& p)
     Torques out;
     out.peak = t.bearing + t.accel + p.frictionTorque;
     const double dec = p.frictionTorque - t.decel + t.bearing;
-    out.rms = std::sqrt((p.accelTime * out.peak * out.peak
-                         + p.constantTime * p.frictionTorque * p.frictionTorque
-                         + p.decelTime * dec * dec)
-                        / (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+    out.rms =
+        std::sqrt((p.accelTime * out.peak * out.peak +
+                   p.constantTime * p.frictionTorque * p.frictionTorque + p.decelTime * dec * dec) /
+                  (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
     return out;
 }
 
@@ -223,9 +224,9 @@ Torques loadOnlyTorques(const Profile& p)
     Torques out;
     out.peak = p.safetyFactor * p.accelRad * p.loadInertia;
     const double dec = p.safetyFactor * p.decelRad * p.loadInertia;
-    out.rms = std::sqrt((p.decelTime * dec * dec + p.accelTime * out.peak * out.peak
-                         + p.constantTime * out.peak * out.peak)
-                        / (p.decelTime + p.accelTime + p.constantTime + p.dwellTime));
+    out.rms = std::sqrt((p.decelTime * dec * dec + p.accelTime * out.peak * out.peak +
+                         p.constantTime * out.peak * out.peak) /
+                        (p.decelTime + p.accelTime + p.constantTime + p.dwellTime));
     return out;
 }
 
@@ -305,14 +306,22 @@ struct PieceSlot
 PieceSlot slotOf(CableOption option)
 {
     switch (option) {
-    case CableOption::EncoderLength: return {1, &lengthPieces, 3};
-    case CableOption::EncoderBrand: return {2, &brandPieces, 3};
-    case CableOption::EncoderType: return {3, &encoderTypePieces, 2};
-    case CableOption::EncoderSpecial: return {5, &specialPieces, 2};
-    case CableOption::PowerLength: return {1, &lengthPieces, 4};
-    case CableOption::PowerBrand: return {2, &brandPieces, 3};
-    case CableOption::PowerRing: return {3, &ringPieces, 2};
-    case CableOption::PowerSpecial: return {4, &specialPieces, 2};
+    case CableOption::EncoderLength:
+        return {1, &lengthPieces, 3};
+    case CableOption::EncoderBrand:
+        return {2, &brandPieces, 3};
+    case CableOption::EncoderType:
+        return {3, &encoderTypePieces, 2};
+    case CableOption::EncoderSpecial:
+        return {5, &specialPieces, 2};
+    case CableOption::PowerLength:
+        return {1, &lengthPieces, 4};
+    case CableOption::PowerBrand:
+        return {2, &brandPieces, 3};
+    case CableOption::PowerRing:
+        return {3, &ringPieces, 2};
+    case CableOption::PowerSpecial:
+        return {4, &specialPieces, 2};
     }
     return {0, &lengthPieces, 0};
 }
@@ -321,8 +330,8 @@ PieceSlot slotOf(CableOption option)
 
 QStringList initialEncoderPieces()
 {
-    return {"ECL", lengthPieces.at(0), brandPieces.at(0), encoderTypePieces.at(0), "-DD",
-            specialPieces.at(0)};
+    return {"ECL", lengthPieces.at(0), brandPieces.at(0), encoderTypePieces.at(0),
+            "-DD", specialPieces.at(0)};
 }
 
 QStringList initialPowerPieces()

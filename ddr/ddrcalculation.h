@@ -27,12 +27,12 @@ double rotarySpeedUnitFactor(int index);
 // The committed inputs of the active mode.
 struct ProfileInput
 {
-    bool speedMode = true;  // speed and acceleration known; else angle and phase times
-    bool triangle = false;  // distance mode only
-    double angle = 0;       // θ
-    double speed = 0;       // ω, speed mode
-    double acceleration = 0;// α, speed mode
-    double accelTime = 0;   // distance mode
+    bool speedMode = true;   // speed and acceleration known; else angle and phase times
+    bool triangle = false;   // distance mode only
+    double angle = 0;        // θ
+    double speed = 0;        // ω, speed mode
+    double acceleration = 0; // α, speed mode
+    double accelTime = 0;    // distance mode
     double constantTime = 0;
     double decelTime = 0;
     double dwellTime = 0;
@@ -47,7 +47,7 @@ struct Profile
     double rotationAngle = 0;
     double maxSpeed = 0;
     double speedCap = 0;
-    bool capped = false;  // the speed mode's top speed was lowered to the cap
+    bool capped = false; // the speed mode's top speed was lowered to the cap
     double acceleration = 0;
     double deceleration = 0;
     double accelTime = 0;
@@ -129,8 +129,16 @@ Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
                      const QStringList& driveRow);
 
 // Cable order codes: one piece per position, joined without separator.
-enum class CableOption { EncoderLength, EncoderBrand, EncoderType, EncoderSpecial,
-                         PowerLength, PowerBrand, PowerRing, PowerSpecial };
+enum class CableOption {
+    EncoderLength,
+    EncoderBrand,
+    EncoderType,
+    EncoderSpecial,
+    PowerLength,
+    PowerBrand,
+    PowerRing,
+    PowerSpecial
+};
 QStringList initialEncoderPieces();
 QStringList initialPowerPieces();
 // Writes the option's piece for the item into the pieces; an item outside

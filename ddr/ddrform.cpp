@@ -30,8 +30,8 @@ const double Max = 999999.99;
 const double kgm2ToKgcm2 = 10000;
 
 const char* const tableHeadings[] = {
-    "驱动器选型", "电机型号", "电机转矩裕度", "连续转矩[Nm]", "最大转矩[Nm]", "持续电流[A]",
-    "峰值电流[A]", "最高转速[rpm]", "转动惯量[kg·m²]", "外形尺寸(mm)\n(外径×高度)"};
+    "驱动器选型",  "电机型号",    "电机转矩裕度",  "连续转矩[Nm]",    "最大转矩[Nm]",
+    "持续电流[A]", "峰值电流[A]", "最高转速[rpm]", "转动惯量[kg·m²]", "外形尺寸(mm)\n(外径×高度)"};
 const int tableWidths[] = {80, 140, 100, 100, 100, 100, 100, 100, 100, 100};
 
 // Inputs checked in each mode; input 6 only for a trapezoid.
@@ -102,7 +102,14 @@ void DDRForm::buildFields()
 {
     fields.bind(inputValues, unitFactors, commitGuards);
     fields.setNormalStyle(normalEditStyle);
-    const struct { int index; QLineEdit* edit; UnitFactorFn unit; double min; double max; } table[] = {
+    const struct
+    {
+        int index;
+        QLineEdit* edit;
+        UnitFactorFn unit;
+        double min;
+        double max;
+    } table[] = {
         {1, ui->lineEdit_1, nullptr, 0.001, Max},
         {2, ui->lineEdit_2, rotarySpeedUnitFactor, 0.001, Max},
         {3, ui->lineEdit_3, rotarySpeedUnitFactor, 0.001, Max},
@@ -126,11 +133,16 @@ void DDRForm::buildFields()
 static int twinOf(int index)
 {
     switch (index) {
-    case 8: return 12;
-    case 12: return 8;
-    case 9: return 13;
-    case 13: return 9;
-    default: return 0;
+    case 8:
+        return 12;
+    case 12:
+        return 8;
+    case 9:
+        return 13;
+    case 13:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -223,22 +235,72 @@ void DDRForm::calculateProfile()
     ui->trmsres->clear();
 }
 
-void DDRForm::on_v_RBox_currentIndexChanged(int index) { fields.changeUnit(2, index); setEditNumber(inputValues[2] * unitFactors[2], ui->lineEdit_2); }
-void DDRForm::on_a_RBox_currentIndexChanged(int index) { fields.changeUnit(3, index); setEditNumber(inputValues[3] * unitFactors[3], ui->lineEdit_3); }
-void DDRForm::on_lineEdit_1_editingFinished() { commitField(1); }
-void DDRForm::on_lineEdit_2_editingFinished() { commitField(2); }
-void DDRForm::on_lineEdit_3_editingFinished() { commitField(3); }
-void DDRForm::on_lineEdit_4_editingFinished() { commitField(4); }
-void DDRForm::on_lineEdit_5_editingFinished() { commitField(5); }
-void DDRForm::on_lineEdit_6_editingFinished() { commitField(6); }
-void DDRForm::on_lineEdit_7_editingFinished() { commitField(7); }
-void DDRForm::on_lineEdit_8_editingFinished() { commitField(8); }
-void DDRForm::on_lineEdit_9_editingFinished() { commitField(9); }
-void DDRForm::on_lineEdit_10_editingFinished() { commitField(10); }
-void DDRForm::on_lineEdit_11_editingFinished() { commitField(11); }
-void DDRForm::on_lineEdit_12_editingFinished() { commitField(12); }
-void DDRForm::on_lineEdit_13_editingFinished() { commitField(13); }
-void DDRForm::on_lineEdit_14_editingFinished() { commitField(14); }
+void DDRForm::on_v_RBox_currentIndexChanged(int index)
+{
+    fields.changeUnit(2, index);
+    setEditNumber(inputValues[2] * unitFactors[2], ui->lineEdit_2);
+}
+void DDRForm::on_a_RBox_currentIndexChanged(int index)
+{
+    fields.changeUnit(3, index);
+    setEditNumber(inputValues[3] * unitFactors[3], ui->lineEdit_3);
+}
+void DDRForm::on_lineEdit_1_editingFinished()
+{
+    commitField(1);
+}
+void DDRForm::on_lineEdit_2_editingFinished()
+{
+    commitField(2);
+}
+void DDRForm::on_lineEdit_3_editingFinished()
+{
+    commitField(3);
+}
+void DDRForm::on_lineEdit_4_editingFinished()
+{
+    commitField(4);
+}
+void DDRForm::on_lineEdit_5_editingFinished()
+{
+    commitField(5);
+}
+void DDRForm::on_lineEdit_6_editingFinished()
+{
+    commitField(6);
+}
+void DDRForm::on_lineEdit_7_editingFinished()
+{
+    commitField(7);
+}
+void DDRForm::on_lineEdit_8_editingFinished()
+{
+    commitField(8);
+}
+void DDRForm::on_lineEdit_9_editingFinished()
+{
+    commitField(9);
+}
+void DDRForm::on_lineEdit_10_editingFinished()
+{
+    commitField(10);
+}
+void DDRForm::on_lineEdit_11_editingFinished()
+{
+    commitField(11);
+}
+void DDRForm::on_lineEdit_12_editingFinished()
+{
+    commitField(12);
+}
+void DDRForm::on_lineEdit_13_editingFinished()
+{
+    commitField(13);
+}
+void DDRForm::on_lineEdit_14_editingFinished()
+{
+    commitField(14);
+}
 
 void DDRForm::on_movemBox_currentIndexChanged(int index)
 {
@@ -344,7 +406,8 @@ void DDRForm::mousePressEvent(QMouseEvent* event)
 void DDRForm::initMotorTable()
 {
     QTableWidget* t = ui->tableWidget;
-    t->setStyleSheet(QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
     t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
     t->setColumnCount(10);
@@ -366,7 +429,8 @@ void DDRForm::initMotorTable()
 
 void DDRForm::screenMotors()
 {
-    candidates = DdrCalc::screenMotors(motorDb ? motorDb->ddrMotors : QList<DdrMotorRecord>(), profile);
+    candidates =
+        DdrCalc::screenMotors(motorDb ? motorDb->ddrMotors : QList<DdrMotorRecord>(), profile);
     fillMotorTable();
 }
 
@@ -388,8 +452,11 @@ void DDRForm::fillMotorTable()
     }
     for (int i = 0; i < candidates.size(); ++i) {
         const DdrMotorRecord& m = candidates.at(i);
-        const QStringList texts = {m.value(0), marginText(m, profile), m.value(1), m.value(2),
-                                   m.value(3), m.value(4), m.value(5), m.value(6), m.value(9)};
+        const QStringList texts = {m.value(0), marginText(m, profile),
+                                   m.value(1), m.value(2),
+                                   m.value(3), m.value(4),
+                                   m.value(5), m.value(6),
+                                   m.value(9)};
         for (int c = 0; c < texts.size(); ++c) {
             auto* item = new QTableWidgetItem(texts.at(c));
             item->setTextAlignment(Qt::AlignCenter);
@@ -454,7 +521,8 @@ void DDRForm::addSevro()
     QList<int> numbers;
     for (SelectionDialog* d : ddrSelections) {
         auto* kept = static_cast<ddrSevDia*>(d);
-        names << kept->selectionResult.value(DdrSelection::Name, selectionName(kept->selectionNumber));
+        names << kept->selectionResult.value(DdrSelection::Name,
+                                             selectionName(kept->selectionNumber));
         numbers << kept->selectionNumber;
     }
     const int n = lowestFreeSelectionNumber(names);
@@ -474,7 +542,8 @@ void DDRForm::on_lookSelBtn_clicked()
 {
     const SelectionDialogs before = ddrSelections;
     const ReportPictures picturesBefore = reportPictures;
-    auto* list = new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
+    auto* list =
+        new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
     list->exec();
     ddrSelections = list->ddrSelections;
     if (list->reportPictures.size() == ddrSelections.size()) {
@@ -521,19 +590,24 @@ void DDRForm::initDataSheet()
     t->setSpan(0, 2, 1, 2);
     t->setSpan(9, 2, 1, 2);
 
-    const struct { int row; int column; const char* text; } labels[] = {
-        {0, 0, "计算条件"}, {1, 0, "外加负载质量(kg)"}, {2, 0, "总惯量(kg·cm²)"}, {3, 0, "安全系数"},
-        {4, 0, "行程(°)"}, {5, 0, "速度(°/s)"}, {6, 0, "加速度(°/s²)"}, {7, 0, "停止时间(s)"},
-        {8, 0, "总时间(s)"},
-        {11, 0, "计算结果"}, {12, 0, "等效扭矩(Nm)"}, {13, 0, "加速段扭矩(Nm)"}, {14, 0, "所需扭矩(Nm)"},
-        {15, 0, "最大转速(rpm)"}, {16, 0, "最大角加速度(rad/s²)"}, {17, 0, "惯量比"},
-        {18, 0, "再生电阻计算"}, {19, 0, "电阻(Ω)"}, {20, 0, "功率(W)"}, {21, 0, "驱动电压(V)"},
-        {0, 2, "马达信息"}, {1, 2, "马达型号"}, {2, 2, "马达规格(mm)"}, {3, 2, "连续转矩(Nm)"},
-        {4, 2, "最大转矩(Nm)"}, {5, 2, "持续电流(Arms)"}, {6, 2, "峰值电流(Arms)"},
-        {7, 2, "转子惯量(kg·cm²)"},
-        {9, 2, "驱动器信息"}, {10, 2, "驱动器型号"}, {11, 2, "额定电压"}, {12, 2, "额定功率(W)"},
-        {13, 2, "持续电流(Arms)"}, {14, 2, "峰值电流(Arms)"}, {15, 2, "编码器线型号"},
-        {16, 2, "动力线型号"}};
+    const struct
+    {
+        int row;
+        int column;
+        const char* text;
+    } labels[] = {
+        {0, 0, "计算条件"},         {1, 0, "外加负载质量(kg)"}, {2, 0, "总惯量(kg·cm²)"},
+        {3, 0, "安全系数"},         {4, 0, "行程(°)"},          {5, 0, "速度(°/s)"},
+        {6, 0, "加速度(°/s²)"},     {7, 0, "停止时间(s)"},      {8, 0, "总时间(s)"},
+        {11, 0, "计算结果"},        {12, 0, "等效扭矩(Nm)"},    {13, 0, "加速段扭矩(Nm)"},
+        {14, 0, "所需扭矩(Nm)"},    {15, 0, "最大转速(rpm)"},   {16, 0, "最大角加速度(rad/s²)"},
+        {17, 0, "惯量比"},          {18, 0, "再生电阻计算"},    {19, 0, "电阻(Ω)"},
+        {20, 0, "功率(W)"},         {21, 0, "驱动电压(V)"},     {0, 2, "马达信息"},
+        {1, 2, "马达型号"},         {2, 2, "马达规格(mm)"},     {3, 2, "连续转矩(Nm)"},
+        {4, 2, "最大转矩(Nm)"},     {5, 2, "持续电流(Arms)"},   {6, 2, "峰值电流(Arms)"},
+        {7, 2, "转子惯量(kg·cm²)"}, {9, 2, "驱动器信息"},       {10, 2, "驱动器型号"},
+        {11, 2, "额定电压"},        {12, 2, "额定功率(W)"},     {13, 2, "持续电流(Arms)"},
+        {14, 2, "峰值电流(Arms)"},  {15, 2, "编码器线型号"},    {16, 2, "动力线型号"}};
     for (const auto& l : labels)
         setSheetText(l.row, l.column, QString::fromUtf8(l.text));
 }
@@ -548,7 +622,8 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
 
     if (!ui->stBtn->isChecked()) {
         const char* labels[] = {"行程(°)", "速度(°/s)", "加速度(°/s²)", "停止时间(s)", "总时间(s)"};
-        const double values[] = {p.rotationAngle, p.maxSpeed, p.acceleration, p.dwellTime, p.cycleTime};
+        const double values[] = {p.rotationAngle, p.maxSpeed, p.acceleration, p.dwellTime,
+                                 p.cycleTime};
         for (int k = 0; k < 5; ++k) {
             setSheetText(4 + k, 0, QString::fromUtf8(labels[k]));
             setSheetText(4 + k, 1, formatNumber(values[k], 3));
@@ -556,10 +631,10 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
         delete ui->motordataTable->takeItem(9, 0);
         delete ui->motordataTable->takeItem(9, 1);
     } else {
-        const char* labels[] = {"运动距离(°)", "加速时间(s)", "匀速时间(s)", "减速时间(s)",
-                                "停止时间(s)", "总时间(s)"};
-        const double values[] = {p.rotationAngle, p.accelTime, p.constantTime, p.decelTime,
-                                 p.dwellTime, p.cycleTime};
+        const char* labels[] = {"运动距离(°)", "加速时间(s)", "匀速时间(s)",
+                                "减速时间(s)", "停止时间(s)", "总时间(s)"};
+        const double values[] = {p.rotationAngle, p.accelTime, p.constantTime,
+                                 p.decelTime,     p.dwellTime, p.cycleTime};
         for (int k = 0; k < 6; ++k) {
             setSheetText(4 + k, 0, QString::fromUtf8(labels[k]));
             setSheetText(4 + k, 1, formatNumber(values[k], 3));

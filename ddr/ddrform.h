@@ -47,7 +47,7 @@ public:
     ReportPictures reportPictures;  // picture i belongs to selection i
     double peakTorque = 0;
     double rmsTorque = 0;
-    bool selectionsSaved = false;   // the last selection list wrote a file
+    bool selectionsSaved = false; // the last selection list wrote a file
     JCalculateDialog* inertiaDialog = nullptr;
     ProfileCharts* charts = nullptr;
 

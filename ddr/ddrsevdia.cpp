@@ -93,17 +93,30 @@ void ddrSevDia::showPowerCode()
     ui->powEdit->setText(joinCode(powerCablePieces));
 }
 
+void ddrSevDia::changeCable(CableOption option, int item)
+{
+    const bool encoder =
+        option == CableOption::EncoderLength || option == CableOption::EncoderBrand ||
+        option == CableOption::EncoderType || option == CableOption::EncoderSpecial;
+    setCablePiece(encoder ? encoderCablePieces : powerCablePieces, option, item);
+    if (encoder)
+        showEncoderCode();
+    else
+        showPowerCode();
+}
+
 void ddrSevDia::on_okBtn_clicked()
 {
     const QString quantity = ui->motorNum->text();
     selectionResult.clear();
-    selectionResult << ui->motor->text() << quantity << ui->motorRemark->text()
-                    << ui->servo->text() << quantity << ui->servoRemark->text()
-                    << ui->encoEdit->text() << quantity << ui->encoRemark->text()
-                    << ui->powEdit->text() << quantity << ui->powRemark->text()
-                    << ui->name->text() << regenResistance << regenPower << ui->sevV->text()
-                    << (chosenDrive.isEmpty() ? notAvailable
-                                              : QStringLiteral("%1").arg(drivePowerOfModel(driveModel)));
+    selectionResult << ui->motor->text() << quantity << ui->motorRemark->text() << ui->servo->text()
+                    << quantity << ui->servoRemark->text() << ui->encoEdit->text() << quantity
+                    << ui->encoRemark->text() << ui->powEdit->text() << quantity
+                    << ui->powRemark->text() << ui->name->text() << regenResistance << regenPower
+                    << ui->sevV->text()
+                    << (chosenDrive.isEmpty()
+                            ? notAvailable
+                            : QStringLiteral("%1").arg(drivePowerOfModel(driveModel)));
     accepted = true;
     close();
 }
@@ -116,50 +129,42 @@ void ddrSevDia::on_noBtn_clicked()
 
 void ddrSevDia::on_comboBox_4_currentIndexChanged(int index)
 {
-    setCablePiece(encoderCablePieces, CableOption::EncoderBrand, index);
-    showEncoderCode();
+    changeCable(CableOption::EncoderBrand, index);
 }
 
 void ddrSevDia::on_comboBox_5_currentIndexChanged(int index)
 {
-    setCablePiece(encoderCablePieces, CableOption::EncoderLength, index);
-    showEncoderCode();
+    changeCable(CableOption::EncoderLength, index);
 }
 
 void ddrSevDia::on_comboBox_3_currentIndexChanged(int index)
 {
-    setCablePiece(encoderCablePieces, CableOption::EncoderType, index);
-    showEncoderCode();
+    changeCable(CableOption::EncoderType, index);
 }
 
 void ddrSevDia::on_comboBox_9_currentIndexChanged(int index)
 {
-    setCablePiece(encoderCablePieces, CableOption::EncoderSpecial, index);
-    showEncoderCode();
+    changeCable(CableOption::EncoderSpecial, index);
 }
 
 void ddrSevDia::on_comboBox_7_currentIndexChanged(int index)
 {
-    setCablePiece(powerCablePieces, CableOption::PowerLength, index);
-    showPowerCode();
+    changeCable(CableOption::PowerLength, index);
 }
 
 void ddrSevDia::on_comboBox_6_currentIndexChanged(int index)
 {
-    setCablePiece(powerCablePieces, CableOption::PowerBrand, index);
-    showPowerCode();
+    changeCable(CableOption::PowerBrand, index);
 }
 
 void ddrSevDia::on_comboBox_8_currentIndexChanged(int index)
 {
-    setCablePiece(powerCablePieces, CableOption::PowerRing, index);
-    showPowerCode();
+    changeCable(CableOption::PowerRing, index);
 }
 
 void ddrSevDia::on_comboBox_10_currentIndexChanged(int index)
 {
-    setCablePiece(powerCablePieces, CableOption::PowerSpecial, index);
-    showPowerCode();
+    changeCable(CableOption::PowerSpecial, index);
 }
 
 void ddrSevDia::on_servoMode_currentIndexChanged(int index)
@@ -173,4 +178,6 @@ void ddrSevDia::on_servoMode_currentIndexChanged(int index)
         ui->servo->setText(driveModel);
 }
 
-void ddrSevDia::on_name_editingFinished() {}
+void ddrSevDia::on_name_editingFinished()
+{
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ddr/ddrcalculation.h"
 #include "motordb/motorrecords.h"
 #include "results/selectiondialog.h"
 
@@ -66,6 +67,8 @@ private:
     void updateRegenResult(const DdrMotionData& motion);
     void showEncoderCode();
     void showPowerCode();
+    // An option box moved: its piece changes and its cable's code is rewritten.
+    void changeCable(DdrCalc::CableOption option, int item);
 
     Ui::ddrSevDia* ui;
 };

@@ -79,6 +79,7 @@ int main(int argc, char** argv)
     const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = save(drawn(canvas(350, 170), ddrLoad), dir, QStringLiteral("ddrload.png"));
     ok = save(drawn(canvas(48, 48, Qt::transparent), calculatorIcon), dir,
-              QStringLiteral("calculate.png")) && ok;
+              QStringLiteral("calculate.png")) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -34,7 +34,7 @@ void TestDdrCalculation::profile_data()
 {
     QTest::addColumn<bool>("speedMode");
     QTest::addColumn<bool>("triangle");
-    QTest::addColumn<QVector<double>>("in"); // θ, ω or t_a, α or t_v, t_d
+    QTest::addColumn<QVector<double>>("in");  // θ, ω or t_a, α or t_v, t_d
     QTest::addColumn<QVector<double>>("out"); // ω, α_a, α_d, t_a, t_v, t_d, cycle
 
     QTest::newRow("speed mode trapezoid") << true << false << QVector<double>{360, 180, 360, 0}
@@ -43,8 +43,9 @@ void TestDdrCalculation::profile_data()
                                             << QVector<double>{180, 360, 360, 0.5, 0, 0.5, 1.2};
     QTest::newRow("distance trapezoid") << false << false << QVector<double>{360, 0.5, 1.5, 0.5}
                                         << QVector<double>{180, 360, 360, 0.5, 1.5, 0.5, 2.7};
-    QTest::newRow("distance triangle ignores t_v") << false << true << QVector<double>{360, 0.5, 1.5, 0.5}
-                                                   << QVector<double>{720, 1440, 1440, 0.5, 0, 0.5, 1.2};
+    QTest::newRow("distance triangle ignores t_v")
+        << false << true << QVector<double>{360, 0.5, 1.5, 0.5}
+        << QVector<double>{720, 1440, 1440, 0.5, 0, 0.5, 1.2};
     QTest::newRow("asymmetric triangle") << false << true << QVector<double>{90, 0.5, 0, 1.0}
                                          << QVector<double>{120, 240, 120, 0.5, 0, 1.0, 1.7};
 }
@@ -183,12 +184,24 @@ void TestDdrCalculation::voltageRuleAndDriveRow_data()
     QTest::addColumn<QString>("rated"); // empty: no row
     QTest::addColumn<QString>("peak");
 
-    QTest::newRow("below 250 keeps 220 V") << "VXD60-A100S" << 249.999 << "VXD60-A100S" << "7.6" << "17";
-    QTest::newRow("250 switches to 380 V") << "VXD60-A100S" << 250.0 << "VXD60-A100T" << "4.7" << "16.9";
-    QTest::newRow("other letter case matches") << "vxd60-a150s" << 0.0 << "vxd60-a150s" << "11.6" << "28";
-    QTest::newRow("10 characters get the letter") << "VXD60-A200" << 300.0 << "VXD60-A200T" << "8.4" << "24";
-    QTest::newRow("short model left") << "VXD60" << 300.0 << "VXD60" << "" << "";
-    QTest::newRow("no 380 V row for 400 W") << "VXD60-A040S" << 260.0 << "VXD60-A040T" << "" << "";
+    QTest::newRow("below 250 keeps 220 V") << "VXD60-A100S" << 249.999 << "VXD60-A100S"
+                                           << "7.6"
+                                           << "17";
+    QTest::newRow("250 switches to 380 V") << "VXD60-A100S" << 250.0 << "VXD60-A100T"
+                                           << "4.7"
+                                           << "16.9";
+    QTest::newRow("other letter case matches") << "vxd60-a150s" << 0.0 << "vxd60-a150s"
+                                               << "11.6"
+                                               << "28";
+    QTest::newRow("10 characters get the letter") << "VXD60-A200" << 300.0 << "VXD60-A200T"
+                                                  << "8.4"
+                                                  << "24";
+    QTest::newRow("short model left") << "VXD60" << 300.0 << "VXD60"
+                                      << ""
+                                      << "";
+    QTest::newRow("no 380 V row for 400 W") << "VXD60-A040S" << 260.0 << "VXD60-A040T"
+                                            << ""
+                                            << "";
 }
 
 void TestDdrCalculation::voltageRuleAndDriveRow()

@@ -57,7 +57,7 @@ void type(QWidget* form, int n, const QString& t)
 // 10 kg, 0.5 kg·m², 1 N·m.
 void typeSpeedCase(QWidget* form)
 {
-    const QList<QPair<int, QString>> entries = {{1, "360"}, {2, "180"}, {3, "360"}, {12, "0.2"},
+    const QList<QPair<int, QString>> entries = {{1, "360"},   {2, "180"}, {3, "360"},  {12, "0.2"},
                                                 {13, "1.25"}, {10, "10"}, {11, "0.5"}, {14, "1"}};
     for (const auto& e : entries)
         type(form, e.first, e.second);
@@ -181,8 +181,9 @@ void TestDdrForm::commitTakesOnlyNumbersInBounds()
 void TestDdrForm::speedModeThroughTheForm()
 {
     typeSpeedCase(form.get());
-    const QStringList results = {text(form.get(), "Vm"), text(form.get(), "am"), text(form.get(), "at_2"),
-                                 text(form.get(), "vt_2"), text(form.get(), "dt_2"), text(form.get(), "t0_2")};
+    const QStringList results = {text(form.get(), "Vm"),   text(form.get(), "am"),
+                                 text(form.get(), "at_2"), text(form.get(), "vt_2"),
+                                 text(form.get(), "dt_2"), text(form.get(), "t0_2")};
     QCOMPARE(results, (QStringList{"180", "360", "0.5", "1.5", "0.5", "2.7"}));
 
     TestInput::pressButton(form.get(), "NextBtn");
@@ -191,7 +192,8 @@ void TestDdrForm::speedModeThroughTheForm()
     QCOMPARE(text(form.get(), "ljres"), QStringLiteral("0.5"));
     QTableWidget* t = table(form.get());
     QCOMPARE(t->rowCount(), 2);
-    const QStringList row0 = {cell(t, 0, 1), cell(t, 0, 2), cell(t, 0, 3), cell(t, 0, 8), cell(t, 0, 9)};
+    const QStringList row0 = {cell(t, 0, 1), cell(t, 0, 2), cell(t, 0, 3), cell(t, 0, 8),
+                              cell(t, 0, 9)};
     QCOMPARE(row0, (QStringList{"DA-3", "29%", "5", "0.01", "200×60"}));
     QCOMPARE(cell(t, 1, 1), QStringLiteral("DA-4"));
     QCOMPARE(cell(t, 1, 2), QStringLiteral("-73%"));
@@ -242,8 +244,8 @@ void TestDdrForm::speedUnitsAndPairedFields()
 void TestDdrForm::distanceTriangleIgnoresConstantTime()
 {
     form->findChild<QRadioButton*>(QStringLiteral("stBtn"))->click();
-    const QList<QPair<int, QString>> entries = {{4, "360"}, {5, "0.5"}, {7, "0.5"}, {8, "0.2"},
-                                                {10, "10"}, {11, "0.5"}};
+    const QList<QPair<int, QString>> entries = {{4, "360"}, {5, "0.5"}, {7, "0.5"},
+                                                {8, "0.2"}, {10, "10"}, {11, "0.5"}};
     for (const auto& e : entries)
         type(form.get(), e.first, e.second);
     QVERIFY(isRed(edit(form.get(), 6)));
@@ -259,7 +261,9 @@ void TestDdrForm::readoutAtThePointersTime()
 {
     typeSpeedCase(form.get());
     auto* view = form->findChild<MyChartView*>(QStringLiteral("graphicsView"));
-    auto label = [&](const char* name) { return form->findChild<QLabel*>(QLatin1String(name))->text(); };
+    auto label = [&](const char* name) {
+        return form->findChild<QLabel*>(QLatin1String(name))->text();
+    };
     emit view->mousein();
     emit view->mouseposinWidget(QPointF(300, 120), QPointF(1.004, 0));
     QCOMPARE(label("t"), QStringLiteral("t:1[s]"));
@@ -366,7 +370,8 @@ void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
             QVERIFY(report);
             shown << report->picture.cacheKey();
             pageAtReport << page(form.get());
-            QCOMPARE(report->picture.size(), form->findChild<QWidget*>(QStringLiteral("page_2"))->size());
+            QCOMPARE(report->picture.size(),
+                     form->findChild<QWidget*>(QStringLiteral("page_2"))->size());
             w->close();
         });
         clickAdd(form.get(), row);
@@ -455,7 +460,8 @@ void TestDdrForm::dataSheetOfAcceptedSelection()
     // DA-3 runs on the 380 V row of its drive; 0.51 kg·m² needs no resistor.
     const QStringList drive = {cell(s, 10, 3), cell(s, 11, 3), cell(s, 12, 3), cell(s, 13, 3),
                                cell(s, 14, 3), cell(s, 15, 3), cell(s, 16, 3)};
-    QCOMPARE(drive, (QStringList{"VXD60-A100T", "AC380V", "1000", "4.7", "16.9", "ECL4-T-M-DD", "PCL4-T"}));
+    QCOMPARE(drive, (QStringList{"VXD60-A100T", "AC380V", "1000", "4.7", "16.9", "ECL4-T-M-DD",
+                                 "PCL4-T"}));
     QCOMPARE(cell(s, 19, 1), QStringLiteral("N/A"));
     QCOMPARE(cell(s, 20, 1), QStringLiteral("N/A"));
     QCOMPARE(cell(s, 21, 1), QStringLiteral("AC380V"));
@@ -520,13 +526,15 @@ void TestDdrForm::fitsTheWindow()
         TestInput::pressButton(form.get(), "NextBtn");
         form->grab().save(shots + "/ddr_page1.png");
         ModalScript script;
-        script.then([&](QWidget* w) {
-            w->grab().save(shots + "/ddr_dialog.png");
-            TestInput::pressButton(w, "okBtn");
-        }).then([&](QWidget* w) {
-            static_cast<PDFDia*>(w)->picture.save(shots + "/ddr_sheet.png");
-            w->close();
-        });
+        script
+            .then([&](QWidget* w) {
+                w->grab().save(shots + "/ddr_dialog.png");
+                TestInput::pressButton(w, "okBtn");
+            })
+            .then([&](QWidget* w) {
+                static_cast<PDFDia*>(w)->picture.save(shots + "/ddr_sheet.png");
+                w->close();
+            });
         clickAdd(form.get(), 0);
     }
 }

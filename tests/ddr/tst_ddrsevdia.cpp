@@ -73,14 +73,12 @@ void TestDdrSevDia::fieldsAtConstruction_data()
     // DA-3: 100 V·s/rad × π rad/s = 314 V, so the 1000 W drive goes to 380 V
     // (row 6: 1410 µF, 35 Ω); 50 kg·m² of load must be braked.
     QTest::newRow("380 V with braking")
-        << 2 << 50.0
-        << QStringList{"DA-3", "4Arms", "12Arms", "VXD60-A100T", "AC380V", "4.7Arms", "16.9Arms",
-                       "ok", "35.000", "100.870"};
+        << 2 << 50.0 << QStringList{"DA-3",    "4Arms",    "12Arms", "VXD60-A100T", "AC380V",
+                                    "4.7Arms", "16.9Arms", "ok",     "35.000",      "100.870"};
     // DA-1: 1 V·s/rad stays at 220 V (400 W row); 0.5 kg·m² is taken by the bus.
     QTest::newRow("220 V, no resistor")
-        << 0 << 0.5
-        << QStringList{"DA-1", "1.5Arms", "4.5Arms", "VXD60-A040S", "AC220V", "2.8Arms", "9.3Arms",
-                       "N/A", "N/A", "N/A"};
+        << 0 << 0.5 << QStringList{"DA-1",    "1.5Arms", "4.5Arms", "VXD60-A040S", "AC220V",
+                                   "2.8Arms", "9.3Arms", "N/A",     "N/A",         "N/A"};
 }
 
 void TestDdrSevDia::fieldsAtConstruction()
@@ -148,8 +146,9 @@ void TestDdrSevDia::okBuildsSeventeenTexts()
     TestInput::pressButton(&d, "okBtn");
     TestInput::pressButton(&d, "okBtn");
     QVERIFY(d.accepted);
-    const QStringList expected = {"DA-3", "3", "轴1", "VXD60-A100T", "3", "", "ECL4-T-M-DD", "3", "",
-                                  "PCL4-T", "3", "", "选型0", "35.000", "100.870", "AC380V", "1000"};
+    const QStringList expected = {"DA-3",        "3",      "轴1",     "VXD60-A100T", "3",   "",
+                                  "ECL4-T-M-DD", "3",      "",        "PCL4-T",      "3",   "",
+                                  "选型0",       "35.000", "100.870", "AC380V",      "1000"};
     QCOMPARE(d.selectionResult, expected);
 }
 
