@@ -19,7 +19,9 @@
 #include "results/pdfdia.h"
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
+#include "toolkit/jcalculatedialog.h"
 #include "toolkit/mychartview.h"
+#include "toolkit/numberdisplay.h"
 
 using TestInput::isRed;
 
@@ -103,7 +105,8 @@ private slots:
     void speedUnitsAndPairedFields();
     void distanceTriangleIgnoresConstantTime();
     void readoutAtThePointersTime();
-    void inertiaCalculatorClosedKeepsMass();
+    void inertiaCalculatorTakesOnlyTotals_data();
+    void inertiaCalculatorTakesOnlyTotals();
     void refusalsAndEmptyScreening();
     void pressOnBackgroundCommits();
     void resetKeepsSelections();
@@ -279,17 +282,41 @@ void TestDdrForm::readoutAtThePointersTime()
     QVERIFY(!form->findChild<QWidget*>(QStringLiteral("widget_3"))->isVisible());
 }
 
-void TestDdrForm::inertiaCalculatorClosedKeepsMass()
+void TestDdrForm::inertiaCalculatorTakesOnlyTotals_data()
 {
+    QTest::addColumn<int>("answer"); // 0 close, 1 OK with nothing entered, 2 OK with a piece
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<double>("inertia");
+    QTest::newRow("closed without OK") << 0 << 10.0 << 0.5;
+    QTest::newRow("OK with zero totals") << 1 << 10.0 << 0.5;
+    QTest::newRow("OK with a piece") << 2 << 2.0 << 0.01;
+}
+
+void TestDdrForm::inertiaCalculatorTakesOnlyTotals()
+{
+    QFETCH(int, answer);
+    QFETCH(double, mass);
+    QFETCH(double, inertia);
     typeSpeedCase(form.get());
     ModalScript script;
-    script.closeWindow();
+    script.then([answer](QWidget* w) {
+        auto* calculator = qobject_cast<JCalculateDialog*>(w);
+        if (!calculator || answer == 0) {
+            w->close();
+            return;
+        }
+        if (answer == 2) {
+            calculator->items[0].mass = 2;
+            calculator->items[0].J = 0.01;
+        }
+        TestInput::pressButton(calculator, "pushButton");
+    });
     TestInput::pressButton(form.get(), "motorCulBtn_2");
     QVERIFY(script.done());
-    QCOMPARE(form->inputValues[10], 10.0);
-    QCOMPARE(form->inputValues[11], 0.5);
-    QCOMPARE(edit(form.get(), 10)->text(), QStringLiteral("10"));
-    QCOMPARE(text(form.get(), "Vm"), QStringLiteral("180"));
+    QCOMPARE(form->inputValues[10], mass);
+    QCOMPARE(form->inputValues[11], inertia);
+    QCOMPARE(edit(form.get(), 10)->text(), formatNumber(mass, 3));
+    QCOMPARE(edit(form.get(), 11)->text(), formatNumber(inertia, 3));
 }
 
 void TestDdrForm::refusalsAndEmptyScreening()
