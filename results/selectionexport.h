@@ -6,7 +6,9 @@
 
 #include "results/selectiondialog.h"
 
+class QAxObject;
 class QPushButton;
+class QString;
 class QWidget;
 
 // One exported row (general list, 4 texts) or one exported selection
@@ -31,5 +33,20 @@ QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections);
 // True only when a file was really written.
 bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
                 const QList<ExportRow>& rows);
+
+// The name a chosen file is written under: a name without the suffix of a
+// workbook or a csv file gets ".xlsx", so a file always says what it holds.
+QString exportFileName(const QString& chosen);
+bool isCsvFileName(const QString& fileName);
+
+// The csv text of the rows in the layout: UTF-8, LF line ends, fields with a
+// comma, a double quote, CR or LF quoted with inner quotes doubled.
+QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows);
+
+// Writes the rows in the layout on a sheet of the automation layer. False,
+// with the member that gave no object in *failedMember, when a range could
+// not be had.
+bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportRow>& rows,
+                      QString* failedMember);
 
 #endif // SELECTIONEXPORT_H
