@@ -8,7 +8,6 @@
 
 class QAxObject;
 class QPushButton;
-class QString;
 class QWidget;
 
 // One exported row (general list, 4 texts) or one exported selection
@@ -30,7 +29,8 @@ QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections);
 // no rows, the button shows "导出中..." while it runs, the save dialog, then a
 // csv text or a workbook in the layout, and the closing message. The dialog is
 // the parent of the save dialog, the message boxes and the automation objects.
-// True only when a file was really written.
+// True only when a file was really written: a cancel, an empty list or any
+// failure gives false, and a failure shows "警告" with the reason and the path.
 bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
                 const QList<ExportRow>& rows);
 
