@@ -309,6 +309,23 @@ private slots:
         QVERIFY(!fileBytes(path).startsWith("\xEF\xBB\xBF"));
     }
 
+    // Replacing a longer list leaves nothing of it behind.
+    void csvReplacesALongerFile()
+    {
+        const QString path = dir.filePath("longer.csv");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+        old.close();
+        ModalScript script;
+        script.chooseFile(path).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok);
+        const Outcome out = runExport(ExportLayout::General, {generalRows.first()}, script);
+        QVERIFY(out.written);
+        QCOMPARE(out.seen.size(), 3); // the save dialog asked before replacing
+        QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
+        QCOMPARE(QString::fromUtf8(fileBytes(path)), QStringLiteral("产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n"));
+    }
+
     // Remarks a spreadsheet would split or run into the next line come back
     // as the one field they were.
     void awkwardRemarksStayOneField()
