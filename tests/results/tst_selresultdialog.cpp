@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
@@ -360,6 +361,77 @@ private slots:
         QCOMPARE(table(d)->columnCount(), firstButtonColumn(mode) + 3);
         QVERIFY(table(d)->findChildren<QPushButton*>().isEmpty());
         QVERIFY(!d.exported);
+
+        ModalScript script;
+        script.clickBox(QMessageBox::Ok);
+        click(d.findChild<QPushButton*>("outBtn"));
+        QCOMPARE(script.seen.size(), 1); // no save dialog
+        QCOMPARE(script.seen.at(0).text, QStringLiteral("没有可导出数据！"));
+        QVERIFY(!d.exported);
+    }
+
+    // 导出 hands the mode's rows to its layout; exported says a file was written.
+    void exportWritesTheModesRows_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: general list
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("firstItem");
+        QTest::newRow("general") << -1 << 3 << "产品名称,产品型号,数量,备注"
+                                 << "电机,M-1,7,备用";
+        QTest::newRow("direct drive")
+            << int(SelectionMode::DirectDrive) << 5 << "产品名称,产品型号,数量,备注"
+            << "电机,DM-135,2,";
+        QTest::newRow("linear motor")
+            << int(SelectionMode::LinearMotor) << 5 << "产品名称,产品型号,数量,备注"
+            << "电机,LM-80,1,";
+        QTest::newRow("linear module")
+            << int(SelectionMode::LinearModule) << 9 << "序号,产品名称,产品型号,单位,数量,备注"
+            << "1,外观,铝原色,/,/,";
+    }
+    void exportWritesTheModesRows()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, lines);
+        QFETCH(QString, header);
+        QFETCH(QString, firstItem);
+        const QList<ServoMotorRecord> motors{{"M-1"}, {"M-2"}};
+        StandInSelection selection(sample(SelectionMode(qMax(mode, 0)), "S0"));
+        std::unique_ptr<SelResultDialog> d(
+            mode < 0
+                ? new SelResultDialog(&motors)
+                : new SelResultDialog(SelectionMode(mode), {plainPicture(Qt::red)}, {&selection}));
+        if (mode < 0) { // what the user typed is what goes out
+            table(*d)->item(0, 2)->setText("7");
+            table(*d)->item(0, 3)->setText("备用");
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath("list.csv");
+        auto* outBtn = d->findChild<QPushButton*>("outBtn");
+        {
+            ModalScript script;
+            script.chooseFile(file).clickBox(QMessageBox::Ok);
+            click(outBtn);
+            QCOMPARE(script.seen.last().text, QStringLiteral("导出数据成功！"));
+        }
+        QVERIFY(d->exported);
+        QCOMPARE(outBtn->text(), QStringLiteral("导出"));
+        QVERIFY(outBtn->isEnabled());
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList written =
+            QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(written.size(), lines);
+        QCOMPARE(written.at(0), header);
+        QCOMPARE(written.at(1), firstItem);
+
+        // A cancelled save writes nothing and counts as not exported.
+        ModalScript cancel;
+        cancel.cancelFile();
+        click(outBtn);
+        QVERIFY(!d->exported);
+        QCOMPARE(outBtn->text(), QStringLiteral("导出"));
+        QVERIFY(outBtn->isEnabled());
     }
 
     void generalRows()
