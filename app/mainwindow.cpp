@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "toolkit/formstyle.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -38,8 +39,6 @@ namespace {
 
 const QString groupIcon = QStringLiteral(":/rec/file.png");
 const QString axisIcon = QStringLiteral(":/rec/axis.ico");
-const QString okIcon = QStringLiteral(":/rec/ok.ico");
-const QString notOkIcon = QStringLiteral(":/rec/!.ico");
 
 // Every save leads to an ".ini" file, which is what 打开 accepts.
 const QString iniFilter = QStringLiteral("ini File(*.ini);");
@@ -127,8 +126,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->resize(1200, 750);
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
-                                           "QSplitter {border: 0px solid black}"));
+    splitter->setStyleSheet(splitterStyleSheet());
     splitter->setHandleWidth(2);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->treeWidget);
@@ -222,7 +220,7 @@ bool MainWindow::askToLeave(const QString &saveFilter)
         return true;
     }
     if (ruleScreen) {
-        if (!ruleForm || ruleForm->selectionList.isEmpty() || ruleForm->selectionSaved)
+        if (!ruleForm || ruleForm->selectionRows.isEmpty() || ruleForm->selectionSaved)
             return true;
         const int choice = askSavePrompt();
         if (choice == 1)
@@ -518,7 +516,7 @@ void MainWindow::buildInitialTree()
     resetTreeHeader();
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_1"), groupIcon);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis1"), axisIcon);
-    axis->setIcon(1, QIcon(notOkIcon));
+    axis->setIcon(1, QIcon(notOkIconPath()));
     group->addChild(axis);
     ui->treeWidget->addTopLevelItem(group);
     group->setExpanded(true);
@@ -568,7 +566,7 @@ void MainWindow::axisIconChange(bool isok)
     if (!page)
         return;
     if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
-        item->setIcon(1, QIcon(isok ? okIcon : notOkIcon));
+        item->setIcon(1, QIcon(isok ? okIconPath() : notOkIconPath()));
 }
 
 void MainWindow::ProjectChanged()

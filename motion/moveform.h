@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "toolkit/fieldset.h"
 #include "toolkit/projectmap.h"
 #include "motion/motionprofile.h"
 #include "motion/motionresult.h"
@@ -136,7 +137,6 @@ public:
     void recomputeProfile(QTableWidgetItem *edited);
     void refreshSegmentCells();
     bool validateSimpleInputs();
-    void commitSimpleInput(int field, const QString &text, QLineEdit *edit, double min, double max);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -171,5 +171,7 @@ private:
     QMenu *curveMenu = nullptr;
     MotionProfile profile;
     bool rotaryUnits = false;  // the unit row shows rad, rad/s, rad/s²
-    bool simpleGuards[5] = {false, false, false, false, false};
+    char simpleGuards[5] = {0, 0, 0, 0, 0};
+    double simpleFactors[5] = {1, 1, 1, 1, 1};
+    FieldSet simpleFields;
 };

@@ -75,3 +75,31 @@ void applyInputStyleSheets(QWidget* form)
 {
     applyFormStyleSheetsOptionalButtons(form, false);
 }
+
+QString splitterStyleSheet()
+{
+    return QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
+                          "QSplitter {border: 0px solid black}");
+}
+
+QString menuButtonStyleSheet()
+{
+    return QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}");
+}
+
+QString okIconPath()
+{
+    return QStringLiteral(":/rec/ok.ico");
+}
+
+QString notOkIconPath()
+{
+    return QStringLiteral(":/rec/!.ico");
+}
+
+QFont applicationFont()
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    return font;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QFont>
 #include <QString>
 
 class QObject;
@@ -18,6 +19,17 @@ void applyFormStyleSheets(QWidget* form);
 void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons);
 // Line edits, combo boxes and labels; push buttons keep their style.
 void applyInputStyleSheets(QWidget* form);
+
+// The splitter look of the main window and the axis page: a thin grey handle
+// and no frame.
+QString splitterStyleSheet();
+// A push button that drops down a menu: no indicator arrow, no border.
+QString menuButtonStyleSheet();
+// The status icons of pages, tree items and table rows.
+QString okIconPath();    // ":/rec/ok.ico"
+QString notOkIconPath(); // ":/rec/!.ico"
+// The application's font: "Microsoft YaHei" at 12 pixels.
+QFont applicationFont();
 
 // The root's direct children in order, then each child's descendants in turn.
 QList<QObject*> allChildren(QObject* root);

@@ -1,6 +1,5 @@
-// Draws the linear calculators' pictures into rec/: one picture per module
-// base of the sample catalogue (named after the base, as the drive dialog
-// loads it) and the add button of the candidate tables.
+// Draws the linear-module pictures into rec/: one picture per module base of
+// the sample catalogue, named after the base as the drive dialog loads it.
 // Usage: drawmodulepictures <rec dir>
 #include <QGuiApplication>
 #include <QImage>
@@ -93,19 +92,6 @@ QImage modulePicture(const Base& base)
     });
 }
 
-// The candidate tables' add button: a filled round plus.
-QImage addButton()
-{
-    return drawn(canvas(64, 64, Qt::transparent), [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Dim);
-        p.drawEllipse(QRectF(6, 6, 52, 52));
-        p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(32, 19), QPointF(32, 45));
-        p.drawLine(QPointF(19, 32), QPointF(45, 32));
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +106,5 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Base& b : bases)
         ok = save(modulePicture(b), dir, QString::fromLatin1(b.name) + QStringLiteral(".png")) && ok;
-    ok = save(addButton(), dir, QStringLiteral("add1.png")) && ok;
     return ok ? 0 : 1;
 }
