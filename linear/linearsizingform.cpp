@@ -628,6 +628,8 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
                 it->setTextAlignment(Qt::AlignCenter);
 
     ui->stackedWidget->setCurrentWidget(sheetPage());
+    // A page the stack has never shown may not have its size yet.
+    sheetPage()->resize(ui->stackedWidget->size());
     const QPixmap picture = grab(QRect(QPoint(0, 0), sheetPage()->size()));
     ui->stackedWidget->setCurrentIndex(1);
 
