@@ -224,11 +224,17 @@ void addSevDialog::on_motornumBox_currentIndexChanged(const QString& text)
     setModulePiece(ModuleCode::Movers, text);
 }
 
+// "其他" (item 2) opens the free edit; any other item empties and hides it.
+static void showFreeEdit(QLineEdit* edit, int index)
+{
+    edit->setVisible(index == 2);
+    if (index != 2)
+        edit->clear();
+}
+
 void addSevDialog::on_pnBox_currentIndexChanged(int index)
 {
-    ui->pnEdit->setVisible(index == 2);
-    if (index != 2)
-        ui->pnEdit->clear();
+    showFreeEdit(ui->pnEdit, index);
 }
 
 void addSevDialog::on_pnBox_currentIndexChanged(const QString& text)
@@ -243,9 +249,7 @@ void addSevDialog::on_pnEdit_editingFinished()
 
 void addSevDialog::on_appearanceBox_currentIndexChanged(int index)
 {
-    ui->apEdit->setVisible(index == 2);
-    if (index != 2)
-        ui->apEdit->clear();
+    showFreeEdit(ui->apEdit, index);
 }
 
 void addSevDialog::on_appearanceBox_currentIndexChanged(const QString& text)

@@ -153,20 +153,15 @@ bool LinearSizingForm::checkInputs()
 
 void LinearSizingForm::showSpeedModeInputs()
 {
-    const QList<QWidget*> speedRows = {ui->label_19, ui->label_60, ui->label_64, ui->ls, ui->lv,
-                                       ui->la, ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8,
-                                       ui->label_6, ui->label_7, ui->label_8};
-    const QList<QWidget*> distanceRows = {
-        ui->label_61, ui->miu_5, ui->miu_6, ui->miu_7, ui->miu_8, ui->label_2,
-        ui->movemBox, ui->labelta, ui->labeltv, ui->labeltd, ui->lineEdit_9, ui->lineEdit_10,
-        ui->lineEdit_11, ui->lineEdit_12, ui->label_9, ui->label_10, ui->label_11, ui->label_12};
-    for (QWidget* w : speedRows)
-        w->show();
-    for (QWidget* w : distanceRows)
-        w->hide();
+    showModeRows(true);
 }
 
 void LinearSizingForm::showDistanceModeInputs()
+{
+    showModeRows(false);
+}
+
+void LinearSizingForm::showModeRows(bool speedMode)
 {
     const QList<QWidget*> speedRows = {ui->label_19, ui->label_60, ui->label_64, ui->ls, ui->lv,
                                        ui->la, ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8,
@@ -176,9 +171,9 @@ void LinearSizingForm::showDistanceModeInputs()
         ui->movemBox, ui->labelta, ui->labeltv, ui->labeltd, ui->lineEdit_9, ui->lineEdit_10,
         ui->lineEdit_11, ui->lineEdit_12, ui->label_9, ui->label_10, ui->label_11, ui->label_12};
     for (QWidget* w : speedRows)
-        w->hide();
+        w->setVisible(speedMode);
     for (QWidget* w : distanceRows)
-        w->show();
+        w->setVisible(!speedMode);
 }
 
 void LinearSizingForm::calculateProfile()

@@ -91,6 +91,7 @@ protected:
 
 private:
     void commitAndCheck(int index);
+    void showModeRows(bool speedMode);
     void resetInputs();
     void setCell(int row, int column, const QString& text);
     void layOutModeLabels(bool speedMode);

@@ -84,6 +84,12 @@ void typeSpeedCase(QWidget* form, const char* speed = "0.5")
     typeInto(edit(form, 8), "1");
     typeInto(edit(form, 13), "0.5");
 }
+// The hand-worked move, then "下一步" to the candidate page.
+void showCandidates(QWidget* form)
+{
+    typeSpeedCase(form);
+    child<QPushButton>(form, "pushButton_2")->click();
+}
 } // namespace
 
 class TestLinearForms : public QObject
@@ -328,8 +334,7 @@ void TestLinearForms::distanceModeAndShapes()
 void TestLinearForms::resetKeepsModeAndSelections()
 {
     auto form = makeForm(false);
-    typeSpeedCase(form.get());
-    child<QPushButton>(form.get(), "pushButton_2")->click();
+    showCandidates(form.get());
     QVERIFY(addSelection(form.get(), 0, true));
     child<QRadioButton>(form.get(), "stBtn")->click();
     child<QPushButton>(form.get(), "resBtn")->click();
@@ -362,8 +367,7 @@ void TestLinearForms::candidates()
     QFETCH(bool, module);
     QFETCH(QStringList, rows);
     auto form = makeForm(module);
-    typeSpeedCase(form.get());
-    child<QPushButton>(form.get(), "pushButton_2")->click();
+    showCandidates(form.get());
     auto* table = child<QTableWidget>(form.get(), "tableWidget");
     QCOMPARE(table->columnCount(), 13);
     QStringList got;
@@ -420,8 +424,7 @@ void TestLinearForms::readOutAtThePointersTime()
 void TestLinearForms::selectionsNumberedAndPictured()
 {
     auto form = makeForm(false);
-    typeSpeedCase(form.get());
-    child<QPushButton>(form.get(), "pushButton_2")->click();
+    showCandidates(form.get());
     for (int i = 0; i < 3; ++i)
         QVERIFY(addSelection(form.get(), i, true));
     QVERIFY(addSelection(form.get(), 0, false)); // cancelled: no trace
@@ -462,8 +465,7 @@ void TestLinearForms::selectionsNumberedAndPictured()
 void TestLinearForms::picturesFollowTheListsDeletes()
 {
     auto form = makeForm(false);
-    typeSpeedCase(form.get());
-    child<QPushButton>(form.get(), "pushButton_2")->click();
+    showCandidates(form.get());
     for (int i = 0; i < 3; ++i)
         QVERIFY(addSelection(form.get(), i, true));
     const SelectionDialogs before = form->linearSelections;
@@ -491,8 +493,7 @@ void TestLinearForms::picturesFollowTheListsDeletes()
 void TestLinearForms::dataSheetCells()
 {
     auto form = makeForm(false);
-    typeSpeedCase(form.get());
-    child<QPushButton>(form.get(), "pushButton_2")->click();
+    showCandidates(form.get());
     QVERIFY(addSelection(form.get(), 0, true));
     QWidget* f = form.get();
     const QStringList speedMode{cell(f, 1, 1),  cell(f, 2, 3), cell(f, 4, 3),  cell(f, 9, 3),
