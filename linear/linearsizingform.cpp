@@ -9,6 +9,7 @@
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -625,6 +626,9 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
     ui->stackedWidget->setCurrentWidget(sheetPage());
     // A page the stack has never shown may not have its size yet.
     sheetPage()->resize(ui->stackedWidget->size());
+    // The chart lays out its axes and labels from posted events: let them
+    // run, or the picture shows a chart without its labels.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QPixmap picture = grab(QRect(QPoint(0, 0), sheetPage()->size()));
     ui->stackedWidget->setCurrentIndex(1);
 
