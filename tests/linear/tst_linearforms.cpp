@@ -106,6 +106,7 @@ private slots:
     void speedCapShowsTheCappedSpeed();
     void calculateRefusesInvalidInputs();
     void distanceModeAndShapes();
+    void pressOutsideFinishesEditing();
     void resetKeepsModeAndSelections();
     void candidates_data();
     void candidates();
@@ -329,6 +330,23 @@ void TestLinearForms::distanceModeAndShapes()
     child<QRadioButton>(form.get(), "vaBtn")->click();
     QCOMPARE(text(form.get(), "Frms"), QString("9.133"));
     QCOMPARE(form->inputValues[LinearInput::Distance], 1.0);
+}
+
+void TestLinearForms::pressOutsideFinishesEditing()
+{
+    auto form = makeForm(false);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* mass = edit(form.get(), 1);
+    mass->setFocus();
+    mass->selectAll();
+    QTest::keyClicks(mass, "7.5");
+    QCOMPARE(form->inputValues[LinearInput::Mass], 0.0);
+    QTest::mouseClick(form.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1100, 650));
+    QVERIFY(!mass->hasFocus());
+    QCOMPARE(form->inputValues[LinearInput::Mass], 7.5);
+    QVERIFY(!isRed(mass));
 }
 
 void TestLinearForms::resetKeepsModeAndSelections()
