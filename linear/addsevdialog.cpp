@@ -11,7 +11,9 @@ const QString notAvailable = QStringLiteral("N/A");
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
                            const LinearMotorRecord& row, QWidget* parent)
-    : SelectionDialog(parent), ui(new Ui::addSevDialog), motion(motionData)
+    : SelectionDialog(parent)
+    , ui(new Ui::addSevDialog)
+    , motion(motionData)
 {
     buildCommon(motionData, row);
     numbered = numberedFlag;
@@ -28,12 +30,15 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotorRecord& row,
                            QWidget* parent)
-    : SelectionDialog(parent), ui(new Ui::addSevDialog), motion(motionData)
+    : SelectionDialog(parent)
+    , ui(new Ui::addSevDialog)
+    , motion(motionData)
 {
     buildCommon(motionData, row);
     baseModels = moduleBases(row);
     const QString first = baseModels.first();
-    basePicture = new PixWidget(QStringLiteral(":/rec/") + first + QStringLiteral(".png"), ui->pixwid);
+    basePicture =
+        new PixWidget(QStringLiteral(":/rec/") + first + QStringLiteral(".png"), ui->pixwid);
     basePicture->fitInto(330, 250);
     ui->pnEdit->hide();
     ui->apEdit->hide();
@@ -129,18 +134,16 @@ void addSevDialog::on_okBtn_clicked()
 {
     const QString count = ui->motornumBox->currentText();
     SelectionResult r;
-    r << ui->motor->text() << count << ui->motorRemark->text()
-      << ui->servo->text() << count << ui->servoRemark->text() << ui->sevV->text();
+    r << ui->motor->text() << count << ui->motorRemark->text() << ui->servo->text() << count
+      << ui->servoRemark->text() << ui->sevV->text();
     if (isModule)
         r << ui->mozukuanBox->currentText().left(6) << count << limitSwitch << appearance;
-    r << ui->encoEdit->text() << count << ui->encoRemark->text()
-      << ui->comboBox->currentText() << ui->comboBox_2->currentText()
-      << ui->comboBox_3->currentText() << ui->comboBox_4->currentText()
-      << ui->comboBox_5->currentText()
-      << ui->powEdit->text() << count << ui->powRemark->text()
-      << ui->comboBox_6->currentText() << ui->comboBox_7->currentText()
-      << ui->comboBox_8->currentText()
-      << ui->name->text() << regenResistance << regenPower;
+    r << ui->encoEdit->text() << count << ui->encoRemark->text() << ui->comboBox->currentText()
+      << ui->comboBox_2->currentText() << ui->comboBox_3->currentText()
+      << ui->comboBox_4->currentText() << ui->comboBox_5->currentText() << ui->powEdit->text()
+      << count << ui->powRemark->text() << ui->comboBox_6->currentText()
+      << ui->comboBox_7->currentText() << ui->comboBox_8->currentText() << ui->name->text()
+      << regenResistance << regenPower;
     if (isModule)
         r << ModuleCode::afterColon(ui->encoBox->currentText())
           << ModuleCode::resolutionText(ui->dioBox->currentText());
@@ -180,14 +183,38 @@ void addSevDialog::setPowerPiece(int position, int item)
     ui->powEdit->setText(powerCablePieces.join(QString()));
 }
 
-void addSevDialog::on_comboBox_currentIndexChanged(int index) { setEncoderPiece(CablePieces::EncHall, index); }
-void addSevDialog::on_comboBox_2_currentIndexChanged(int index) { setEncoderPiece(CablePieces::EncLimit, index); }
-void addSevDialog::on_comboBox_3_currentIndexChanged(int index) { setEncoderPiece(CablePieces::EncType, index); }
-void addSevDialog::on_comboBox_4_currentIndexChanged(int index) { setEncoderPiece(CablePieces::EncBrand, index); }
-void addSevDialog::on_comboBox_5_currentIndexChanged(int index) { setEncoderPiece(CablePieces::EncLength, index); }
-void addSevDialog::on_comboBox_6_currentIndexChanged(int index) { setPowerPiece(CablePieces::PowBrand, index); }
-void addSevDialog::on_comboBox_7_currentIndexChanged(int index) { setPowerPiece(CablePieces::PowLength, index); }
-void addSevDialog::on_comboBox_8_currentIndexChanged(int index) { setPowerPiece(CablePieces::PowRing, index); }
+void addSevDialog::on_comboBox_currentIndexChanged(int index)
+{
+    setEncoderPiece(CablePieces::EncHall, index);
+}
+void addSevDialog::on_comboBox_2_currentIndexChanged(int index)
+{
+    setEncoderPiece(CablePieces::EncLimit, index);
+}
+void addSevDialog::on_comboBox_3_currentIndexChanged(int index)
+{
+    setEncoderPiece(CablePieces::EncType, index);
+}
+void addSevDialog::on_comboBox_4_currentIndexChanged(int index)
+{
+    setEncoderPiece(CablePieces::EncBrand, index);
+}
+void addSevDialog::on_comboBox_5_currentIndexChanged(int index)
+{
+    setEncoderPiece(CablePieces::EncLength, index);
+}
+void addSevDialog::on_comboBox_6_currentIndexChanged(int index)
+{
+    setPowerPiece(CablePieces::PowBrand, index);
+}
+void addSevDialog::on_comboBox_7_currentIndexChanged(int index)
+{
+    setPowerPiece(CablePieces::PowLength, index);
+}
+void addSevDialog::on_comboBox_8_currentIndexChanged(int index)
+{
+    setPowerPiece(CablePieces::PowRing, index);
+}
 
 void addSevDialog::setModulePiece(int position, const QString& piece)
 {

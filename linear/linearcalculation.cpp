@@ -47,7 +47,8 @@ void sampleCycle(LinearProfile& p, bool sampleFromZero)
             if (t + step >= e1) {
                 t = e1;
                 p.forceSamples.append(QPointF(r2(t), r2(p.accelThrust)));
-                p.forceSamples.append(QPointF(r2(t), r2(tv > 0 ? p.constantThrust : p.decelThrust)));
+                p.forceSamples.append(
+                    QPointF(r2(t), r2(tv > 0 ? p.constantThrust : p.decelThrust)));
                 p.speedSamples.append(QPointF(r2(t), t * p.acceleration));
             }
         } else if (t >= e1 && t < e2) {
@@ -133,22 +134,22 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 
     const double m = p.loadMass;
     const double theta = p.tiltAngle * twoPi / 360;
-    p.constantThrust = p.frictionCoefficient * m * g * std::cos(theta) + m * g * std::sin(theta)
-                       + (v[Resistance] + v[Reaction]);
+    p.constantThrust = p.frictionCoefficient * m * g * std::cos(theta) + m * g * std::sin(theta) +
+                       (v[Resistance] + v[Reaction]);
     p.accelThrust = p.constantThrust + m * p.acceleration;
     p.decelThrust = p.constantThrust - m * p.deceleration;
 
     const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime;
-    p.rmsThrust = std::sqrt((p.constantThrust * p.constantThrust * tv
-                             + p.accelThrust * p.accelThrust * ta
-                             + p.decelThrust * p.decelThrust * td)
-                            / (ta + td + tv + p.dwellTime));
+    p.rmsThrust =
+        std::sqrt((p.constantThrust * p.constantThrust * tv + p.accelThrust * p.accelThrust * ta +
+                   p.decelThrust * p.decelThrust * td) /
+                  (ta + td + tv + p.dwellTime));
     p.requiredRmsThrust = p.rmsThrust * p.safetyFactor;
     // The motor must deliver the largest thrust of any phase, whichever way
     // it points: on a downward tilt the accelerating thrust can be negative
     // while braking needs far more.
-    const double peak = qMax(std::fabs(p.accelThrust),
-                             qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
+    const double peak =
+        qMax(std::fabs(p.accelThrust), qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
     p.requiredPeakThrust = peak * p.safetyFactor;
 
     sampleCycle(p, in.sampleFromZero);
@@ -276,34 +277,45 @@ bool pick(const QStringList& items, int item, QString* piece)
 
 QStringList encoderInitial()
 {
-    return {QStringLiteral("EC"), lengths.first(), brands.first(), QString(),
+    return {QStringLiteral("EC"), lengths.first(),       brands.first(),        QString(),
             QStringLiteral("LI"), QStringLiteral("C08"), QStringLiteral("C08"), QString()};
 }
 
 bool encoderPiece(int position, int item, QString* piece)
 {
     switch (position) {
-    case EncLength: return pick(lengths, item, piece);
-    case EncBrand: return pick(brands, item, piece);
-    case EncHall: return pick({QString(), QStringLiteral("H")}, item, piece);
-    case EncLimit: return pick({QStringLiteral("LI"), QString()}, item, piece);
-    case EncType: return pick({QString(), QStringLiteral("AN"), QStringLiteral("AB")}, item, piece);
-    default: return false;
+    case EncLength:
+        return pick(lengths, item, piece);
+    case EncBrand:
+        return pick(brands, item, piece);
+    case EncHall:
+        return pick({QString(), QStringLiteral("H")}, item, piece);
+    case EncLimit:
+        return pick({QStringLiteral("LI"), QString()}, item, piece);
+    case EncType:
+        return pick({QString(), QStringLiteral("AN"), QStringLiteral("AB")}, item, piece);
+    default:
+        return false;
     }
 }
 
 QStringList powerInitial()
 {
-    return {QStringLiteral("PC"), lengths.first(), brands.first(), QString(), QStringLiteral("P04")};
+    return {QStringLiteral("PC"), lengths.first(), brands.first(), QString(),
+            QStringLiteral("P04")};
 }
 
 bool powerPiece(int position, int item, QString* piece)
 {
     switch (position) {
-    case PowLength: return pick(lengths, item, piece);
-    case PowBrand: return pick(brands, item, piece);
-    case PowRing: return pick({QString(), QStringLiteral("-MR")}, item, piece);
-    default: return false;
+    case PowLength:
+        return pick(lengths, item, piece);
+    case PowBrand:
+        return pick(brands, item, piece);
+    case PowRing:
+        return pick({QString(), QStringLiteral("-MR")}, item, piece);
+    default:
+        return false;
     }
 }
 } // namespace CablePieces
@@ -311,9 +323,10 @@ bool powerPiece(int position, int item, QString* piece)
 namespace ModuleCode {
 QStringList initialPieces(const QString& base, const QString& motorCode)
 {
-    return {base + QLatin1Char('-'), QStringLiteral("100-"), QStringLiteral("G"),
-            QStringLiteral("A"), QStringLiteral("SL"), QStringLiteral("1"),
-            motorCode, QStringLiteral("-"), QStringLiteral("RC")};
+    return {
+        base + QLatin1Char('-'), QStringLiteral("100-"), QStringLiteral("G"), QStringLiteral("A"),
+        QStringLiteral("SL"),    QStringLiteral("1"),    motorCode,           QStringLiteral("-"),
+        QStringLiteral("RC")};
 }
 
 QString afterColon(const QString& item)

@@ -16,10 +16,20 @@
 // them minus 1.
 namespace LinearInput {
 enum : int {
-    Mass = 0, Resistance = 1, Reaction = 2, Tilt = 3, Friction = 4,
-    Stroke = 5, Speed = 6, Acceleration = 7,           // speed mode
-    Distance = 8, AccelTime = 9, ConstTime = 10, DecelTime = 11, // distance mode
-    Dwell = 12, Safety = 13,
+    Mass = 0,
+    Resistance = 1,
+    Reaction = 2,
+    Tilt = 3,
+    Friction = 4,
+    Stroke = 5,
+    Speed = 6,
+    Acceleration = 7, // speed mode
+    Distance = 8,
+    AccelTime = 9,
+    ConstTime = 10,
+    DecelTime = 11, // distance mode
+    Dwell = 12,
+    Safety = 13,
     Count = 14
 };
 }
@@ -76,10 +86,25 @@ double phaseStep(double duration);
 // Linear motor record fields read here.
 namespace LinearField {
 enum : int {
-    Model = 0, ContinuousThrust = 1, PeakThrust = 2, ContinuousCurrent = 3, PeakCurrent = 4,
-    Attraction = 5, CoilMass = 6, LowContSpeed = 7, LowPeakSpeed = 8, HighContSpeed = 9,
-    HighPeakSpeed = 10, Size = 14, PulseDrive = 15, BusDrive = 16, BackEmf = 17, Bases = 18,
-    MotorCode = 19, LowMaxSpeed = 20, HighMaxSpeed = 21,
+    Model = 0,
+    ContinuousThrust = 1,
+    PeakThrust = 2,
+    ContinuousCurrent = 3,
+    PeakCurrent = 4,
+    Attraction = 5,
+    CoilMass = 6,
+    LowContSpeed = 7,
+    LowPeakSpeed = 8,
+    HighContSpeed = 9,
+    HighPeakSpeed = 10,
+    Size = 14,
+    PulseDrive = 15,
+    BusDrive = 16,
+    BackEmf = 17,
+    Bases = 18,
+    MotorCode = 19,
+    LowMaxSpeed = 20,
+    HighMaxSpeed = 21,
     Count = 22
 };
 }
@@ -151,8 +176,18 @@ enum : int { PowLength = 1, PowBrand = 2, PowRing = 3 };
 // The module order code: base, stroke, encoder, resolution, a fixed piece,
 // movers, motor code, "-", a fixed piece.
 namespace ModuleCode {
-enum : int { Base = 0, Stroke = 1, Encoder = 2, Resolution = 3, Fixed1 = 4, Movers = 5,
-             MotorCode = 6, Dash = 7, Fixed2 = 8, Count = 9 };
+enum : int {
+    Base = 0,
+    Stroke = 1,
+    Encoder = 2,
+    Resolution = 3,
+    Fixed1 = 4,
+    Movers = 5,
+    MotorCode = 6,
+    Dash = 7,
+    Fixed2 = 8,
+    Count = 9
+};
 QStringList initialPieces(const QString& base, const QString& motorCode);
 // "A:1μm" -> "1", "E:50nm" -> "50nm".
 QString resolutionText(const QString& item);

@@ -29,10 +29,9 @@ struct InputBounds
 };
 // Bounds of the 14 inputs, by line-edit number minus 1.
 const InputBounds bounds[LinearInput::Count] = {
-    {0.001, Max}, {0, Max}, {0, Max}, {-90, 90}, {0, 1},
-    {0.001, Max}, {0.001, Max}, {0.001, Max},
-    {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max},
-    {0.001, Max}, {1, 2}};
+    {0.001, Max}, {0, Max},     {0, Max},     {-90, 90},    {0, 1},
+    {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max},
+    {0.001, Max}, {0.001, Max}, {0.001, Max}, {1, 2}};
 
 const QString notAvailable = QStringLiteral("N/A");
 
@@ -49,7 +48,10 @@ void warn(const QString& text)
 } // namespace
 
 LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent)
-    : QWidget(parent), ui(new Ui::LinearSizingForm), motorDb(db), formKind(kind)
+    : QWidget(parent)
+    , ui(new Ui::LinearSizingForm)
+    , motorDb(db)
+    , formKind(kind)
 {
     ui->setupUi(this);
     if (kind == Kind::Module) {
@@ -61,11 +63,12 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
     }
     fields.bind(inputValues, unitFactors, commitGuards);
     QLineEdit* const edits[LinearInput::Count] = {
-        ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5,
-        ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8, ui->lineEdit_9, ui->lineEdit_10,
+        ui->lineEdit_1,  ui->lineEdit_2,  ui->lineEdit_3,  ui->lineEdit_4, ui->lineEdit_5,
+        ui->lineEdit_6,  ui->lineEdit_7,  ui->lineEdit_8,  ui->lineEdit_9, ui->lineEdit_10,
         ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13, ui->lineEdit_14};
     for (int i = 0; i < LinearInput::Count; ++i)
-        fields.add({i, edits[i], nullptr, bounds[i].min, bounds[i].max, bounds[i].min, bounds[i].max});
+        fields.add(
+            {i, edits[i], nullptr, bounds[i].min, bounds[i].max, bounds[i].min, bounds[i].max});
     inputValues[LinearInput::Friction] = 0.05;
     inputValues[LinearInput::Safety] = 1.25;
 
@@ -164,13 +167,14 @@ void LinearSizingForm::showDistanceModeInputs()
 
 void LinearSizingForm::showModeRows(bool speedMode)
 {
-    const QList<QWidget*> speedRows = {ui->label_19, ui->label_60, ui->label_64, ui->ls, ui->lv,
-                                       ui->la, ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8,
-                                       ui->label_6, ui->label_7, ui->label_8};
+    const QList<QWidget*> speedRows = {ui->label_19,   ui->label_60, ui->label_64,   ui->ls,
+                                       ui->lv,         ui->la,       ui->lineEdit_6, ui->lineEdit_7,
+                                       ui->lineEdit_8, ui->label_6,  ui->label_7,    ui->label_8};
     const QList<QWidget*> distanceRows = {
-        ui->label_61, ui->miu_5, ui->miu_6, ui->miu_7, ui->miu_8, ui->label_2,
-        ui->movemBox, ui->labelta, ui->labeltv, ui->labeltd, ui->lineEdit_9, ui->lineEdit_10,
-        ui->lineEdit_11, ui->lineEdit_12, ui->label_9, ui->label_10, ui->label_11, ui->label_12};
+        ui->label_61,   ui->miu_5,       ui->miu_6,       ui->miu_7,       ui->miu_8,
+        ui->label_2,    ui->movemBox,    ui->labelta,     ui->labeltv,     ui->labeltd,
+        ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12, ui->label_9,
+        ui->label_10,   ui->label_11,    ui->label_12};
     for (QWidget* w : speedRows)
         w->setVisible(speedMode);
     for (QWidget* w : distanceRows)
@@ -309,7 +313,8 @@ void LinearSizingForm::mousePressEvent(QMouseEvent* event)
 void LinearSizingForm::initMotorTable()
 {
     QTableWidget* t = ui->tableWidget;
-    t->setStyleSheet(QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
     t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
     t->setColumnCount(13);
@@ -356,9 +361,9 @@ void LinearSizingForm::fillMotorTable()
         const LinearMotorRecord& r = candidates.at(i);
         auto* model = new QTableWidgetItem(r.value(0));
         t->setItem(i, 1, model);
-        t->setItem(i, 2, new QTableWidgetItem(
-                             thrustMarginText(fieldNumber(r, LinearField::ContinuousThrust),
-                                              profile.requiredRmsThrust)));
+        t->setItem(i, 2,
+                   new QTableWidgetItem(thrustMarginText(
+                       fieldNumber(r, LinearField::ContinuousThrust), profile.requiredRmsThrust)));
         for (int c = 3; c <= 12; ++c)
             t->setItem(i, c, new QTableWidgetItem(r.value(c - 2)));
         auto* button = new QPushButton;
@@ -483,8 +488,8 @@ void LinearSizingForm::initDataSheet()
     t->setSpan(regenRow, 4, 1, 2);
 
     setCell(0, 0, QStringLiteral("计算条件"));
-    const char* conditions[] = {"外加负载质量(kg)", "运动阻力(N)", "反作用力(N)", "前倾角度(°)",
-                                "摩擦系数", "安全系数"};
+    const char* conditions[] = {"外加负载质量(kg)", "运动阻力(N)", "反作用力(N)",
+                                "前倾角度(°)",      "摩擦系数",    "安全系数"};
     for (int i = 0; i < 6; ++i)
         setCell(1 + i, 0, QString::fromUtf8(conditions[i]));
     setCell(0, 2, QStringLiteral("计算结果"));
@@ -493,8 +498,8 @@ void LinearSizingForm::initDataSheet()
     layOutModeLabels(!ui->stBtn->isChecked());
 
     setCell(12, 0, QStringLiteral("所选电机信息"));
-    const char* motor[] = {"直线电机型号", "直线电机规格(mm)", "持续推力(Nm)", "峰值推力(Nm)",
-                           "持续电流(Arms)", "峰值电流(Arms)"};
+    const char* motor[] = {"直线电机型号", "直线电机规格(mm)", "持续推力(Nm)",
+                           "峰值推力(Nm)", "持续电流(Arms)",   "峰值电流(Arms)"};
     for (int i = 0; i < 6; ++i)
         setCell(13 + i, 0, QString::fromUtf8(motor[i]));
     setCell(19, 0, QStringLiteral("直流母线电压310V"));
@@ -502,7 +507,7 @@ void LinearSizingForm::initDataSheet()
     setCell(21, 0, QStringLiteral("峰值推力下最大速度（m/s）"));
 
     setCell(13, 2, QStringLiteral("驱动器信息"));
-    const char* drive[] = {"驱动器型号", "额定电压", "额定功率(W)", "持续电流(Arms)",
+    const char* drive[] = {"驱动器型号",     "额定电压",     "额定功率(W)", "持续电流(Arms)",
                            "峰值电流(Arms)", "编码器线型号", "动力线型号"};
     for (int i = 0; i < 7; ++i)
         setCell(14 + i, 2, QString::fromUtf8(drive[i]));
@@ -537,7 +542,7 @@ void LinearSizingForm::layOutModeLabels(bool speedMode)
         for (int i = 0; i < 5; ++i)
             setCell(7 + i, 0, QString::fromUtf8(left[i]));
         const char* results[] = {"最大速度(m/s)", "最大加速度(m/s²)", "加速段距离(m)",
-                                 "匀速段距离(m)", "减速段距离(m)", "总时间(s)"};
+                                 "匀速段距离(m)", "减速段距离(m)",    "总时间(s)"};
         for (int i = 0; i < 6; ++i)
             setCell(3 + i, 2, QString::fromUtf8(results[i]));
         delete ui->motordataTable->takeItem(9, 2);
@@ -567,7 +572,7 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
         const double values[] = {p.travel, p.maxSpeed, p.acceleration, p.dwellTime};
         for (int i = 0; i < 4; ++i)
             setCell(7 + i, 1, fixed3(values[i]));
-        const double results[] = {p.accelTime, p.constantTime, p.decelTime, p.accelDistance,
+        const double results[] = {p.accelTime,        p.constantTime,  p.decelTime, p.accelDistance,
                                   p.constantDistance, p.decelDistance, p.cycleTime};
         for (int i = 0; i < 7; ++i)
             setCell(3 + i, 3, fixed3(results[i]));
@@ -575,7 +580,7 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
         const double values[] = {p.travel, p.accelTime, p.constantTime, p.decelTime, p.dwellTime};
         for (int i = 0; i < 5; ++i)
             setCell(7 + i, 1, fixed3(values[i]));
-        const double results[] = {p.maxSpeed, p.acceleration, p.accelDistance,
+        const double results[] = {p.maxSpeed,         p.acceleration,  p.accelDistance,
                                   p.constantDistance, p.decelDistance, p.cycleTime};
         for (int i = 0; i < 6; ++i)
             setCell(3 + i, 3, fixed3(results[i]));
@@ -610,8 +615,9 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
     if (module) {
         setCell(12, 5, sel.value(ModuleSelection::BaseModel));
         // The base as ordered: its full model and the stroke in mm.
-        setCell(13, 5, dialog->moduleCodePieces.value(ModuleCode::Base).chopped(1) + QStringLiteral("×")
-                           + dialog->moduleCodePieces.value(ModuleCode::Stroke).chopped(1));
+        setCell(13, 5,
+                dialog->moduleCodePieces.value(ModuleCode::Base).chopped(1) + QStringLiteral("×") +
+                    dialog->moduleCodePieces.value(ModuleCode::Stroke).chopped(1));
         setCell(14, 5, sel.value(ModuleSelection::MoverCount));
         setCell(15, 5, sel.value(ModuleSelection::LimitSwitch));
         setCell(16, 5, sel.value(ModuleSelection::Appearance));

@@ -41,15 +41,16 @@ QImage modulePicture(const Base& base)
         face(QPolygonF({QPointF(x0, yTop), QPointF(x1, yTop), QPointF(x1, yTop + h),
                         QPointF(x0, yTop + h)}),
              FillDark);
-        face(QPolygonF({QPointF(x1, yTop), QPointF(x1, yTop) + skew,
-                        QPointF(x1, yTop + h) + skew, QPointF(x1, yTop + h)}),
+        face(QPolygonF({QPointF(x1, yTop), QPointF(x1, yTop) + skew, QPointF(x1, yTop + h) + skew,
+                        QPointF(x1, yTop + h)}),
              FillDark.darker(110));
         // Magnet track along the middle of the top face.
         setInk(p, 1);
         p.setBrush(QColor(120, 132, 150));
         const QPointF mid = skew * 0.5;
-        p.drawPolygon(QPolygonF({QPointF(x0 + 12, yTop) + mid * 0.8, QPointF(x1 - 12, yTop) + mid * 0.8,
-                                 QPointF(x1 - 12, yTop) + mid * 1.2, QPointF(x0 + 12, yTop) + mid * 1.2}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x0 + 12, yTop) + mid * 0.8, QPointF(x1 - 12, yTop) + mid * 0.8,
+                       QPointF(x1 - 12, yTop) + mid * 1.2, QPointF(x0 + 12, yTop) + mid * 1.2}));
         // End plates.
         for (qreal x : {x0 - 8, x1 - 4}) {
             face(QPolygonF({QPointF(x, yTop - 10), QPointF(x + 12, yTop - 10),
@@ -59,15 +60,18 @@ QImage modulePicture(const Base& base)
         // The mover (carriage) in the middle of the stroke.
         const qreal mx0 = 120, mx1 = 200, mh = 26;
         const QPointF top(0, -mh);
-        face(QPolygonF({QPointF(mx0, yTop) + top + skew * 0.1, QPointF(mx1, yTop) + top + skew * 0.1,
-                        QPointF(mx1, yTop) + top + skew * 0.9, QPointF(mx0, yTop) + top + skew * 0.9}),
+        face(QPolygonF(
+                 {QPointF(mx0, yTop) + top + skew * 0.1, QPointF(mx1, yTop) + top + skew * 0.1,
+                  QPointF(mx1, yTop) + top + skew * 0.9, QPointF(mx0, yTop) + top + skew * 0.9}),
              QColor(236, 240, 244));
-        face(QPolygonF({QPointF(mx0, yTop) + skew * 0.1 + top, QPointF(mx1, yTop) + skew * 0.1 + top,
-                        QPointF(mx1, yTop) + skew * 0.1, QPointF(mx0, yTop) + skew * 0.1}),
-             QColor(200, 210, 222));
-        face(QPolygonF({QPointF(mx1, yTop) + skew * 0.1 + top, QPointF(mx1, yTop) + skew * 0.9 + top,
-                        QPointF(mx1, yTop) + skew * 0.9, QPointF(mx1, yTop) + skew * 0.1}),
-             QColor(180, 192, 206));
+        face(
+            QPolygonF({QPointF(mx0, yTop) + skew * 0.1 + top, QPointF(mx1, yTop) + skew * 0.1 + top,
+                       QPointF(mx1, yTop) + skew * 0.1, QPointF(mx0, yTop) + skew * 0.1}),
+            QColor(200, 210, 222));
+        face(
+            QPolygonF({QPointF(mx1, yTop) + skew * 0.1 + top, QPointF(mx1, yTop) + skew * 0.9 + top,
+                       QPointF(mx1, yTop) + skew * 0.9, QPointF(mx1, yTop) + skew * 0.1}),
+            QColor(180, 192, 206));
         // Travel arrows of the mover.
         const qreal ay = yTop - mh + skew.y() - 16;
         p.setPen(QPen(Dim, 1.6));
@@ -105,6 +109,7 @@ int main(int argc, char** argv)
     const Base bases[] = {{"LMP120", 120}, {"LMP160", 160}, {"LMP200", 200}};
     bool ok = true;
     for (const Base& b : bases)
-        ok = save(modulePicture(b), dir, QString::fromLatin1(b.name) + QStringLiteral(".png")) && ok;
+        ok =
+            save(modulePicture(b), dir, QString::fromLatin1(b.name) + QStringLiteral(".png")) && ok;
     return ok ? 0 : 1;
 }

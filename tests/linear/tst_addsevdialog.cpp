@@ -67,8 +67,9 @@ void TestAddSevDialog::drive_data()
     QTest::newRow("400 W") << "VXD60-A040S" << 10.0
                            << QStringList{"VXD60-A040S", "AC220V", "2.8Arms", "9.3Arms"} << "400";
     // 125 V s/m x 2 m/s = 250 V: the 380 V row of the same power.
-    QTest::newRow("1000 W to 380 V") << "VXD60-A100S" << 125.0
-                                     << QStringList{"VXD60-A100T", "AC380V", "4.7Arms", "16.9Arms"} << "1000";
+    QTest::newRow("1000 W to 380 V")
+        << "VXD60-A100S" << 125.0 << QStringList{"VXD60-A100T", "AC380V", "4.7Arms", "16.9Arms"}
+        << "1000";
     // A size code the table lacks: nothing of an empty row is shown or carried.
     QTest::newRow("no drive row") << "VXD60-A020S" << 10.0
                                   << QStringList{"N/A", "AC220V", "N/A", "N/A"} << "N/A";
@@ -85,9 +86,10 @@ void TestAddSevDialog::drive()
     QCOMPARE(child<QLineEdit>(d, "motor")->text(), QString("LMT-01"));
     QCOMPARE(child<QLineEdit>(d, "moArms")->text(), QString("2Arms"));
     QCOMPARE(child<QLineEdit>(d, "moAm")->text(), QString("6Arms"));
-    QCOMPARE((QStringList{child<QLineEdit>(d, "servo")->text(), child<QLineEdit>(d, "sevV")->text(), child<QLineEdit>(d, "sevArms")->text(),
-                          child<QLineEdit>(d, "sevAm")->text()}),
-             shown);
+    QCOMPARE(
+        (QStringList{child<QLineEdit>(d, "servo")->text(), child<QLineEdit>(d, "sevV")->text(),
+                     child<QLineEdit>(d, "sevArms")->text(), child<QLineEdit>(d, "sevAm")->text()}),
+        shown);
     QVERIFY(child<QGroupBox>(d, "groupBox_7")->isHidden());
     QCOMPARE(d.height(), 600);
     child<QPushButton>(d, "okBtn")->click();
@@ -106,16 +108,20 @@ void TestAddSevDialog::interfaceLetterLeavesFiguresAlone()
 {
     // 100 kg at 2 m/s needs a resistor on the 750 W drive.
     addSevDialog d(LinearMotionData{4, 3, 100, 2}, 1, motorRow("VXD60-A075S", 10, 5));
-    const QStringList before{child<QLineEdit>(d, "sevArms")->text(), child<QLineEdit>(d, "sevAm")->text(), child<QLineEdit>(d, "RokEdit")->text(),
-                             child<QLineEdit>(d, "RREdit")->text(), child<QLineEdit>(d, "RWEdit")->text()};
+    const QStringList before{
+        child<QLineEdit>(d, "sevArms")->text(), child<QLineEdit>(d, "sevAm")->text(),
+        child<QLineEdit>(d, "RokEdit")->text(), child<QLineEdit>(d, "RREdit")->text(),
+        child<QLineEdit>(d, "RWEdit")->text()};
     QCOMPARE(before, (QStringList{"5.5Arms", "16.9Arms", "ok", "40.000", "81.309"}));
     child<QComboBox>(d, "servoMode")->setCurrentIndex(1);
     QCOMPARE(child<QLineEdit>(d, "servo")->text(), QString("VXD60-B075S"));
     child<QComboBox>(d, "servoMode")->setCurrentIndex(0);
     QCOMPARE(child<QLineEdit>(d, "servo")->text(), QString("VXD60-A075S"));
-    QCOMPARE((QStringList{child<QLineEdit>(d, "sevArms")->text(), child<QLineEdit>(d, "sevAm")->text(), child<QLineEdit>(d, "RokEdit")->text(),
-                          child<QLineEdit>(d, "RREdit")->text(), child<QLineEdit>(d, "RWEdit")->text()}),
-             before);
+    QCOMPARE(
+        (QStringList{child<QLineEdit>(d, "sevArms")->text(), child<QLineEdit>(d, "sevAm")->text(),
+                     child<QLineEdit>(d, "RokEdit")->text(), child<QLineEdit>(d, "RREdit")->text(),
+                     child<QLineEdit>(d, "RWEdit")->text()}),
+        before);
 }
 
 void TestAddSevDialog::cableCodes_data()
@@ -245,8 +251,9 @@ void TestAddSevDialog::moduleOptionsInTheSelection()
     const SelectionResult& r = d.selectionResult;
     QCOMPARE(r.size(), 31);
     QCOMPARE(r.at(ModuleSelection::BaseModel), QString("LMP200"));
-    for (int i : {1, 4, int(ModuleSelection::MoverCount), int(ModuleSelection::EncoderCableQuantity),
-                  int(ModuleSelection::PowerCableQuantity)})
+    for (int i :
+         {1, 4, int(ModuleSelection::MoverCount), int(ModuleSelection::EncoderCableQuantity),
+          int(ModuleSelection::PowerCableQuantity)})
         QCOMPARE(r.at(i), QString("3"));
     QCOMPARE(r.at(ModuleSelection::LimitSwitch), QString("NPN.NC"));
     QCOMPARE(r.at(ModuleSelection::Appearance), QString("铝原色"));

@@ -110,9 +110,8 @@ void TestLinearCalculation::profileFigures_data()
         << distanceMode(10, 0.05, 0, 0, 1, 0.5, 1, 0.5, 0.5, 1.25, true)
         << QStringList{"2", "4", "0.5", "0", "0.5", "1.5", "41.131", "56.131"};
     // 2 m/s over 1 m at 1 m/s² is capped to sqrt(L a) = 1 m/s.
-    QTest::newRow("speed cap")
-        << speedMode(10, 0.05, 0, 1, 2, 1, 0.5, 1.25)
-        << QStringList{"1", "1", "1", "0", "1", "2.5", "12.453", "18.631"};
+    QTest::newRow("speed cap") << speedMode(10, 0.05, 0, 1, 2, 1, 0.5, 1.25)
+                               << QStringList{"1", "1", "1", "0", "1", "2.5", "12.453", "18.631"};
     // Straight down: Fc = -98.1, Facc = -88.1, Fdec = -108.1. The peak is the
     // braking thrust, not the (negative) accelerating one.
     QTest::newRow("downward, peak from braking")
@@ -125,10 +124,11 @@ void TestLinearCalculation::profileFigures()
     QFETCH(LinearProfileInput, in);
     QFETCH(QStringList, shown);
     const LinearProfile p = calculateLinearProfile(in);
-    const QStringList got{formatNumber(p.maxSpeed, 3),       formatNumber(p.acceleration, 3),
-                          formatNumber(p.accelTime, 3),      formatNumber(p.constantTime, 3),
-                          formatNumber(p.decelTime, 3),      formatNumber(p.cycleTime, 3),
-                          formatNumber(p.requiredRmsThrust, 3), formatNumber(p.requiredPeakThrust, 3)};
+    const QStringList got{
+        formatNumber(p.maxSpeed, 3),          formatNumber(p.acceleration, 3),
+        formatNumber(p.accelTime, 3),         formatNumber(p.constantTime, 3),
+        formatNumber(p.decelTime, 3),         formatNumber(p.cycleTime, 3),
+        formatNumber(p.requiredRmsThrust, 3), formatNumber(p.requiredPeakThrust, 3)};
     QCOMPARE(got, shown);
 }
 
@@ -136,7 +136,8 @@ void TestLinearCalculation::speedCapLeavesNoConstantPhase()
 {
     // A speed just at the cap as well as above it: no rounding remainder.
     for (double v : {2.0, 1.0, std::sqrt(0.3 * 0.7) + 1e-9, std::sqrt(0.3 * 0.7)}) {
-        const LinearProfile p = calculateLinearProfile(speedMode(10, 0.05, 0, 0.3, v, 0.7, 0.5, 1.25));
+        const LinearProfile p =
+            calculateLinearProfile(speedMode(10, 0.05, 0, 0.3, v, 0.7, 0.5, 1.25));
         QCOMPARE(p.constantTime, 0.0);
         QVERIFY(!std::signbit(p.constantTime));
         QCOMPARE(p.constantDistance, 0.0);
@@ -147,7 +148,8 @@ void TestLinearCalculation::speedCapLeavesNoConstantPhase()
     }
     const LinearProfile capped = calculateLinearProfile(speedMode(10, 0.05, 0, 1, 2, 1, 0.5, 1.25));
     QVERIFY(capped.speedCapped);
-    const LinearProfile below = calculateLinearProfile(speedMode(10, 0.05, 0, 1, 0.5, 1, 0.5, 1.25));
+    const LinearProfile below =
+        calculateLinearProfile(speedMode(10, 0.05, 0, 1, 0.5, 1, 0.5, 1.25));
     QVERIFY(!below.speedCapped);
 }
 
@@ -184,8 +186,10 @@ void TestLinearCalculation::samplesBeginAndTurnAtCorners()
         QVERIFY(f[i].x() >= f[i - 1].x());
 
     // A triangle's acceleration corner turns straight to the braking thrust.
-    const LinearProfile tri = calculateLinearProfile(distanceMode(10, 0.05, 0, 0, 1, 0.5, 1, 0.5, 0.5, 1, true));
-    const double triAcc = roundForDisplay(tri.accelThrust, 2), triDec = roundForDisplay(tri.decelThrust, 2);
+    const LinearProfile tri =
+        calculateLinearProfile(distanceMode(10, 0.05, 0, 0, 1, 0.5, 1, 0.5, 0.5, 1, true));
+    const double triAcc = roundForDisplay(tri.accelThrust, 2),
+                 triDec = roundForDisplay(tri.decelThrust, 2);
     const QVector<QPointF>& tf = tri.forceSamples;
     bool found = false;
     for (int i = 0; i + 1 < tf.size(); ++i)
@@ -256,11 +260,16 @@ void TestLinearCalculation::highVoltageRule_data()
     QTest::addColumn<double>("speed");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("switched");
-    QTest::newRow("750 W stays at 220 V") << "VXD60-A075S" << 100.0 << 5.0 << 3.0 << "VXD60-A075S" << false;
-    QTest::newRow("EMF x speed exactly 250") << "VXD60-A100S" << 125.0 << 5.0 << 2.0 << "VXD60-A100T" << true;
-    QTest::newRow("at the low-voltage speed") << "VXD60-A100S" << 10.0 << 2.0 << 2.0 << "VXD60-A100S" << false;
-    QTest::newRow("above the low-voltage speed") << "VXD60-A150S" << 10.0 << 2.0 << 2.01 << "VXD60-A150T" << true;
-    QTest::newRow("no low-voltage speed") << "VXD60-A200S" << 0.0 << 0.0 << 0.1 << "VXD60-A200T" << true;
+    QTest::newRow("750 W stays at 220 V")
+        << "VXD60-A075S" << 100.0 << 5.0 << 3.0 << "VXD60-A075S" << false;
+    QTest::newRow("EMF x speed exactly 250")
+        << "VXD60-A100S" << 125.0 << 5.0 << 2.0 << "VXD60-A100T" << true;
+    QTest::newRow("at the low-voltage speed")
+        << "VXD60-A100S" << 10.0 << 2.0 << 2.0 << "VXD60-A100S" << false;
+    QTest::newRow("above the low-voltage speed")
+        << "VXD60-A150S" << 10.0 << 2.0 << 2.01 << "VXD60-A150T" << true;
+    QTest::newRow("no low-voltage speed")
+        << "VXD60-A200S" << 0.0 << 0.0 << 0.1 << "VXD60-A200T" << true;
     QTest::newRow("ten characters") << "VXD60-A100" << 125.0 << 5.0 << 2.0 << "VXD60-A100T" << true;
 }
 
@@ -288,10 +297,18 @@ void TestLinearCalculation::braking_data()
     QTest::addColumn<QString>("power");
     // 100 kg at 2 m/s, 4 m/s²: Ek = 200 J, Ec = 1170e-6 * 0.5 * 63900 = 37.3815 J,
     // td = 0.5 s, P = 325.237 W, a quarter of it 81.309 W.
-    QTest::newRow("needs a resistor") << LinearMotionData{4, 3, 100, 2} << "075S" << "40.000" << "81.309";
-    QTest::newRow("capacitors absorb it") << LinearMotionData{4, 3, 10, 1} << "075S" << "N/A" << "N/A";
-    QTest::newRow("no deceleration") << LinearMotionData{0, 3, 100, 2} << "075S" << "N/A" << "N/A";
-    QTest::newRow("no drive row") << LinearMotionData{4, 3, 100, 2} << "" << "N/A" << "N/A";
+    QTest::newRow("needs a resistor") << LinearMotionData{4, 3, 100, 2} << "075S"
+                                      << "40.000"
+                                      << "81.309";
+    QTest::newRow("capacitors absorb it") << LinearMotionData{4, 3, 10, 1} << "075S"
+                                          << "N/A"
+                                          << "N/A";
+    QTest::newRow("no deceleration") << LinearMotionData{0, 3, 100, 2} << "075S"
+                                     << "N/A"
+                                     << "N/A";
+    QTest::newRow("no drive row") << LinearMotionData{4, 3, 100, 2} << ""
+                                  << "N/A"
+                                  << "N/A";
 }
 
 void TestLinearCalculation::braking()
@@ -323,8 +340,9 @@ void TestLinearCalculation::moduleTexts()
     QCOMPARE(pieces.size(), int(ModuleCode::Count));
     QCOMPARE(pieces.at(ModuleCode::Fixed1).size(), 2);
     QCOMPARE(pieces.at(ModuleCode::Fixed2).size(), 2);
-    QCOMPARE(pieces.join(QString()), QString("LMP120-100-GA%1%2F05A-%3")
-                                         .arg(pieces.at(ModuleCode::Fixed1), "1", pieces.at(ModuleCode::Fixed2)));
+    QCOMPARE(pieces.join(QString()),
+             QString("LMP120-100-GA%1%2F05A-%3")
+                 .arg(pieces.at(ModuleCode::Fixed1), "1", pieces.at(ModuleCode::Fixed2)));
 }
 
 void TestLinearCalculation::lowestFreeNumber_data()

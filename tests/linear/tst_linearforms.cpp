@@ -162,11 +162,12 @@ bool TestLinearForms::addSelection(LinearSizingForm* form, int row, bool accept,
     int pageWhenReported = -1;
     ModalScript script;
     if (accept) {
-        script.then([choose](QWidget* w) {
-                  if (choose)
-                      choose(w);
-                  w->findChild<QPushButton*>("okBtn")->click();
-              })
+        script
+            .then([choose](QWidget* w) {
+                if (choose)
+                    choose(w);
+                w->findChild<QPushButton*>("okBtn")->click();
+            })
             .then([&pageWhenReported, stack](QWidget* w) {
                 pageWhenReported = stack->currentIndex();
                 w->close();
@@ -179,7 +180,8 @@ bool TestLinearForms::addSelection(LinearSizingForm* form, int row, bool accept,
         return false;
     if (script.seen.value(0).className != QLatin1String("addSevDialog"))
         return false;
-    if (accept && (script.seen.value(1).className != QLatin1String("PDFDia") || pageWhenReported != 1))
+    if (accept &&
+        (script.seen.value(1).className != QLatin1String("PDFDia") || pageWhenReported != 1))
         return false;
     return true;
 }
@@ -265,8 +267,9 @@ void TestLinearForms::handWorkedResults()
     QFETCH(bool, module);
     auto form = makeForm(module);
     typeSpeedCase(form.get());
-    const QStringList shown{text(form.get(), "Vm"), text(form.get(), "am"), text(form.get(), "at"),
-                            text(form.get(), "vt"), text(form.get(), "dt"), text(form.get(), "t0"),
+    const QStringList shown{text(form.get(), "Vm"),   text(form.get(), "am"),
+                            text(form.get(), "at"),   text(form.get(), "vt"),
+                            text(form.get(), "dt"),   text(form.get(), "t0"),
                             text(form.get(), "Frms"), text(form.get(), "Fmax")};
     QCOMPARE(shown, (QStringList{"0.5", "1", "0.5", "1.5", "0.5", "3", "9.133", "18.631"}));
     child<QPushButton>(form.get(), "pushButton_2")->click();
@@ -373,11 +376,11 @@ void TestLinearForms::candidates_data()
     QTest::addColumn<QStringList>("rows"); // model and margin
     // Required continuous thrust 9.1329 N: 20 N is 118 % more, 40 N 337 %, 30 N 228 %.
     QTest::newRow("linear motor") << false
-                                  << QStringList{"LA-01", "118%", "LB-NOBASE", "337%", "LD-EMPTY",
-                                                 "228%", "LE-BIG", "10849%"};
+                                  << QStringList{"LA-01",    "118%", "LB-NOBASE", "337%",
+                                                 "LD-EMPTY", "228%", "LE-BIG",    "10849%"};
     // A motor on no module base is not a module.
-    QTest::newRow("linear module") << true
-                                   << QStringList{"LA-01", "118%", "LD-EMPTY", "228%", "LE-BIG", "10849%"};
+    QTest::newRow("linear module")
+        << true << QStringList{"LA-01", "118%", "LD-EMPTY", "228%", "LE-BIG", "10849%"};
 }
 
 void TestLinearForms::candidates()
@@ -396,7 +399,8 @@ void TestLinearForms::candidates()
     QCOMPARE(got, rows);
     QCOMPARE(table->item(0, 3)->text(), QString("20"));
     QCOMPARE(table->item(0, 12)->text(), QString("1"));
-    QCOMPARE(table->horizontalHeaderItem(9)->text(), QString("直流母线电压310V\n持续推力下最大速度[m/s]"));
+    QCOMPARE(table->horizontalHeaderItem(9)->text(),
+             QString("直流母线电压310V\n持续推力下最大速度[m/s]"));
 }
 
 void TestLinearForms::noCandidateWarns()
@@ -425,10 +429,12 @@ void TestLinearForms::readOutAtThePointersTime()
         QStringList texts;
         for (double t : {0.25, 1.0, 2.25}) {
             form->charts->dataMove(QPointF(100, 100), QPointF(t, 0));
-            texts << child<QLabel>(form.get(), "t")->text() << child<QLabel>(form.get(), "v")->text()
+            texts << child<QLabel>(form.get(), "t")->text()
+                  << child<QLabel>(form.get(), "v")->text()
                   << child<QLabel>(form.get(), "f")->text();
         }
-        const QString fc = QString::number(roundForDisplay(form->profile.constantThrust, 2), 'f', 3);
+        const QString fc =
+            QString::number(roundForDisplay(form->profile.constantThrust, 2), 'f', 3);
         QCOMPARE(texts.mid(3, 3), (QStringList{"t:1.000[s]", "v:0.500[m/s]", "F:" + fc + "[N]"}));
         QCOMPARE(texts.at(1), QString("v:0.250[m/s]"));
         QCOMPARE(texts.at(7), QString("v:0.250[m/s]"));
@@ -470,9 +476,8 @@ void TestLinearForms::selectionsNumberedAndPictured()
              QString("LB-NOBASE"));
 
     // A name typed over a number: the next takes the lowest name nobody holds.
-    QVERIFY(addSelection(form.get(), 0, true, [](QWidget* w) {
-        w->findChild<QLineEdit*>("name")->setText("选型4");
-    }));
+    QVERIFY(addSelection(form.get(), 0, true,
+                         [](QWidget* w) { w->findChild<QLineEdit*>("name")->setText("选型4"); }));
     const qint64 pictureOf4 = form->reportPictures.at(3).cacheKey();
     QVERIFY(addSelection(form.get(), 0, true));
     QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2", "选型3", "选型4"}));
@@ -514,15 +519,16 @@ void TestLinearForms::dataSheetCells()
     showCandidates(form.get());
     QVERIFY(addSelection(form.get(), 0, true));
     QWidget* f = form.get();
-    const QStringList speedMode{cell(f, 1, 1),  cell(f, 2, 3), cell(f, 4, 3),  cell(f, 9, 3),
-                                cell(f, 7, 0),  cell(f, 8, 1), cell(f, 10, 1), cell(f, 11, 0),
+    const QStringList speedMode{cell(f, 1, 1),  cell(f, 2, 3),  cell(f, 4, 3),  cell(f, 9, 3),
+                                cell(f, 7, 0),  cell(f, 8, 1),  cell(f, 10, 1), cell(f, 11, 0),
                                 cell(f, 13, 1), cell(f, 15, 1), cell(f, 14, 3), cell(f, 16, 3),
                                 cell(f, 17, 3), cell(f, 19, 3), cell(f, 13, 5), cell(f, 14, 5),
                                 cell(f, 16, 5), cell(f, 20, 1)};
-    QCOMPARE(speedMode, (QStringList{"10.000", "18.631", "1.500", "3.000", "行程(m)", "0.500", "0.500",
-                                     "<none>", "LA-01", "20", "VXD60-A040S", "400", "2.8",
+    QCOMPARE(speedMode, (QStringList{"10.000", "18.631", "1.500", "3.000", "行程(m)", "0.500",
+                                     "0.500", "<none>", "LA-01", "20", "VXD60-A040S", "400", "2.8",
                                      "EC3TKLIC08C08", "N/A", "N/A", "AC220V", "3.5"}));
-    QCOMPARE(child<QTableWidget>(f, "motordataTable")->item(1, 1)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(child<QTableWidget>(f, "motordataTable")->item(1, 1)->textAlignment(),
+             int(Qt::AlignCenter));
 
     // Distance mode, triangle, tilted: the labels follow the mode.
     child<QPushButton>(f, "pushButton")->click();
@@ -534,11 +540,12 @@ void TestLinearForms::dataSheetCells()
     typeInto(edit(f, 12), "0.5");
     child<QPushButton>(f, "pushButton_2")->click();
     QVERIFY(addSelection(form.get(), 0, true));
-    const QStringList distanceMode{cell(f, 4, 1), cell(f, 7, 0), cell(f, 9, 0), cell(f, 9, 1),
-                                   cell(f, 11, 0), cell(f, 3, 2), cell(f, 6, 3), cell(f, 9, 2),
-                                   cell(f, 9, 3)};
-    QCOMPARE(distanceMode, (QStringList{"-30.000", "运动距离(m)", "匀速时间(s)", "0.000", "停止时间(s)",
-                                        "最大速度(m/s)", "0.000", "<none>", "<none>"}));
+    const QStringList distanceMode{cell(f, 4, 1), cell(f, 7, 0),  cell(f, 9, 0),
+                                   cell(f, 9, 1), cell(f, 11, 0), cell(f, 3, 2),
+                                   cell(f, 6, 3), cell(f, 9, 2),  cell(f, 9, 3)};
+    QCOMPARE(distanceMode,
+             (QStringList{"-30.000", "运动距离(m)", "匀速时间(s)", "0.000", "停止时间(s)",
+                          "最大速度(m/s)", "0.000", "<none>", "<none>"}));
 }
 
 void TestLinearForms::moduleSelections()
@@ -568,8 +575,10 @@ void TestLinearForms::moduleSelections()
         QVERIFY(!d->selectionResult.at(ModuleSelection::Name).startsWith("选型"));
     }
     // In the order of acceptance.
-    QCOMPARE(form->linearSelections.at(0)->selectionResult.at(ModuleSelection::BaseModel), QString("LMP200"));
-    QCOMPARE(form->linearSelections.at(1)->selectionResult.at(ModuleSelection::BaseModel), QString("LMP160"));
+    QCOMPARE(form->linearSelections.at(0)->selectionResult.at(ModuleSelection::BaseModel),
+             QString("LMP200"));
+    QCOMPARE(form->linearSelections.at(1)->selectionResult.at(ModuleSelection::BaseModel),
+             QString("LMP160"));
     QCOMPARE(form->reportPictures.at(0).size(), child<QWidget>(form.get(), "page_4")->size());
 
     QWidget* f = form.get();
