@@ -6,6 +6,7 @@
 #include "results/pdfdia.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 
@@ -191,6 +192,9 @@ void LinearSizingForm::calculateProfile()
     profile = calculateLinearProfile(in);
     if (in.speedMode && profile.speedCapped)
         setEditNumber(profile.maxSpeed, ui->lineEdit_7);
+    else if (in.speedMode)
+        // A cap shown before must not stay once the typed speed is used again.
+        ui->lineEdit_7->setText(commitText(inputValues[LinearInput::Speed]));
 
     ProfileCorners c;
     c.accelTime = profile.accelTime;

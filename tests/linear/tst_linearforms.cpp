@@ -290,6 +290,10 @@ void TestLinearForms::speedCapShowsTheCappedSpeed()
     QCOMPARE(text(form.get(), "vt"), QString("0"));
     QCOMPARE(text(form.get(), "t0"), QString("2.5"));
     QCOMPARE(form->profile.constantTime, 0.0);
+    // A longer stroke lifts the cap: the field shows the speed in use again.
+    typeInto(edit(form.get(), 6), "10");
+    QCOMPARE(edit(form.get(), 7)->text().toDouble(), 2.0);
+    QCOMPARE(text(form.get(), "Vm"), QString("2"));
 }
 
 void TestLinearForms::calculateRefusesInvalidInputs()
