@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONKEYS_H
+#define MOTIONKEYS_H
 
 #include <QString>
 #include <QVector>
@@ -30,3 +31,5 @@ void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &motion);
 // more records than it holds rows. The result always holds the start record.
 // A missing "curve" key reads as the trapezoid, as files without it were.
 SavedMotion readMotionKeys(const ProjectMap &map, int axis);
+
+#endif // MOTIONKEYS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOVEFORM_H
+#define MOVEFORM_H
 
 #include <array>
 
@@ -175,3 +176,5 @@ private:
     double simpleFactors[5] = {1, 1, 1, 1, 1};
     FieldSet simpleFields;
 };
+
+#endif // MOVEFORM_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef FORMSTYLE_H
+#define FORMSTYLE_H
 
 #include <QList>
 #include <QFont>
@@ -35,3 +36,5 @@ QFont applicationFont();
 QList<QObject*> allChildren(QObject* root);
 // The objects whose most derived meta-object class name equals className.
 QList<QObject*> filterByClassName(const QList<QObject*>& objects, const QString& className);
+
+#endif // FORMSTYLE_H

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -239,6 +241,7 @@ void ProfileCharts::setProfile(const QVector<QPointF>& speedSamples,
     sheetForceLine->replace(forceSamples);
     updateAxes(false);
     updateAxes(true);
+    hideMarkFromLegend();
 }
 
 void ProfileCharts::updateAxes(bool sheet)
@@ -344,6 +347,14 @@ void ProfileCharts::setForceShown(int state)
     applyPointLabelRule();
 }
 
+// The mark line is no curve: keep it out of the legend. The chart shows a
+// series' legend entry again whenever series come and go or change visibility.
+void ProfileCharts::hideMarkFromLegend()
+{
+    for (QLegendMarker* marker : pageChart->legend()->markers(markLine))
+        marker->setVisible(false);
+}
+
 void ProfileCharts::applyPointLabelRule()
 {
     // A lone curve carries time and value at its corners; two curves would
@@ -351,6 +362,7 @@ void ProfileCharts::applyPointLabelRule()
     const bool labels = !(speedShown && forceShown);
     speedPoints->setPointLabelsVisible(labels);
     forcePoints->setPointLabelsVisible(labels);
+    hideMarkFromLegend();
 }
 
 void ProfileCharts::marklineMove(QPointF value)
@@ -366,12 +378,14 @@ void ProfileCharts::marklineshow()
     box->show();
     box->raise();
     markLine->show();
+    hideMarkFromLegend();
 }
 
 void ProfileCharts::marklinehide()
 {
     box->hide();
     markLine->hide();
+    hideMarkFromLegend();
 }
 
 QString ProfileCharts::number(double x) const

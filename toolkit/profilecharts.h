@@ -140,6 +140,7 @@ public slots:
 private:
     void updateAxes(bool sheet);
     void applyPointLabelRule();
+    void hideMarkFromLegend();
     void takeOff(QtCharts::QChart* chart, QtCharts::QAbstractSeries* series);
     void putOn(QtCharts::QChart* chart, QtCharts::QAbstractSeries* series,
                QtCharts::QAbstractAxis* time, QtCharts::QAbstractAxis* value);

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
@@ -199,6 +201,10 @@ void TestProfileCharts::axesAndCorners()
     QCOMPARE(labels(p.charts->sheetTimeAxis), timeLabels);
     QCOMPARE(p.charts->pageChart->series().size(), 5);
     QCOMPARE(p.charts->sheetChart->series().size(), 4);
+    // The mark line has no legend entry, also after the series came back.
+    p.charts->marklineshow();
+    for (QLegendMarker* m : p.charts->pageChart->legend()->markers(p.charts->markLine))
+        QVERIFY(!m->isVisible());
 }
 
 void TestProfileCharts::sheetChartRoundsSpeedToTwoDecimals()
