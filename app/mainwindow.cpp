@@ -25,6 +25,7 @@
 #include "app/projectfile.h"
 #include "app/projecttree.h"
 #include "app/venderdia.h"
+#include "axis/axiskeys.h"
 #include "axis/newmodecalaulateform.h"
 #include "servo/motorselform.h"
 #include "ddr/ddrform.h"
@@ -379,9 +380,9 @@ void MainWindow::exportSelection()
     if (servoProject) {
         exportList.clear();
         for (int i = 0; i < axisForms.size(); ++i) {
-            NewModeCalaulateForm *page = axisPage(i);
-            if (page->motorSelOk)
-                exportList.append(page->motorPage()->chosenMotor);
+            const ServoMotorRecord motor = axisPage(i)->chosenMotor();
+            if (!motor.isEmpty())
+                exportList.append(motor);
         }
         SelResultDialog dialog(&exportList, nullptr);
         dialog.exec();
@@ -464,7 +465,8 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 
 NewModeCalaulateForm *MainWindow::createAxisForm()
 {
-    auto *page = new NewModeCalaulateForm(motorDb, ui->widget);
+    // Built when first shown: a project opens without building its pages.
+    auto *page = new NewModeCalaulateForm(motorDb, ui->widget, NewModeCalaulateForm::WhenShown);
     // Hidden explicitly: a page made while the page area is hidden would
     // otherwise appear with it, over the selected one.
     page->hide();
@@ -1004,10 +1006,17 @@ void MainWindow::loadProjectFile(const QString &path)
     // 打开 has checked the counts, so this is within the axis limit.
     // Read again after the open's check: bound this copy on its own.
     const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
+    // Each page gets only its own keys, sorted out in one pass over the file.
+    QVector<ProjectMap> keysOfAxis(pages);
+    for (auto it = projectValues->cbegin(); it != projectValues->cend(); ++it) {
+        const int axis = axisOfKey(it.key());
+        if (axis >= 0 && axis < pages)
+            keysOfAxis[axis].insert(it.key(), it.value());
+    }
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
-        page->readAxisData(*projectValues, i);
+        page->readAxisData(keysOfAxis[i], i);
     }
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
