@@ -94,17 +94,15 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->inputBtn_2->hide();
 
-    QFile motorData(MotorDatabase::motorDataFilePath());
-    if (motorData.open(QIODevice::ReadOnly))
-        motorData.close();
-    else
+    // A motor data file that is missing, damaged or lacks a table warns alike:
+    // starting silently with empty tables would look like a catalogue without motors.
+    motorDb = new MotorDatabase(QString());
+    if (!motorDb->loadedCleanly)
         QMessageBox::information(this, QStringLiteral("警告"), QStringLiteral("电机数据导入失败！"),
                                  QMessageBox::Cancel);
 
     ui->stackedWidget->setCurrentIndex(2);
     showHomeToolbar();
-
-    motorDb = new MotorDatabase(QString());
 
     newGroupAction = treeMenu.addAction(QStringLiteral("新建组"));
     addAxisAction = treeMenu.addAction(QStringLiteral("添加轴"));

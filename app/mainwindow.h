@@ -43,6 +43,11 @@ public:
     // Most axes a project may hold, in the tree and in a file that is opened.
     void setAxisLimit(int limit) { axisLimit = limit; }
 
+    // No widget carries these names: as slots the by-name connection would
+    // warn about them on every start.
+    void on_linemoudleBtn_2_clicked();
+    void on_linemotorBtn_2_clicked();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -77,8 +82,6 @@ public slots:
     void on_linemotorBtn_clicked();
     void on_ddrBtn_clicked();
     void on_newlineSel_2_clicked();
-    void on_linemoudleBtn_2_clicked();
-    void on_linemotorBtn_2_clicked();
     void on_InLineSelBtn_clicked();
     void on_RRBtn_clicked();
     void on_venderBtn_clicked();

@@ -74,6 +74,55 @@ private slots:
         QCOMPARE(f.stack()->currentIndex(), 2);
     }
 
+    // A damaged catalogue warns as a missing one does, instead of starting with
+    // tables that are silently empty.
+    void startWithDamagedMotorDataWarns_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("first 2000 bytes") << "cut" << true;
+        QTest::newRow("no direct-drive table") << "no ddr" << true;
+        QTest::newRow("document type declaration") << "doctype" << true;
+        QTest::newRow("comment after the root's start tag") << "comment" << false;
+    }
+    void startWithDamagedMotorDataWarns()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, warns);
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        QFile file(f.path("allMotorData.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (damage == "empty")
+            bytes.clear();
+        else if (damage == "cut")
+            bytes.truncate(2000);
+        else if (damage == "no ddr")
+            bytes.remove(bytes.indexOf("<电机 motor=\"ddr\""),
+                         bytes.indexOf("<版本") - bytes.indexOf("<电机 motor=\"ddr\""));
+        else if (damage == "doctype")
+            bytes.replace("<电机信息>", "<!DOCTYPE 电机信息>\n<电机信息>");
+        else
+            bytes.replace("<电机信息>", "<电机信息><!-- 注释 -->");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        ModalScript script;
+        script.clickBox(QMessageBox::Cancel);
+        if (warns)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("content error|没有数据"));
+        f.open();
+        QCOMPARE(script.seen.size(), warns ? 1 : 0);
+        if (warns) {
+            QCOMPARE(script.seen[0].title, QStringLiteral("警告"));
+            QCOMPARE(script.seen[0].text, QStringLiteral("电机数据导入失败！"));
+        }
+    }
+
     void toolbarSets_data()
     {
         QTest::addColumn<QString>("entry");
