@@ -877,12 +877,12 @@ void MainWindow::writeProjectTree(QSettings *settings)
     writeTreeKeys(settings, treeOf(ui->treeWidget));
 }
 
-void MainWindow::readProjectTree(QSettings *settings)
+void MainWindow::readProjectTree(const ProjectMap &values)
 {
     QTreeWidget *tree = ui->treeWidget;
     clearTree();
     resetTreeHeader();
-    const ProjectTree groups = readTreeKeys(readProjectValues(settings));
+    const ProjectTree groups = readTreeKeys(values);
     for (const TreeGroup &g : groups) {
         QTreeWidgetItem *group = newItem(g.name, groupIcon);
         for (const QString &axis : g.axes)
@@ -907,6 +907,14 @@ bool MainWindow::writeProjectFile(const QString &path)
 {
     commitPendingEdits();
 
+    // The store reads an existing file before it writes and would decode its
+    // typed values: a file our reader refuses is not written over.
+    ProjectMap old;
+    if (QFileInfo::exists(path) && !readProjectValues(path, &old)) {
+        QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
+                             QMessageBox::Cancel);
+        return false;
+    }
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);
     store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
@@ -962,9 +970,13 @@ void MainWindow::on_openBtn_clicked()
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
                                                       AppSettings::projectOpenFolder, iniFilter);
+    // A cancel is no error: nothing to say, nothing changes.
+    if (path.isEmpty())
+        return;
     // A damaged file is refused before anything of the open project is dropped.
-    if (QFileInfo(path).suffix() != QLatin1String("ini")
-        || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
+    ProjectMap values;
+    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectValues(path, &values)
+        || !projectCountsConsistent(values, axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  screening ? QStringLiteral("打开的文件无效！")
                                            : QStringLiteral("导入的文件无效！"),
@@ -973,14 +985,16 @@ void MainWindow::on_openBtn_clicked()
     }
     projectPath = path;
     dropLiveMode();
-    loadProjectFile(path);
+    loadProjectFile(values);
 }
 
-void MainWindow::loadProjectFile(const QString &path)
+// Opens the values 打开 has read and checked: the file is read once, by the
+// reader that never decodes typed values.
+void MainWindow::loadProjectFile(const ProjectMap &values)
 {
-    *projectValues = readProjectValues(path);
-    // 打开 has checked the counts, so this is within the axis limit.
-    // Read again after the open's check: bound this copy on its own.
+    *projectValues = values;
+    // 打开 has checked the counts; bounded here all the same, so that no caller
+    // builds more pages than the limit.
     const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
@@ -990,8 +1004,7 @@ void MainWindow::loadProjectFile(const QString &path)
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
-    QSettings store(path, QSettings::IniFormat);
-    readProjectTree(&store);
+    readProjectTree(*projectValues);
     reindexAxisForms();
     projectValues->clear();
     setMode(&MainWindow::servoProject);

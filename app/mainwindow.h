@@ -127,11 +127,11 @@ private:
 
     // Project file.
     void writeProjectTree(QSettings *settings);
-    void readProjectTree(QSettings *settings);
+    void readProjectTree(const ProjectMap &values);
     void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
-    void loadProjectFile(const QString &path);
+    void loadProjectFile(const ProjectMap &values);
     void destroyProject();
 
     ProjectMap *projectValues = nullptr;
