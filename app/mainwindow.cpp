@@ -40,6 +40,8 @@ const QString groupIcon = QStringLiteral(":/rec/file.png");
 const QString axisIcon = QStringLiteral(":/rec/axis.ico");
 const QString okIcon = QStringLiteral(":/rec/ok.ico");
 const QString notOkIcon = QStringLiteral(":/rec/!.ico");
+// Wide enough for the status icon and the header "ok".
+constexpr int statusColumnWidth = 40;
 
 // Every save leads to an ".ini" file, which is what 打开 accepts.
 const QString iniFilter = QStringLiteral("ini File(*.ini);");
@@ -79,9 +81,11 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
 }
 
 // The save prompt, destroyed as soon as its choice has been read.
-int askSavePrompt()
+int askSavePrompt(bool closing)
 {
     NewDialog prompt;
+    if (closing)
+        prompt.askForClosing();
     prompt.exec();
     return prompt.choice();
 }
@@ -131,8 +135,12 @@ MainWindow::MainWindow(QWidget *parent)
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->treeWidget);
     splitter->addWidget(ui->widget);
-    splitter->setParent(ui->page);
-    splitter->show();
+    // In the page's layout, so that the tree and its scroll bars end where the
+    // page ends instead of below the window; the page's last rows lie behind
+    // the status bar, so the splitter stops above it.
+    ui->gridLayout_6->setContentsMargins(0, 0, 0, ui->statusbar->sizeHint().height());
+    ui->gridLayout_6->setSpacing(0);
+    ui->gridLayout_6->addWidget(splitter, 0, 0);
 
     projectValues = new ProjectMap;
 
@@ -199,13 +207,13 @@ void MainWindow::setMode(bool MainWindow::*mode)
 
 // Asks whether the live mode may go; false when the user aborts or a save
 // that was asked for could not be written.
-bool MainWindow::askToLeave(const QString &saveFilter)
+bool MainWindow::askToLeave(const QString &saveFilter, bool closing)
 {
     if (servoProject) {
         commitPendingEdits();
         if (!projectChanged)
             return true;
-        const int choice = askSavePrompt();
+        const int choice = askSavePrompt(closing);
         if (choice == 2)
             return true;
         if (choice != 1)
@@ -222,7 +230,7 @@ bool MainWindow::askToLeave(const QString &saveFilter)
     if (ruleScreen) {
         if (!ruleForm || ruleForm->selectionList.isEmpty() || ruleForm->selectionSaved)
             return true;
-        const int choice = askSavePrompt();
+        const int choice = askSavePrompt(closing);
         if (choice == 1)
             return ruleForm->showSelectionResult();
         return choice == 2;
@@ -431,7 +439,7 @@ void MainWindow::on_inputBtn_2_clicked()
 // without a word: it asks as leaving the mode does, and an abort keeps it open.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (askToLeave(iniFilter))
+    if (askToLeave(iniFilter, true))
         event->accept();
     else
         event->ignore();
@@ -505,8 +513,14 @@ void MainWindow::resetTreeHeader()
 {
     QTreeWidget *tree = ui->treeWidget;
     tree->setColumnCount(2);
-    tree->header()->setMinimumSectionSize(150);
-    tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the tree's width: two sections of 150 in a tree of 200
+    // scrolled sideways, and once scrolled every name was out of view.
+    tree->header()->setMinimumSectionSize(statusColumnWidth);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    tree->header()->resizeSection(1, statusColumnWidth);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setHeaderLabels({QStringLiteral("工程"), QStringLiteral("ok")});
 }

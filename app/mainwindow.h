@@ -96,7 +96,8 @@ private:
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);
-    bool askToLeave(const QString &saveFilter);
+    // closing: the prompt is the one of closing the window.
+    bool askToLeave(const QString &saveFilter, bool closing = false);
     void dropLiveMode();
     void startScreening();
     template<class Page>

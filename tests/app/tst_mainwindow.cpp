@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <QSettings>
 #include <QTextEdit>
@@ -374,16 +376,25 @@ private slots:
             QCOMPARE(f.window->hasUnsavedChanges(), mode == "project");
         }
         ModalScript script;
-        if (!button.isEmpty())
-            script.clickButton(button);
+        QStringList choices;
+        if (!button.isEmpty()) {
+            // On closing, the choices say what they do to the window.
+            script.then([&choices, button](QWidget *w) {
+                for (const char *name : {"pushButton", "pushButton_2", "pushButton_3"})
+                    choices << w->findChild<QPushButton *>(QLatin1String(name))->text();
+                w->findChild<QPushButton *>(button)->click();
+            });
+        }
         if (written)
             script.chooseFile(f.path("closing.ini"));
         QCOMPARE(f.window->close(), closed);
+        if (!button.isEmpty())
+            QCOMPARE(choices, QStringList({"保存并关闭", "不保存并关闭", "不关闭"}));
         QCOMPARE(script.unexpected, 0);
         QVERIFY(script.done());
         QCOMPARE(script.seen.size(), button.isEmpty() ? 0 : written ? 2 : 1);
         if (!button.isEmpty())
-            QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+            QCOMPARE(script.seen[0].title, QStringLiteral("关闭程序"));
         QCOMPARE(QFile::exists(f.path("closing.ini")), written);
         if (written)
             QCOMPARE(QSettings(f.path("closing.ini"), QSettings::IniFormat).value("project/GroupNum").toString(),
@@ -392,6 +403,34 @@ private slots:
         if (!closed && mode == "project")
             QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis2"}));
         f.window.reset(); // the pages go before the database they hold
+    }
+
+    // The tree ends above the status bar with its scroll bars in view, and its
+    // columns share its width: a click on the status column of an axis used to
+    // scroll it sideways, leaving every name out of view.
+    void treeFitsTheWindow()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        for (int i = 0; i < 30; ++i)
+            f.window->NewAxisTreeItem();
+        QCOMPARE(f.window->axisPages().size(), 33);
+        QTreeWidget *t = f.tree();
+        QApplication::processEvents();
+        QVERIFY(t->verticalScrollBar()->isVisible());
+        const QRect shown(t->mapTo(f.window.get(), QPoint(0, 0)), t->size());
+        QVERIFY2(shown.bottom() < f.child("statusbar")->geometry().top(),
+                 qPrintable(QStringLiteral("tree ends at %1").arg(shown.bottom())));
+        QVERIFY(t->header()->length() <= t->viewport()->width());
+
+        QTreeWidgetItem *axis = f.item("Axis2");
+        const QRect row = t->visualItemRect(axis);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          QPoint(t->header()->sectionViewportPosition(1) + 10, row.center().y()));
+        f.select("Axis3");
+        QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(t->horizontalScrollBar()->value(), 0);
+        QVERIFY(t->visualItemRect(f.item("Axis1")).left() >= 0);
     }
 
     void pressOutsideTreeEndsRenaming()
