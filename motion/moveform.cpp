@@ -65,12 +65,7 @@ moveForm::moveForm(QWidget *parent)
 
     // The curve check boxes drop down from the "more" button. The panel moves into
     // the pop-up only now: its by-name connections were made by setupUi.
-    curveMenu = new QMenu(this);
-    auto *panelAction = new QWidgetAction(this);
-    panelAction->setDefaultWidget(ui->widget);
-    curveMenu->addAction(panelAction);
-    ui->pushButton->setMenu(curveMenu);
-    ui->pushButton->setStyleSheet(menuButtonStyleSheet());
+    curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tableWidget->setStyleSheet(
