@@ -1,4 +1,5 @@
 #include <QApplication>
+#include "toolkit/formstyle.h"
 #include <QFont>
 
 #include "app/mainwindow.h"
@@ -7,9 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(applicationFont());
     MainWindow window;
     window.show();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "toolkit/formstyle.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -38,8 +39,6 @@ namespace {
 
 const QString groupIcon = QStringLiteral(":/rec/file.png");
 const QString axisIcon = QStringLiteral(":/rec/axis.ico");
-const QString okIcon = QStringLiteral(":/rec/ok.ico");
-const QString notOkIcon = QStringLiteral(":/rec/!.ico");
 // Wide enough for the status icon and the header "ok".
 constexpr int statusColumnWidth = 40;
 
@@ -129,8 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->resize(1200, 750);
-    splitter->setStyleSheet(QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
-                                           "QSplitter {border: 0px solid black}"));
+    splitter->setStyleSheet(splitterStyleSheet());
     splitter->setHandleWidth(2);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->treeWidget);
@@ -228,7 +226,7 @@ bool MainWindow::askToLeave(const QString &saveFilter, bool closing)
         return true;
     }
     if (ruleScreen) {
-        if (!ruleForm || ruleForm->selectionList.isEmpty() || ruleForm->selectionSaved)
+        if (!ruleForm || ruleForm->selectionRows.isEmpty() || ruleForm->selectionSaved)
             return true;
         const int choice = askSavePrompt(closing);
         if (choice == 1)
@@ -530,7 +528,7 @@ void MainWindow::buildInitialTree()
     resetTreeHeader();
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_1"), groupIcon);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis1"), axisIcon);
-    axis->setIcon(1, QIcon(notOkIcon));
+    axis->setIcon(1, QIcon(notOkIconPath()));
     group->addChild(axis);
     ui->treeWidget->addTopLevelItem(group);
     group->setExpanded(true);
@@ -580,7 +578,7 @@ void MainWindow::axisIconChange(bool isok)
     if (!page)
         return;
     if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
-        item->setIcon(1, QIcon(isok ? okIcon : notOkIcon));
+        item->setIcon(1, QIcon(isok ? okIconPath() : notOkIconPath()));
 }
 
 void MainWindow::ProjectChanged()

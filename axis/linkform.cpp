@@ -1,4 +1,5 @@
 #include "axis/linkform.h"
+#include "toolkit/formstyle.h"
 #include "ui_linkform.h"
 
 #include "axis/couplingwidget.h"
@@ -46,9 +47,7 @@ LinkForm::LinkForm(QWidget* parent) : QWidget(parent), ui(new Ui::LinkForm)
     on_gearBtn_clicked();
 
     ui->link2Btn->setChecked(true);
-    QFont f(QStringLiteral("Microsoft YaHei"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(applicationFont());
 }
 
 LinkForm::~LinkForm()
@@ -239,7 +238,7 @@ void LinkForm::buildStageMenu(int k)
     menu->addSeparator();
     menu->addAction(QStringLiteral("删除连接结构"), this, [this, k] { removeStage(k); });
     tool->setMenu(menu);
-    tool->setStyleSheet(QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}"));
+    tool->setStyleSheet(menuButtonStyleSheet());
 }
 
 int LinkForm::stageAt(const QPoint& pos) const

@@ -14,6 +14,7 @@
 #include "axis/siganform.h"
 #include "axis/spinform.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/projectnumber.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ QString valueKey(int axis, int i)
     return QStringLiteral("load%1/Box%2").arg(axis).arg(i);
 }
 
-// A damaged value text must not put inf or NaN into the store, where every
-// range check would let it pass.
-double readValue(const QString &text)
-{
-    const double v = text.toDouble();
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // The type key as the page reads it; a text that names no mechanism gives -1.
 int readType(const QString &text)
 {
@@ -57,14 +50,6 @@ int readType(const QString &text)
 }
 
 } // namespace
-
-QString loadValueText(double value)
-{
-    const QString fixed4 = QString::number(value, 'f', 4);
-    if (fixed4.toDouble() == value)
-        return fixed4;
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
 
 loadForm::loadForm(QWidget *parent) : QWidget(parent), ui(new Ui::loadForm)
 {
@@ -184,7 +169,7 @@ void loadForm::saveSettings(ProjectMap *map, int axis)
 {
     map->insert(typeKey(axis), QString::number(ui->comboBox->currentIndex()));
     for (int i = 0; i < LoadStoreSize; ++i)
-        map->insert(valueKey(axis, i), loadValueText(values[i]));
+        map->insert(valueKey(axis, i), projectNumberText(values[i], NumberStyle::Fixed4));
 }
 
 void loadForm::loadSettings(ProjectMap map, int axis)
@@ -201,7 +186,7 @@ void loadForm::loadSettings(ProjectMap map, int axis)
         // The new form's unit boxes start on their factor-1 items; a factor
         // left from an earlier form would scale every shown and typed value.
         for (int i = 0; i < LoadStoreSize; ++i) {
-            values[i] = readValue(map.value(valueKey(axis, i)));
+            values[i] = projectNumber(map, valueKey(axis, i));
             unitFactors[i] = 1.0;
         }
     }

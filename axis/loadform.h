@@ -12,9 +12,6 @@ namespace Ui {
 class loadForm;
 }
 
-// The text a stored load value is saved as: four decimals when they read back
-// to the same number, otherwise the shortest text that does.
-QString loadValueText(double value);
 
 // The load page of an axis: the mechanism combo, the one mechanism form of the
 // chosen type, and the load input store that the six mechanism forms edit in place.

@@ -5,11 +5,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include "toolkit/fieldset.h"
+
 class JCalculateDialog;
 class QLineEdit;
-
-// Factor table of a unit combo: combo index -> display units per stored unit.
-using UnitFactorFn = double (*)(int);
 
 // One numeric input of a load-mechanism form. Bounds are in the stored unit and
 // inclusive: a typed value outside the commit bounds is not taken, a stored value
@@ -77,10 +76,8 @@ protected:
     double* unitFactors;
 
 private:
-    const MechanismField* field(int index) const;
-
     QVector<MechanismField> fieldTable;
-    QVector<QLineEdit*> fieldEdits;
+    FieldSet fieldSet;
     QList<JCalculateDialog*> ownDialogs; // the parentless calculators, released with the form
 };
 

@@ -1,4 +1,5 @@
 #include "axis/newmodecalaulateform.h"
+#include "toolkit/formstyle.h"
 #include "ui_newmodecalaulateform.h"
 
 #include <QDebug>
@@ -17,11 +18,6 @@
 
 namespace {
 
-const char *const okIcon = ":/rec/ok.ico";
-const char *const notOkIcon = ":/rec/!.ico";
-
-const QString splitterStyle = QStringLiteral(
-    "QSplitter::handle{ background-color: rgb(179,179,179);}QSplitter {border: 0px solid black}");
 
 // Mechanism pictures in MechanismType order.
 const char *const mechanismPictures[] = {
@@ -32,16 +28,16 @@ QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, in
 {
     auto *splitter = new QSplitter(orientation, parent);
     splitter->setFixedSize(w, h);
-    splitter->setStyleSheet(splitterStyle);
+    splitter->setStyleSheet(splitterStyleSheet());
     splitter->setHandleWidth(2);
     splitter->setChildrenCollapsible(false);
     return splitter;
 }
 
-QLabel *statusIcon(QWidget *parent, const char *path, int x, int y)
+QLabel *statusIcon(QWidget *parent, const QString &path, int x, int y)
 {
     auto *icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(QString::fromLatin1(path)));
+    icon->setPixmap(QPixmap(path));
     icon->setScaledContents(true);
     icon->setGeometry(x, y, 16, 16);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -51,7 +47,7 @@ QLabel *statusIcon(QWidget *parent, const char *path, int x, int y)
 
 void setStatus(QLabel *icon, bool isok)
 {
-    icon->setPixmap(QPixmap(QString::fromLatin1(isok ? okIcon : notOkIcon)));
+    icon->setPixmap(QPixmap(isok ? okIconPath() : notOkIconPath()));
 }
 
 } // namespace
@@ -78,9 +74,9 @@ NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *pare
     ui->widget_2->raise();
     ui->stackedWidget_3->resize(300, 150);
 
-    loadStatusIcon = statusIcon(this, notOkIcon, 4, 24);
-    linkStatusIcon = statusIcon(this, okIcon, 4, 100);
-    moveStatusIcon = statusIcon(this, notOkIcon, 4, 175);
+    loadStatusIcon = statusIcon(this, notOkIconPath(), 4, 24);
+    linkStatusIcon = statusIcon(this, okIconPath(), 4, 100);
+    moveStatusIcon = statusIcon(this, notOkIconPath(), 4, 175);
 
     createSubForms();
 

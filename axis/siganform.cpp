@@ -106,5 +106,5 @@ void siganForm::buildDensityMenu(int index, QLineEdit* edit, QPushButton* button
         });
     }
     button->setMenu(menu);
-    button->setStyleSheet(QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}"));
+    button->setStyleSheet(menuButtonStyleSheet());
 }

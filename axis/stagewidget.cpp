@@ -1,14 +1,13 @@
 #include "axis/stagewidget.h"
+#include "toolkit/formstyle.h"
 
-#include "toolkit/inputcommit.h"
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/numberdisplay.h"
+#include "toolkit/projectnumber.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 
-#include <cmath>
 #include <limits>
 
 StageWidget::StageWidget(StageKind kind, int valueCount, int index, QWidget* parent)
@@ -17,8 +16,9 @@ StageWidget::StageWidget(StageKind kind, int valueCount, int index, QWidget* par
     for (int i = 0; i < MaxValues; ++i) {
         values[i] = 0.0;
         unitFactors[i] = 1.0;
-        editGuards[i] = false;
+        editGuards[i] = 0;
     }
+    fieldSet.bind(values, unitFactors, editGuards);
 }
 
 StageWidget::~StageWidget()
@@ -37,20 +37,20 @@ QString StageWidget::valueKey(int axis, int stage, int value)
     return QStringLiteral("link%1-%2/f%3").arg(axis).arg(stage).arg(value);
 }
 
-QString StageWidget::valueText(double v)
-{
-    const QString text = QString::number(v, 'g', 6);
-    if (text.toDouble() == v)
-        return text;
-    // A value typed in a finer unit (kg·mm²) can need more digits; saving it
-    // cut to 6 would reopen the project with a different figure.
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
 void StageWidget::setFields(const QVector<Field>& list, double minimum)
 {
-    fields = list;
-    commitMin = minimum;
+    fieldSet.clear();
+    fieldSet.setNormalStyle(normalStyle);
+    for (int i = 0; i < list.size(); ++i) {
+        NumericField f;
+        f.index = i;
+        f.edit = list.at(i).edit;
+        f.commitMin = minimum;
+        f.commitMax = std::numeric_limits<double>::infinity();
+        f.checkMin = list.at(i).checkMin;
+        f.checkMax = list.at(i).checkMax;
+        fieldSet.add(f);
+    }
 }
 
 void StageWidget::setIndex(int index)
@@ -60,15 +60,7 @@ void StageWidget::setIndex(int index)
 
 bool StageWidget::checkInputs()
 {
-    bool ok = true;
-    for (int i = 0; i < fields.size(); ++i) {
-        const Field& f = fields.at(i);
-        // Written so that NaN is out of range as well.
-        const bool inRange = values[i] >= f.checkMin && values[i] <= f.checkMax;
-        f.edit->setStyleSheet(inRange ? normalStyle : errorStyleSheet());
-        ok = ok && inRange;
-    }
-    return ok;
+    return fieldSet.checkAll();
 }
 
 bool StageWidget::reportCheck()
@@ -80,9 +72,7 @@ bool StageWidget::reportCheck()
 
 void StageWidget::finishEdit(int i)
 {
-    QLineEdit* edit = fields.at(i).edit;
-    commitLineEdit(editGuards, values, unitFactors, i, edit->text(), edit, commitMin,
-                   std::numeric_limits<double>::infinity());
+    fieldSet.commit(i);
     emit ProjectChanged();
     reportCheck();
 }
@@ -90,26 +80,15 @@ void StageWidget::finishEdit(int i)
 void StageWidget::changeUnit(int i, double factor, bool fixed3)
 {
     unitFactors[i] = factor;
-    const double shown = values[i] * factor;
-    fields.at(i).edit->setText(fixed3 ? QString::number(shown, 'f', 3)
-                                      : QString::number(shown, 'g', 6));
+    fieldSet.showValue(i, fixed3 ? 'f' : 'g', fixed3 ? 3 : 6);
 }
 
 void StageWidget::runCalculator(int i)
 {
     if (!calcDialog)
         calcDialog = new JCalculateDialog();
-    // Only a run ended with OK sets a total: a run closed without it must leave
-    // the field as it was, not bring back an earlier total (of this field or of
-    // the other button sharing the dialog) over a value typed since.
-    calcDialog->totalInertia = 0;
-    calcDialog->exec();
-    const double old = values[i];
-    if (calcDialog->totalInertia != 0)
-        values[i] = calcDialog->totalInertia;
-    fields.at(i).edit->setText(QString::number(values[i] * unitFactors[i], 'g', 6));
     // A value taken from the calculator is an edit of the project like a typed one.
-    if (values[i] != old)
+    if (fieldSet.runCalculator(i, *calcDialog))
         emit ProjectChanged();
     reportCheck();
 }
@@ -122,12 +101,9 @@ bool StageWidget::calculatorIconLoads()
 void StageWidget::loadSettings(ProjectMap map, int axis)
 {
     for (int i = 0; i < count; ++i) {
-        bool ok = false;
-        const double v = map.value(valueKey(axis, stageIndex, i)).toDouble(&ok);
-        // "inf" or "nan" in a file is no number either.
-        values[i] = ok && std::isfinite(v) ? v : 0.0;
-        if (i < fields.size())
-            fields.at(i).edit->setText(formatNumber3(values[i]));
+        values[i] = projectNumber(map, valueKey(axis, stageIndex, i));
+        if (i < fieldSet.size())
+            fieldSet.at(i).edit->setText(formatNumber3(values[i]));
     }
 }
 
@@ -135,14 +111,12 @@ void StageWidget::saveSettings(ProjectMap* map, int axis) const
 {
     map->insert(modelKey(axis, stageIndex), QString::number(int(stageKind)));
     for (int i = 0; i < count; ++i)
-        map->insert(valueKey(axis, stageIndex, i), valueText(values[i]));
+        map->insert(valueKey(axis, stageIndex, i), projectNumberText(values[i], NumberStyle::General6));
 }
 
 void StageWidget::setStageFont()
 {
-    QFont f(QStringLiteral("Microsoft YaHei"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(applicationFont());
 }
 
 void StageWidget::setupRatioStage(const QVector<QLineEdit*>& edits, double minimum, QSize size)

@@ -5,8 +5,9 @@
 #include <QVector>
 #include <QWidget>
 
-#include "toolkit/projectmap.h"
 #include "axis/axistypes.h"
+#include "toolkit/fieldset.h"
+#include "toolkit/projectmap.h"
 
 class JCalculateDialog;
 class QLineEdit;
@@ -39,7 +40,7 @@ public:
     double values[MaxValues];
     // shown value = stored value x factor
     double unitFactors[MaxValues];
-    bool editGuards[MaxValues];
+    char editGuards[MaxValues];
     QString normalStyle;
     int stageIndex;
     // One calculator per widget, shared by its buttons; created on first use.
@@ -47,9 +48,6 @@ public:
 
     static QString modelKey(int axis, int stage);
     static QString valueKey(int axis, int stage, int value);
-    // Text of a stored value in the project: general format with 6 significant
-    // digits, more only where 6 would not read back to the same number.
-    static QString valueText(double v);
 
 public slots:
     virtual void setIndex(int index);
@@ -90,8 +88,7 @@ protected:
 private:
     StageKind stageKind;
     int count;
-    QVector<Field> fields;
-    double commitMin = 0.0;
+    FieldSet fieldSet;
 };
 
 // The reducer and belt stages: the same six fields (lineEdit … lineEdit_6)

@@ -1,18 +1,655 @@
 #include "ddr/ddrform.h"
+#include "toolkit/tablerowbutton.h"
+#include "ui_ddrform.h"
 
-#include "toolkit/placeholderpage.h"
+#include "ddr/ddrsevdia.h"
+#include "motordb/motordatabase.h"
+#include "results/pdfdia.h"
 #include "results/selresultdialog.h"
+#include "toolkit/formstyle.h"
+#include "toolkit/jcalculatedialog.h"
+#include "toolkit/numberdisplay.h"
+#include "toolkit/profilecharts.h"
 
-DDRForm::DDRForm(MotorDatabase *motorDb, QWidget *parent)
-    : QWidget(parent), motorDb(motorDb)
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidgetAction>
+
+#include <cmath>
+
+using namespace DdrCalc;
+
+namespace {
+
+const double Max = 999999.99;
+// Load inertia and rotor inertia are held in kg·m²; the data sheet names kg·cm².
+const double kgm2ToKgcm2 = 10000;
+
+const char* const tableHeadings[] = {
+    "驱动器选型",  "电机型号",    "电机转矩裕度",  "连续转矩[Nm]",    "最大转矩[Nm]",
+    "持续电流[A]", "峰值电流[A]", "最高转速[rpm]", "转动惯量[kg·m²]", "外形尺寸(mm)\n(外径×高度)"};
+const int tableWidths[] = {80, 140, 100, 100, 100, 100, 100, 100, 100, 100};
+
+// Inputs checked in each mode; input 6 only for a trapezoid.
+const int speedModeInputs[] = {1, 2, 3, 12, 13};
+const int distanceModeInputs[] = {4, 5, 6, 7, 8, 9};
+const int loadInputs[] = {10, 11, 14};
+
+QString sheetNumber(double x)
 {
-    addPlaceholderLabel(this, QStringLiteral("直驱马达选型"));
-    resize(1200, 710);
+    return std::isfinite(x) ? formatNumber(x, 3) : QStringLiteral("N/A");
+}
+
+} // namespace
+
+DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::DDRForm)
+    , motorDb(motorDb)
+{
+    ui->setupUi(this);
+    inputValues[9] = inputValues[13] = 1.25;
+    applyInputStyleSheets(this);
+    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
+
+    attachDropDownPanel(ui->chartBtn, ui->chartMenu);
+
+    charts = new ProfileCharts(ProfileChartTexts::torque(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
+                               ui->v, this);
+    initMotorTable();
+    initDataSheet();
+
+    buildFields();
+    checkInputs();
+
+
+    ui->staVdata->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->widget_3->hide();
+}
+
+DDRForm::~DDRForm()
+{
+    qDeleteAll(ddrSelections);
+    delete inertiaDialog;
+    delete ui;
+}
+
+void DDRForm::buildFields()
+{
+    fields.bind(inputValues, unitFactors, commitGuards);
+    fields.setNormalStyle(normalEditStyle);
+    const struct
+    {
+        int index;
+        QLineEdit* edit;
+        UnitFactorFn unit;
+        double min;
+        double max;
+    } table[] = {
+        {1, ui->lineEdit_1, nullptr, 0.001, Max},
+        {2, ui->lineEdit_2, rotarySpeedUnitFactor, 0.001, Max},
+        {3, ui->lineEdit_3, rotarySpeedUnitFactor, 0.001, Max},
+        {4, ui->lineEdit_4, nullptr, 0.001, Max},
+        {5, ui->lineEdit_5, nullptr, 0.001, Max},
+        {6, ui->lineEdit_6, nullptr, 0.001, Max},
+        {7, ui->lineEdit_7, nullptr, 0.001, Max},
+        {8, ui->lineEdit_8, nullptr, 0.001, Max},
+        {9, ui->lineEdit_9, nullptr, 1, 2},
+        {10, ui->lineEdit_10, nullptr, 0, Max},
+        {11, ui->lineEdit_11, nullptr, 0.001, Max},
+        {12, ui->lineEdit_12, nullptr, 0.001, Max},
+        {13, ui->lineEdit_13, nullptr, 1, 2},
+        {14, ui->lineEdit_14, nullptr, 0, Max},
+    };
+    for (const auto& f : table)
+        fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
+}
+
+// The twins of the two modes' dwell time and safety factor.
+static int twinOf(int index)
+{
+    switch (index) {
+    case 8:
+        return 12;
+    case 12:
+        return 8;
+    case 9:
+        return 13;
+    case 13:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+void DDRForm::commitField(int index)
+{
+    fields.commit(index);
+    QLineEdit* edit = fields.edit(index);
+    setEditNumber(inputValues[index] * unitFactors[index], edit);
+    if (const int twin = twinOf(index)) {
+        inputValues[twin] = inputValues[index];
+        fields.edit(twin)->setText(edit->text());
+    }
+    checkInputs();
+}
+
+bool DDRForm::checkInputs()
+{
+    bool ok = true;
+    if (ui->stBtn->isChecked()) {
+        for (int i : distanceModeInputs) {
+            if (i == 6 && ui->movemBox->currentIndex() != 0)
+                continue;
+            ok = fields.checkOne(i) && ok;
+        }
+    } else {
+        for (int i : speedModeInputs)
+            ok = fields.checkOne(i) && ok;
+    }
+    for (int i : loadInputs)
+        ok = fields.checkOne(i) && ok;
+    if (ok)
+        calculateProfile();
+    return ok;
+}
+
+void DDRForm::warnInputs()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
+                    QStringLiteral("计算参数填写未满足条件！"), QMessageBox::Cancel);
+    box.exec();
+}
+
+void DDRForm::calculateProfile()
+{
+    ProfileInput in;
+    in.speedMode = !ui->stBtn->isChecked();
+    in.triangle = ui->movemBox->currentIndex() != 0;
+    in.angle = in.speedMode ? inputValues[1] : inputValues[4];
+    in.speed = inputValues[2];
+    in.acceleration = inputValues[3];
+    in.accelTime = inputValues[5];
+    in.constantTime = inputValues[6];
+    in.decelTime = inputValues[7];
+    in.dwellTime = inputValues[8];
+    in.safetyFactor = inputValues[9];
+    in.loadMass = inputValues[10];
+    in.loadInertia = inputValues[11];
+    in.frictionTorque = inputValues[14];
+    profile = solveProfile(in);
+    if (profile.capped)
+        setEditNumber(profile.speedCap * unitFactors[2], ui->lineEdit_2);
+
+    samples = sampleProfile(profile);
+    ProfileCorners c;
+    c.accelTime = profile.accelTime;
+    c.constantTime = profile.constantTime;
+    c.decelTime = profile.decelTime;
+    c.dwellTime = profile.dwellTime;
+    c.maxSpeed = profile.maxSpeed;
+    c.accelForce = profile.accelTorque;
+    c.constantForce = profile.frictionTorque;
+    c.decelForce = profile.decelTorque;
+    c.timeAxisMin = profile.timeAxisMin;
+    c.timeAxisMax = profile.timeAxisMax;
+    c.speedAxisMin = profile.speedAxisMin;
+    c.speedAxisMax = profile.speedAxisMax;
+    c.forceAxisMin = profile.torqueAxisMin;
+    c.forceAxisMax = profile.torqueAxisMax;
+    charts->setProfile(samples.speed, samples.torque, c);
+
+    setEditNumber(profile.maxSpeed, ui->Vm);
+    setEditNumber(profile.acceleration, ui->am);
+    setEditNumber(profile.accelTime, ui->at_2);
+    setEditNumber(profile.decelTime, ui->dt_2);
+    setEditNumber(profile.constantTime, ui->vt_2);
+    setEditNumber(profile.cycleTime, ui->t0_2);
+    setEditNumber(profile.loadInertia, ui->ljres);
+    setEditNumber(profile.speedRpm, ui->rpmres);
+    ui->tmres->clear();
+    ui->trmsres->clear();
+}
+
+void DDRForm::on_v_RBox_currentIndexChanged(int index)
+{
+    fields.changeUnit(2, index);
+    setEditNumber(inputValues[2] * unitFactors[2], ui->lineEdit_2);
+}
+void DDRForm::on_a_RBox_currentIndexChanged(int index)
+{
+    fields.changeUnit(3, index);
+    setEditNumber(inputValues[3] * unitFactors[3], ui->lineEdit_3);
+}
+void DDRForm::on_lineEdit_1_editingFinished()
+{
+    commitField(1);
+}
+void DDRForm::on_lineEdit_2_editingFinished()
+{
+    commitField(2);
+}
+void DDRForm::on_lineEdit_3_editingFinished()
+{
+    commitField(3);
+}
+void DDRForm::on_lineEdit_4_editingFinished()
+{
+    commitField(4);
+}
+void DDRForm::on_lineEdit_5_editingFinished()
+{
+    commitField(5);
+}
+void DDRForm::on_lineEdit_6_editingFinished()
+{
+    commitField(6);
+}
+void DDRForm::on_lineEdit_7_editingFinished()
+{
+    commitField(7);
+}
+void DDRForm::on_lineEdit_8_editingFinished()
+{
+    commitField(8);
+}
+void DDRForm::on_lineEdit_9_editingFinished()
+{
+    commitField(9);
+}
+void DDRForm::on_lineEdit_10_editingFinished()
+{
+    commitField(10);
+}
+void DDRForm::on_lineEdit_11_editingFinished()
+{
+    commitField(11);
+}
+void DDRForm::on_lineEdit_12_editingFinished()
+{
+    commitField(12);
+}
+void DDRForm::on_lineEdit_13_editingFinished()
+{
+    commitField(13);
+}
+void DDRForm::on_lineEdit_14_editingFinished()
+{
+    commitField(14);
+}
+
+void DDRForm::on_movemBox_currentIndexChanged(int index)
+{
+    const bool trapezoid = index == 0;
+    ui->label_66->setVisible(trapezoid);
+    ui->miu_7->setVisible(trapezoid);
+    ui->lineEdit_6->setVisible(trapezoid);
+    ui->tvs->setVisible(trapezoid);
+    checkInputs();
+}
+
+void DDRForm::on_vaBtn_clicked()
+{
+    ui->staVdata->setCurrentIndex(0);
+    checkInputs();
+}
+
+void DDRForm::on_stBtn_clicked()
+{
+    ui->staVdata->setCurrentIndex(1);
+    checkInputs();
+}
+
+void DDRForm::on_NextBtn_clicked()
+{
+    if (!checkInputs()) {
+        warnInputs();
+        return;
+    }
+    ui->stackedWidget->setCurrentIndex(1);
+    screenMotors();
+}
+
+void DDRForm::on_calcuBtn_clicked()
+{
+    if (!checkInputs())
+        warnInputs();
+}
+
+void DDRForm::on_resBtn_clicked()
+{
+    for (int i = 1; i < inputCount; ++i) {
+        inputValues[i] = (i == 9 || i == 13) ? 1.25 : 0.0;
+        unitFactors[i] = 1;
+    }
+    for (int i = 1; i < inputCount; ++i)
+        setEditNumber(inputValues[i] * unitFactors[i], fields.edit(i));
+    {
+        // Back to °/s without showing the values in the old unit on the way.
+        const QSignalBlocker blockV(ui->v_RBox);
+        const QSignalBlocker blockA(ui->a_RBox);
+        ui->v_RBox->setCurrentIndex(2);
+        ui->a_RBox->setCurrentIndex(2);
+    }
+    for (QLineEdit* e : {ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2, ui->ljres,
+                         ui->rpmres, ui->tmres, ui->trmsres})
+        e->clear();
+    charts->clearSpeed();
+    checkInputs();
+}
+
+void DDRForm::on_motorCulBtn_2_clicked()
+{
+    if (!inertiaDialog)
+        inertiaDialog = new JCalculateDialog(nullptr);
+    // One run gives both totals; each is taken only when OK gave one (not 0).
+    fields.runCalculator(11, *inertiaDialog);
+    if (inertiaDialog->totalMass != 0)
+        inputValues[10] = inertiaDialog->totalMass;
+    setEditNumber(inputValues[11] * unitFactors[11], ui->lineEdit_11);
+    setEditNumber(inputValues[10] * unitFactors[10], ui->lineEdit_10);
+    checkInputs();
+}
+
+void DDRForm::on_lastBtn_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void DDRForm::on_vcheckBox_stateChanged(int state)
+{
+    charts->setSpeedShown(state);
+}
+
+void DDRForm::on_FcheckBox_stateChanged(int state)
+{
+    charts->setForceShown(state);
+}
+
+void DDRForm::mousePressEvent(QMouseEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (!edit || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return;
+    // The press point in the form, compared with the field's rectangle as the
+    // field reports it.
+    if (!edit->geometry().contains(event->pos()))
+        edit->clearFocus();
+}
+
+// --- Candidates -----------------------------------------------------------------
+
+void DDRForm::initMotorTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    t->setColumnCount(10);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->verticalScrollBar()->setSingleStep(5);
+    QStringList headings;
+    for (int c = 0; c < 10; ++c) {
+        t->setColumnWidth(c, tableWidths[c]);
+        headings << QString::fromUtf8(tableHeadings[c]);
+    }
+    t->verticalHeader()->setVisible(false);
+    t->setHorizontalHeaderLabels(headings);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setHighlightSections(false);
+}
+
+void DDRForm::screenMotors()
+{
+    candidates =
+        DdrCalc::screenMotors(motorDb ? motorDb->ddrMotors : QList<DdrMotorRecord>(), profile);
+    fillMotorTable();
+}
+
+void DDRForm::fillMotorTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    t->clearContents();
+    t->setRowCount(candidates.size());
+    if (candidates.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
+                        QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
+        box.exec();
+        const Torques load = loadOnlyTorques(profile);
+        peakTorque = load.peak;
+        rmsTorque = load.rms;
+        setEditNumber(peakTorque, ui->tmres);
+        setEditNumber(rmsTorque, ui->trmsres);
+        return;
+    }
+    for (int i = 0; i < candidates.size(); ++i) {
+        const DdrMotorRecord& m = candidates.at(i);
+        const QStringList texts = {m.value(0), marginText(m, profile),
+                                   m.value(1), m.value(2),
+                                   m.value(3), m.value(4),
+                                   m.value(5), m.value(6),
+                                   m.value(9)};
+        for (int c = 0; c < texts.size(); ++c) {
+            auto* item = new QTableWidgetItem(texts.at(c));
+            item->setTextAlignment(Qt::AlignCenter);
+            t->setItem(i, c + 1, item);
+        }
+        QPushButton* add =
+            addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
+        connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
+    }
+}
+
+void DDRForm::showMotorTorques(int row)
+{
+    if (row < 0 || row >= candidates.size())
+        return;
+    const Torques m = motorTorques(candidates.at(row), profile);
+    peakTorque = m.peak;
+    rmsTorque = m.rms;
+    setEditNumber(peakTorque, ui->tmres);
+    setEditNumber(rmsTorque, ui->trmsres);
+}
+
+void DDRForm::on_tableWidget_itemClicked(QTableWidgetItem* item)
+{
+    if (item)
+        showMotorTorques(item->row());
+}
+
+void DDRForm::addSevro()
+{
+    const int r = rowOfButton(sender(), ui->tableWidget);
+    if (r < 0 || r >= candidates.size())
+        return;
+    ui->tableWidget->selectRow(r);
+    showMotorTorques(r);
+
+    const DdrMotorRecord motor = candidates.at(r);
+    DdrMotionData motion;
+    motion.deceleration = profile.deceleration;
+    motion.cycleTime = profile.cycleTime;
+    motion.loadMass = profile.loadMass;
+    motion.maxSpeed = profile.maxSpeed;
+    motion.loadInertia = profile.loadInertia;
+    auto* dialog = new ddrSevDia(motion, motor, nullptr);
+
+    // A new name is never one the list holds: the lowest free "选型n", placed
+    // after the selections with smaller numbers.
+    QStringList names;
+    QList<int> numbers;
+    for (SelectionDialog* d : ddrSelections) {
+        auto* kept = static_cast<ddrSevDia*>(d);
+        names << kept->selectionResult.value(DdrSelection::Name,
+                                             selectionName(kept->selectionNumber));
+        numbers << kept->selectionNumber;
+    }
+    const int n = lowestFreeSelectionNumber(names);
+    dialog->setSelectionIndex(n);
+    ddrSelections.insert(selectionPosition(numbers, n), dialog);
+
+    dialog->exec();
+    if (dialog->accepted) {
+        fillDataSheet(dialog, motor);
+    } else {
+        ddrSelections.removeAll(dialog);
+        delete dialog;
+    }
 }
 
 void DDRForm::on_lookSelBtn_clicked()
 {
-    const QList<ServoMotorRecord> none;
-    SelResultDialog dialog(&none, nullptr);
-    dialog.exec();
+    const SelectionDialogs before = ddrSelections;
+    const ReportPictures picturesBefore = reportPictures;
+    auto* list =
+        new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
+    list->exec();
+    ddrSelections = list->ddrSelections;
+    if (list->reportPictures.size() == ddrSelections.size()) {
+        reportPictures = list->reportPictures;
+    } else {
+        // The list's pictures do not pair up with its selections: keep each
+        // remaining selection's own picture (pointers are compared, not used).
+        ReportPictures kept;
+        for (SelectionDialog* d : ddrSelections) {
+            const int i = before.indexOf(d);
+            kept << (i >= 0 && i < picturesBefore.size() ? picturesBefore.at(i) : QPixmap());
+        }
+        reportPictures = kept;
+    }
+    selectionsSaved = list->exported;
+    delete list;
+}
+
+// --- Data sheet -----------------------------------------------------------------
+
+void DDRForm::setSheetText(int row, int column, const QString& text)
+{
+    ui->motordataTable->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void DDRForm::initDataSheet()
+{
+    QTableWidget* t = ui->motordataTable;
+    t->setFixedSize(1100, 663);
+    t->setRowCount(22);
+    t->setColumnCount(8);
+    t->horizontalHeader()->setVisible(false);
+    t->verticalHeader()->setVisible(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[] = {165, 150, 120, 150, 120, 135, 120, 135};
+    for (int c = 0; c < 8; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->setSpan(0, 4, 10, 4);
+    t->setCellWidget(0, 4, ui->VchartWidget);
+    t->setSpan(0, 0, 1, 2);
+    t->setSpan(11, 0, 1, 2);
+    t->setSpan(18, 0, 1, 2);
+    t->setSpan(0, 2, 1, 2);
+    t->setSpan(9, 2, 1, 2);
+
+    const struct
+    {
+        int row;
+        int column;
+        const char* text;
+    } labels[] = {
+        {0, 0, "计算条件"},         {1, 0, "外加负载质量(kg)"}, {2, 0, "总惯量(kg·cm²)"},
+        {3, 0, "安全系数"},         {4, 0, "行程(°)"},          {5, 0, "速度(°/s)"},
+        {6, 0, "加速度(°/s²)"},     {7, 0, "停止时间(s)"},      {8, 0, "总时间(s)"},
+        {11, 0, "计算结果"},        {12, 0, "等效扭矩(Nm)"},    {13, 0, "加速段扭矩(Nm)"},
+        {14, 0, "所需扭矩(Nm)"},    {15, 0, "最大转速(rpm)"},   {16, 0, "最大角加速度(rad/s²)"},
+        {17, 0, "惯量比"},          {18, 0, "再生电阻计算"},    {19, 0, "电阻(Ω)"},
+        {20, 0, "功率(W)"},         {21, 0, "驱动电压(V)"},     {0, 2, "马达信息"},
+        {1, 2, "马达型号"},         {2, 2, "马达规格(mm)"},     {3, 2, "连续转矩(Nm)"},
+        {4, 2, "最大转矩(Nm)"},     {5, 2, "持续电流(Arms)"},   {6, 2, "峰值电流(Arms)"},
+        {7, 2, "转子惯量(kg·cm²)"}, {9, 2, "驱动器信息"},       {10, 2, "驱动器型号"},
+        {11, 2, "额定电压"},        {12, 2, "额定功率(W)"},     {13, 2, "持续电流(Arms)"},
+        {14, 2, "峰值电流(Arms)"},  {15, 2, "编码器线型号"},    {16, 2, "动力线型号"}};
+    for (const auto& l : labels)
+        setSheetText(l.row, l.column, QString::fromUtf8(l.text));
+}
+
+void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
+{
+    const SelectionResult sel = dialog->selectionResult;
+    const Profile& p = profile;
+    setSheetText(1, 1, formatNumber(p.loadMass, 3));
+    setSheetText(2, 1, formatNumber(p.loadInertia * kgm2ToKgcm2, 3));
+    setSheetText(3, 1, formatNumber(p.safetyFactor, 3));
+
+    if (!ui->stBtn->isChecked()) {
+        const char* labels[] = {"行程(°)", "速度(°/s)", "加速度(°/s²)", "停止时间(s)", "总时间(s)"};
+        const double values[] = {p.rotationAngle, p.maxSpeed, p.acceleration, p.dwellTime,
+                                 p.cycleTime};
+        for (int k = 0; k < 5; ++k) {
+            setSheetText(4 + k, 0, QString::fromUtf8(labels[k]));
+            setSheetText(4 + k, 1, formatNumber(values[k], 3));
+        }
+        delete ui->motordataTable->takeItem(9, 0);
+        delete ui->motordataTable->takeItem(9, 1);
+    } else {
+        const char* labels[] = {"运动距离(°)", "加速时间(s)", "匀速时间(s)",
+                                "减速时间(s)", "停止时间(s)", "总时间(s)"};
+        const double values[] = {p.rotationAngle, p.accelTime, p.constantTime,
+                                 p.decelTime,     p.dwellTime, p.cycleTime};
+        for (int k = 0; k < 6; ++k) {
+            setSheetText(4 + k, 0, QString::fromUtf8(labels[k]));
+            setSheetText(4 + k, 1, formatNumber(values[k], 3));
+        }
+    }
+
+    setSheetText(12, 1, formatNumber(rmsTorque, 3));
+    setSheetText(13, 1, formatNumber(peakTorque, 3));
+    setSheetText(14, 1, formatNumber(peakTorque, 3));
+    setSheetText(15, 1, formatNumber(p.speedRpm, 3));
+    setSheetText(16, 1, formatNumber(p.accelRad, 3));
+    setSheetText(17, 1, sheetNumber(p.loadInertia / cellNumber(motor, 6)));
+    setSheetText(19, 1, sel.value(DdrSelection::BrakeResistance));
+    setSheetText(20, 1, sel.value(DdrSelection::BrakePower));
+    setSheetText(21, 1, sel.value(DdrSelection::DriveVoltage));
+
+    setSheetText(1, 3, motor.value(0));
+    setSheetText(2, 3, motor.value(9));
+    setSheetText(3, 3, motor.value(1));
+    setSheetText(4, 3, motor.value(2));
+    setSheetText(5, 3, motor.value(3));
+    setSheetText(6, 3, motor.value(4));
+    setSheetText(7, 3, formatNumber(cellNumber(motor, 6) * kgm2ToKgcm2, 3));
+
+    const QStringList& drive = dialog->chosenDrive;
+    setSheetText(10, 3, sel.value(DdrSelection::DriveModel));
+    setSheetText(11, 3, sel.value(DdrSelection::DriveVoltage));
+    setSheetText(12, 3, sel.value(DdrSelection::DrivePower));
+    setSheetText(13, 3, drive.size() > 2 ? drive.at(1) : QStringLiteral("N/A"));
+    setSheetText(14, 3, drive.size() > 2 ? drive.at(2) : QStringLiteral("N/A"));
+    setSheetText(15, 3, sel.value(DdrSelection::EncoderCable));
+    setSheetText(16, 3, sel.value(DdrSelection::PowerCable));
+
+    QTableWidget* t = ui->motordataTable;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->item(r, c))
+                item->setTextAlignment(Qt::AlignCenter);
+
+    ui->stackedWidget->setCurrentIndex(2);
+    const QPixmap picture = grab(QRect(QPoint(0, 0), ui->page_2->size()));
+    ui->stackedWidget->setCurrentIndex(1);
+
+    PDFDia report(picture, nullptr);
+    report.exec();
+
+    const int at = ddrSelections.indexOf(dialog);
+    reportPictures.insert(qBound(0, at, reportPictures.size()), picture);
 }

@@ -1,24 +1,15 @@
 #ifndef LINECALCUFORM_H
 #define LINECALCUFORM_H
 
-#include <QWidget>
+#include "linear/linearsizingform.h"
 
-class MotorDatabase;
-
-// Placeholder page of the 直线电机选型 mode: a page with its name, so that the
-// mode opens and closes. The calculator itself replaces this class.
-class LineCalcuForm : public QWidget
+// The linear-motor calculator (直线电机选型): every linear motor that delivers
+// the thrust and speed, numbered selections "选型n".
+class LineCalcuForm : public LinearSizingForm
 {
     Q_OBJECT
 public:
-    explicit LineCalcuForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
-
-public slots:
-    // Shows the (still empty) selection-result list of the page.
-    void on_lookSelBtn_clicked();
-
-private:
-    MotorDatabase *motorDb;
+    explicit LineCalcuForm(MotorDatabase* motorDb, QWidget* parent = nullptr);
 };
 
 #endif // LINECALCUFORM_H

@@ -1,24 +1,15 @@
 #ifndef LINEMOUDLEFORM_H
 #define LINEMOUDLEFORM_H
 
-#include <QWidget>
+#include "linear/linearsizingform.h"
 
-class MotorDatabase;
-
-// Placeholder page of the 直线模组选型 mode: a page with its name, so that the
-// mode opens and closes. The calculator itself replaces this class.
-class LineMoudleForm : public QWidget
+// The linear-module calculator (直线模组选型): only motors offered on a module
+// base; each selection names itself by the module order code.
+class LineMoudleForm : public LinearSizingForm
 {
     Q_OBJECT
 public:
-    explicit LineMoudleForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
-
-public slots:
-    // Shows the (still empty) selection-result list of the page.
-    void on_lookSelBtn_clicked();
-
-private:
-    MotorDatabase *motorDb;
+    explicit LineMoudleForm(MotorDatabase* motorDb, QWidget* parent = nullptr);
 };
 
 #endif // LINEMOUDLEFORM_H

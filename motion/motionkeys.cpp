@@ -1,5 +1,7 @@
 #include "motion/motionkeys.h"
 
+#include "toolkit/projectnumber.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -17,24 +19,7 @@ QString rowKey(int axis, int row, int column)
     return QStringLiteral("move%3/movedata%1-%2").arg(row).arg(column).arg(axis);
 }
 
-QString fixed3(double value)
-{
-    return QString::number(value, 'f', 3);
-}
-
 } // namespace
-
-QString savedNumberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-double readSavedNumber(const ProjectMap &map, const QString &key)
-{
-    bool ok = false;
-    const double v = map.value(key).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
 
 int savedMechanismIndex(const ProjectMap &map, int axis)
 {
@@ -44,22 +29,22 @@ int savedMechanismIndex(const ProjectMap &map, int axis)
 void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &m)
 {
     map->insert(key(axis, "mode"), QString::number(m.simpleMode ? 1 : 0));
-    map->insert(key(axis, "S"), savedNumberText(m.simple.S));
-    map->insert(key(axis, "ta"), savedNumberText(m.simple.ta));
-    map->insert(key(axis, "tvr"), savedNumberText(m.simple.tvr));
-    map->insert(key(axis, "td"), savedNumberText(m.simple.td));
-    map->insert(key(axis, "t0"), savedNumberText(m.simple.t0));
+    map->insert(key(axis, "S"), projectNumberText(m.simple.S));
+    map->insert(key(axis, "ta"), projectNumberText(m.simple.ta));
+    map->insert(key(axis, "tvr"), projectNumberText(m.simple.tvr));
+    map->insert(key(axis, "td"), projectNumberText(m.simple.td));
+    map->insert(key(axis, "t0"), projectNumberText(m.simple.t0));
     map->insert(key(axis, "curve"), QString::number(m.simple.triangle ? 1 : 0));
     map->insert(key(axis, "moveNum"), QString::number(m.segments.size()));
-    map->insert(key(axis, "a"), fixed3(m.result.a));
-    map->insert(key(axis, "v"), fixed3(m.result.v));
-    map->insert(key(axis, "dv"), fixed3(m.result.dv));
-    map->insert(key(axis, "dt"), fixed3(m.result.dt));
+    map->insert(key(axis, "a"), projectNumberText(m.result.a, NumberStyle::Fixed3));
+    map->insert(key(axis, "v"), projectNumberText(m.result.v, NumberStyle::Fixed3));
+    map->insert(key(axis, "dv"), projectNumberText(m.result.dv, NumberStyle::Fixed3));
+    map->insert(key(axis, "dt"), projectNumberText(m.result.dt, NumberStyle::Fixed3));
     for (int r = 1; r <= m.segments.size(); ++r) {
         const MotionSegment &s = m.segments.at(r - 1);
         map->insert(rowKey(axis, r, 1), QString::number(s.kind));
         for (int c = DistanceColumn; c <= DecelerationColumn; ++c)
-            map->insert(rowKey(axis, r, c), savedNumberText(segmentField(s, c)));
+            map->insert(rowKey(axis, r, c), projectNumberText(segmentField(s, c)));
     }
 }
 
@@ -67,16 +52,16 @@ SavedMotion readMotionKeys(const ProjectMap &map, int axis)
 {
     SavedMotion m;
     m.simpleMode = map.value(key(axis, "mode")).toInt() == 1;
-    m.simple.S = readSavedNumber(map, key(axis, "S"));
-    m.simple.ta = readSavedNumber(map, key(axis, "ta"));
-    m.simple.tvr = readSavedNumber(map, key(axis, "tvr"));
-    m.simple.td = readSavedNumber(map, key(axis, "td"));
-    m.simple.t0 = readSavedNumber(map, key(axis, "t0"));
+    m.simple.S = projectNumber(map, key(axis, "S"));
+    m.simple.ta = projectNumber(map, key(axis, "ta"));
+    m.simple.tvr = projectNumber(map, key(axis, "tvr"));
+    m.simple.td = projectNumber(map, key(axis, "td"));
+    m.simple.t0 = projectNumber(map, key(axis, "t0"));
     m.simple.triangle = map.value(key(axis, "curve")).toInt() == 1;
-    m.result.a = readSavedNumber(map, key(axis, "a"));
-    m.result.v = readSavedNumber(map, key(axis, "v"));
-    m.result.dv = readSavedNumber(map, key(axis, "dv"));
-    m.result.dt = readSavedNumber(map, key(axis, "dt"));
+    m.result.a = projectNumber(map, key(axis, "a"));
+    m.result.v = projectNumber(map, key(axis, "v"));
+    m.result.dv = projectNumber(map, key(axis, "dv"));
+    m.result.dt = projectNumber(map, key(axis, "dt"));
 
     m.segments.append(MotionSegment());
     const int n = map.value(key(axis, "moveNum")).toInt();
@@ -93,7 +78,7 @@ SavedMotion readMotionKeys(const ProjectMap &map, int axis)
         MotionSegment s;
         s.kind = kind;
         for (int c = DistanceColumn; c <= DecelerationColumn; ++c)
-            setSegmentField(s, c, readSavedNumber(map, rowKey(axis, r, c)));
+            setSegmentField(s, c, projectNumber(map, rowKey(axis, r, c)));
         if (startRow)
             m.segments[0] = s;
         else

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONKEYS_H
+#define MOTIONKEYS_H
 
 #include <QString>
 #include <QVector>
@@ -15,12 +16,9 @@ struct SavedMotion {
     QVector<MotionSegment> segments;   // "moveNum" and "movedata<row>-<column>"; start record first
 };
 
-// A stored value: the shortest text that reads back as the same double, so
-// small values (0.4 mm as 0.0004 m) survive saving and reopening.
-QString savedNumberText(double value);
-
-// A number key; a missing, non-numeric or non-finite text reads as 0.
-double readSavedNumber(const ProjectMap &map, const QString &key);
+// Stored values are written as the shortest text that reads back as the same
+// double (toolkit/projectnumber.h), so small values (0.4 mm as 0.0004 m)
+// survive saving and reopening.
 
 // "model<axis>/index", the axis's mechanism type written by the load page; 0 when absent.
 int savedMechanismIndex(const ProjectMap &map, int axis);
@@ -33,3 +31,5 @@ void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &motion);
 // more records than it holds rows. The result always holds the start record.
 // A missing "curve" key reads as the trapezoid, as files without it were.
 SavedMotion readMotionKeys(const ProjectMap &map, int axis);
+
+#endif // MOTIONKEYS_H

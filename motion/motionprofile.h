@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONPROFILE_H
+#define MOTIONPROFILE_H
 
 #include <QPointF>
 #include <QVector>
@@ -89,3 +90,5 @@ private:
 
     bool samplesSorted_ = true;
 };
+
+#endif // MOTIONPROFILE_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONSEGMENT_H
+#define MOTIONSEGMENT_H
 
 #include <QString>
 #include <QStringList>
@@ -60,3 +61,5 @@ QVector<int> computedColumns(int kind, int inputType);
 double segmentField(const MotionSegment &segment, int column);
 // Sets the field of a column 3..8; other columns are ignored.
 void setSegmentField(MotionSegment &segment, int column, double value);
+
+#endif // MOTIONSEGMENT_H

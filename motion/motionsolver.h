@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONSOLVER_H
+#define MOTIONSOLVER_H
 
 #include <QVector>
 
@@ -48,3 +49,5 @@ SegmentSolution solveSpeedChange(const MotionSegment &segment, int inputType, in
 SegmentSolution solveTrapezoid(const MotionSegment &segment, int inputType, double v0);
 SegmentSolution solveTriangle(const MotionSegment &segment, int inputType, int editedColumn,
                               double v0);
+
+#endif // MOTIONSOLVER_H

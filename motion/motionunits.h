@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONUNITS_H
+#define MOTIONUNITS_H
 
 #include <QString>
 #include <QStringList>
@@ -32,3 +33,5 @@ QString segmentCellText(double shown);
 // cell in a unit coarser than SI (km, min, g, 转) that still shows its stored value
 // keeps that value: three decimals may have rounded it away, down to 0.000.
 double shownCellValue(const QString &text, double factor, double stored, bool edited);
+
+#endif // MOTIONUNITS_H

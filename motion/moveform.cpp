@@ -1,4 +1,5 @@
 #include "motion/moveform.h"
+#include "toolkit/formstyle.h"
 
 #include "ui_moveform.h"
 
@@ -41,13 +42,13 @@ const char *const RowItemProperty = "item";
 
 const QIcon &okIcon()
 {
-    static const QIcon icon(QStringLiteral(":/rec/ok.ico"));
+    static const QIcon icon(okIconPath());
     return icon;
 }
 
 const QIcon &errorIcon()
 {
-    static const QIcon icon(QStringLiteral(":/rec/!.ico"));
+    static const QIcon icon(notOkIconPath());
     return icon;
 }
 
@@ -64,13 +65,7 @@ moveForm::moveForm(QWidget *parent)
 
     // The curve check boxes drop down from the "more" button. The panel moves into
     // the pop-up only now: its by-name connections were made by setupUi.
-    curveMenu = new QMenu(this);
-    auto *panelAction = new QWidgetAction(this);
-    panelAction->setDefaultWidget(ui->widget);
-    curveMenu->addAction(panelAction);
-    ui->pushButton->setMenu(curveMenu);
-    ui->pushButton->setStyleSheet(
-        QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}"));
+    curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tableWidget->setStyleSheet(
@@ -91,6 +86,18 @@ moveForm::moveForm(QWidget *parent)
     connect(ui->graphicsView, &MyChartView::mouseout, this, &moveForm::marklinehide);
 
     normalEditStyle = ui->lineEdit_9->styleSheet();
+    // The simple page's five fields share one fixed unit: the values are SI.
+    simpleFields.bind(simpleValues, simpleFactors, simpleGuards);
+    simpleFields.setNormalStyle(normalEditStyle);
+    const std::array<QLineEdit *, 5> edits = simpleEdits();
+    for (int i = 0; i < 5; ++i) {
+        NumericField f;
+        f.index = i;
+        f.edit = edits[i];
+        f.commitMin = f.checkMin = kSimpleInputMin;
+        f.commitMax = f.checkMax = kSimpleInputMax;
+        simpleFields.add(f);
+    }
     ui->stackedWidget->setCurrentIndex(0);
 }
 
@@ -860,18 +867,10 @@ SimpleProfileInput moveForm::simpleInput() const
     return in;
 }
 
-void moveForm::commitSimpleInput(int field, const QString &text, QLineEdit *edit, double min,
-                                 double max)
-{
-    double ones[5] = {1, 1, 1, 1, 1};
-    commitLineEdit(simpleGuards, simpleValues, ones, field, text, edit, min, max);
-    setEditNumber(simpleValues[field], edit);
-}
-
 void moveForm::commitSimpleField(int field)
 {
-    QLineEdit *edit = simpleEdits()[field];
-    commitSimpleInput(field, edit->text(), edit, kSimpleInputMin, kSimpleInputMax);
+    simpleFields.commit(field);
+    setEditNumber(simpleValues[field], simpleEdits()[field]);
     validateSimpleInputs();
 }
 
@@ -884,14 +883,12 @@ void moveForm::on_lineEdit_13_editingFinished() { commitSimpleField(4); }
 bool moveForm::validateSimpleInputs()
 {
     const bool trapezoid = ui->movemBox->currentIndex() == 0;
-    const std::array<QLineEdit *, 5> edits = simpleEdits();
     bool valid = true;
     for (int i = 0; i < 5; ++i) {
+        // A triangle has no constant-speed time.
         if (i == 2 && !trapezoid)
             continue;
-        const bool ok = simpleInputInRange(simpleValues[i]);
-        edits[i]->setStyleSheet(ok ? normalEditStyle : errorStyleSheet());
-        valid = valid && ok;
+        valid = simpleFields.checkOne(i) && valid;
     }
     if (!valid)
         return false;

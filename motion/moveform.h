@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOVEFORM_H
+#define MOVEFORM_H
 
 #include <array>
 
@@ -9,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "toolkit/fieldset.h"
 #include "toolkit/projectmap.h"
 #include "motion/motionprofile.h"
 #include "motion/motionresult.h"
@@ -136,7 +138,6 @@ public:
     void recomputeProfile(QTableWidgetItem *edited);
     void refreshSegmentCells();
     bool validateSimpleInputs();
-    void commitSimpleInput(int field, const QString &text, QLineEdit *edit, double min, double max);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -172,5 +173,9 @@ private:
     QMenu *curveMenu = nullptr;
     MotionProfile profile;
     bool rotaryUnits = false;  // the unit row shows rad, rad/s, rad/s²
-    bool simpleGuards[5] = {false, false, false, false, false};
+    char simpleGuards[5] = {0, 0, 0, 0, 0};
+    double simpleFactors[5] = {1, 1, 1, 1, 1};
+    FieldSet simpleFields;
 };
+
+#endif // MOVEFORM_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef POINTERREADOUT_H
+#define POINTERREADOUT_H
 
 #include <QPointF>
 #include <QVector>
@@ -26,3 +27,5 @@ PointerReadout pointerReadout(const QVector<QPointF> &accelPoints,
                               const QVector<QPointF> &speedPoints,
                               const QVector<QPointF> &positionPoints,
                               const ProfileExtrema &extrema, double t);
+
+#endif // POINTERREADOUT_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef SIMPLEPROFILE_H
+#define SIMPLEPROFILE_H
 
 #include <QPointF>
 #include <QVector>
@@ -30,3 +31,5 @@ struct SimpleProfileInput {
 bool computeSimpleProfile(const SimpleProfileInput &input, QVector<QPointF> &accelPoints,
                           QVector<QPointF> &speedPoints, QVector<QPointF> &positionPoints,
                           ProfileExtrema &extrema, MotionResult &result);
+
+#endif // SIMPLEPROFILE_H

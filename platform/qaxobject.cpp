@@ -51,7 +51,7 @@ QAxObject::~QAxObject() = default;
 
 bool QAxObject::setControl(const QString &control)
 {
-    m_node = createApplicationNode(control);
+    m_node = bindApplication(control);
     m_control = m_node ? control : QString();
     return !m_node.isNull();
 }
@@ -107,6 +107,7 @@ QVariant QAxObject::dynamicCall(const char *function, QList<QVariant> &vars)
     }
     if (!ok)
         qDebug() << "QAxObject: unknown member" << function;
+    reportError(function);
     return result;
 }
 
@@ -124,6 +125,7 @@ QAxObject *QAxObject::querySubObject(const char *name, QList<QVariant> &vars)
         return nullptr;
     bool paren = false;
     const QSharedPointer<AxNode> node = m_node->sub(memberName(name, &paren), givenArguments(vars));
+    reportError(name);
     if (!node)
         return nullptr;
     return new QAxObject(node, this);
@@ -143,5 +145,14 @@ bool QAxObject::setProperty(const char *name, const QVariant &value)
     if (!m_node)
         return false;
     bool paren = false;
-    return m_node->set(memberName(name, &paren), value);
+    const bool done = m_node->set(memberName(name, &paren), value);
+    reportError(name);
+    return done;
+}
+
+void QAxObject::reportError(const char *member)
+{
+    const QString error = m_node ? m_node->takeError() : QString();
+    if (!error.isEmpty())
+        emit exception(-1, QString::fromLatin1(member), error, QString());
 }

@@ -53,7 +53,14 @@ public:
     QVariant property(const char *name) const;
     bool setProperty(const char *name, const QVariant &value);
 
+signals:
+    // A member that rejected its call (a SaveAs that could not write, ...),
+    // with the reason in desc.
+    void exception(int code, const QString &source, const QString &desc, const QString &help);
+
 private:
+    void reportError(const char *member);
+
     QAxObject(const QSharedPointer<AxNode> &node, QObject *parent);
 
     QString m_control;

@@ -1,6 +1,5 @@
 #include "platform/spreadsheetmodel.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QList>
 
@@ -100,13 +99,31 @@ private:
         return -1;
     }
 
+    // Merging keeps the first cell's value only, as the spreadsheet does.
     void setMerged(SheetData &sheet, bool merged)
     {
         const int index = mergeIndex(sheet);
-        if (merged && index < 0 && (m_r1 != m_r2 || m_c1 != m_c2))
+        if (merged && index < 0 && (m_r1 != m_r2 || m_c1 != m_c2)) {
             sheet.merges << CellBlock{m_r1, m_c1, m_r2, m_c2};
-        else if (!merged && index >= 0)
+            for (int r = m_r1; r <= m_r2; ++r) {
+                for (int c = m_c1; c <= m_c2; ++c) {
+                    if (r != m_r1 || c != m_c1)
+                        sheet.setCell(r, c, QVariant());
+                }
+            }
+        } else if (!merged && index >= 0) {
             sheet.merges.removeAt(index);
+        }
+    }
+
+    // Inside a merge only its first cell holds a value.
+    static bool coveredByMerge(const SheetData &sheet, int row, int col)
+    {
+        for (const CellBlock &m : sheet.merges) {
+            if (row >= m.row1 && row <= m.row2 && col >= m.col1 && col <= m.col2)
+                return row != m.row1 || col != m.col1;
+        }
+        return false;
     }
 
     // A list of lists fills the block row by row; a flat list fills its first
@@ -124,8 +141,10 @@ private:
                 row = list.value(r - m_r1).toList();
             else if (isList(v) && r == m_r1)
                 row = list;
-            for (int c = m_c1; c <= m_c2; ++c)
-                sheet.setCell(r, c, isList(v) ? row.value(c - m_c1) : v);
+            for (int c = m_c1; c <= m_c2; ++c) {
+                if (!coveredByMerge(sheet, r, c))
+                    sheet.setCell(r, c, isList(v) ? row.value(c - m_c1) : v);
+            }
         }
     }
 
@@ -253,11 +272,16 @@ public:
         if (name == "close") {
             m_book->closed = true;
         } else if (name == "saveas" && !args.isEmpty()) {
+            const QString path = args.first().toString();
             QString error;
-            if (writeXlsxWorkbook(args.first().toString(), m_book->data, &error))
-                m_book->data.path = args.first().toString();
+            if (m_book->closed)
+                raiseError(QStringLiteral("the workbook is closed"));
+            else if (QFileInfo(path).isDir())
+                raiseError(QStringLiteral("the name is a folder"));
+            else if (writeXlsxWorkbook(path, m_book->data, &error))
+                m_book->data.path = path;
             else
-                qDebug() << "SaveAs:" << error;
+                raiseError(error);
         } else {
             *ok = false;
         }
@@ -414,6 +438,25 @@ private:
 };
 
 } // namespace
+
+namespace {
+ApplicationFactory &applicationFactory()
+{
+    static ApplicationFactory factory;
+    return factory;
+}
+} // namespace
+
+void setApplicationFactory(const ApplicationFactory &factory)
+{
+    applicationFactory() = factory;
+}
+
+QSharedPointer<AxNode> bindApplication(const QString &programId)
+{
+    const ApplicationFactory &factory = applicationFactory();
+    return factory ? factory(programId) : createApplicationNode(programId);
+}
 
 QSharedPointer<AxNode> createApplicationNode(const QString &programId)
 {

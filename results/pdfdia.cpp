@@ -1,14 +1,85 @@
 #include "results/pdfdia.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
-PDFDia::PDFDia(const QPixmap &pic, QWidget *parent) : QDialog(parent), picture(pic)
+#include "toolkit/formstyle.h"
+#include "ui_pdfdia.h"
+
+ReportPdf renderReportPdf(const QPixmap& picture)
 {
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return {{}, QStringLiteral("图片为空，无法导出PDF！")};
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    const QSizeF points(picture.width(), picture.height());
+    const QPageLayout layout(
+        QPageSize(points, QPageSize::Point, QStringLiteral("PDF"), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(40, 40, 40, 40), QPageLayout::Point);
+    const bool placed = writer.setPageLayout(layout);
+
+    // A whole scale keeps every picture pixel a square of device pixels.
+    const QRect area = writer.pageLayout().paintRectPixels(writer.resolution());
+    const int scale =
+        placed ? qMin(area.width() / picture.width(), area.height() / picture.height()) : 0;
+    if (scale <= 0)
+        return {{}, QStringLiteral("图片太小，无法导出PDF！")};
+
+    QPainter painter(&writer);
+    painter.scale(scale, scale);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    return {buffer.data(), {}};
+}
+
+PDFDia::PDFDia(const QPixmap& pic, QWidget* parent)
+    : QDialog(parent)
+    , picture(pic)
+    , ui(new Ui::PDFDia)
+{
+    ui->setupUi(this);
+    applyFormStyleSheets(this);
+    ui->label->setPixmap(picture);
+    ui->label->setScaledContents(true);
     setWindowTitle(QStringLiteral("导出PDF"));
-    auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(this);
-    label->setPixmap(picture);
-    label->setScaledContents(true);
-    layout->addWidget(label);
+}
+
+PDFDia::~PDFDia()
+{
+    delete ui;
+}
+
+// The page is made before a name is asked, so a picture that cannot be placed
+// never costs the user an existing file.
+void PDFDia::on_pushButton_clicked()
+{
+    const ReportPdf pdf = renderReportPdf(picture);
+    if (!pdf.error.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("警告"), pdf.error);
+        return;
+    }
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, tr("write File"), tr("Cannot open file:\n%1").arg(fileName));
+        return;
+    }
+    if (file.write(pdf.data) != pdf.data.size() || !file.flush()) {
+        QMessageBox::warning(this, tr("write File"), tr("Cannot write file:\n%1").arg(fileName));
+        return;
+    }
+    file.close();
+    QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("PDF导出完成！"),
+                             QMessageBox::Cancel);
 }

@@ -1,11 +1,382 @@
 #include "results/selectionexport.h"
 
-// Stand-in until the export lands: builds nothing and writes nothing.
-QList<ExportRow> buildDdrExportRows(const SelectionDialogs&) { return {}; }
-QList<ExportRow> buildLinearExportRows(const SelectionDialogs&) { return {}; }
-QList<ExportRow> buildModuleExportRows(const SelectionDialogs&) { return {}; }
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVector>
 
-bool exportRows(QWidget*, QPushButton*, ExportLayout, const QList<ExportRow>&)
+#include <memory>
+
+#include "platform/qaxobject.h"
+
+namespace {
+
+const QStringList listHeader{QStringLiteral("产品名称"), QStringLiteral("产品型号"),
+                             QStringLiteral("数量"), QStringLiteral("备注")};
+const QStringList moduleHeader{QStringLiteral("序号"), QStringLiteral("产品名称"), QStringLiteral("产品型号"),
+                               QStringLiteral("单位"), QStringLiteral("数量"), QStringLiteral("备注")};
+
+constexpr int centred = -4108;
+constexpr int columnWidth = 20;
+
+// A selection whose result is shorter than its layout gives empty texts
+// rather than reading past its end.
+QList<ExportRow> pickEntries(const SelectionDialogs& selections, const QVector<int>& sources)
 {
+    QList<ExportRow> rows;
+    for (const SelectionDialog* dialog : selections) {
+        if (!dialog)
+            continue;
+        ExportRow row;
+        for (int index : sources)
+            row << dialog->selectionResult.value(index);
+        rows << row;
+    }
+    return rows;
+}
+
+// How one selection's block looks in either block layout.
+struct BlockShape
+{
+    QChar lastColumn;
+    int rowsPerBlock; // title, header, items, one empty row
+    QStringList header;
+};
+
+BlockShape blockShape(ExportLayout layout)
+{
+    if (layout == ExportLayout::ModuleSelections)
+        return {QLatin1Char('F'), 11, moduleHeader};
+    return {QLatin1Char('D'), 7, listHeader};
+}
+
+// The item rows of one selection's block, below its header.
+QList<QStringList> blockItems(ExportLayout layout, const ExportRow& e)
+{
+    const auto at = [&e](int i) { return e.value(i); };
+    if (layout == ExportLayout::ModuleSelections) {
+        const QString pcs = QStringLiteral("PCS");
+        const QString none = QStringLiteral("/");
+        return {{QStringLiteral("1"), QStringLiteral("外观"), at(1), none, none, QString()},
+                {QStringLiteral("2"), QStringLiteral("驱动器"), at(2), pcs, at(3), at(4)},
+                {QStringLiteral("3"), QStringLiteral("电机型号"), at(5), pcs, at(6), at(7)},
+                {QStringLiteral("4"), QStringLiteral("分辨率"), at(8), QStringLiteral("μm"), none, QString()},
+                // the scale comes with the motor, so it takes the motor's quantity
+                {QStringLiteral("5"), QStringLiteral("磁栅/光栅"), none, pcs, at(6), QString()},
+                {QStringLiteral("6"), QStringLiteral("极限开关"), at(9), pcs, none, QString()},
+                {QStringLiteral("7"), QStringLiteral("编码器转接线"), at(10), pcs, at(11), at(12)},
+                {QStringLiteral("8"), QStringLiteral("动力延长线"), at(13), pcs, at(14), at(15)}};
+    }
+    return {{QStringLiteral("电机"), at(1), at(2), at(3)},
+            {QStringLiteral("驱动器"), at(4), at(5), at(6)},
+            {QStringLiteral("编码器线"), at(7), at(8), at(9)},
+            {QStringLiteral("动力延长线"), at(10), at(11), at(12)}};
+}
+
+// A general row always fills its four columns.
+QStringList generalCells(const ExportRow& row)
+{
+    QStringList cells = row.mid(0, 4);
+    while (cells.size() < 4)
+        cells << QString();
+    return cells;
+}
+
+QString csvField(const QString& text)
+{
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
+                       || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!quote)
+        return text;
+    QString doubled = text;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << csvField(field);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString rangeAddress(QChar lastColumn, int row1, int row2)
+{
+    return QStringLiteral("A%1:%2%3").arg(row1).arg(lastColumn).arg(row2);
+}
+
+void information(QWidget* dialog, const QString& text)
+{
+    QMessageBox::information(dialog, QStringLiteral("提示"), text);
+}
+
+// A list that was not written says so, and where it was meant to go.
+bool failed(QWidget* dialog, const QString& reason, const QString& path)
+{
+    QMessageBox::warning(dialog, QStringLiteral("警告"),
+                         QStringLiteral("%1\n%2").arg(reason, QDir::toNativeSeparators(path)));
     return false;
+}
+
+bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout, const QList<ExportRow>& rows)
+{
+    // Written aside and moved over the old file only when complete, so a
+    // failed write leaves an earlier list intact.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(dialog, QStringLiteral("无法创建文件，数据未导出！"), path);
+    file.write(exportCsvText(layout, rows).toUtf8());
+    if (!file.commit())
+        return failed(dialog, QStringLiteral("写入文件失败，数据未导出！"), path);
+    return true;
+}
+
+// One workbook export through the automation layer. Every object comes from
+// the one before it; a missing one stops the run before it is used.
+class WorkbookExport
+{
+public:
+    WorkbookExport(QWidget* dialog, const QString& path) : m_dialog(dialog), m_path(path) {}
+
+    ~WorkbookExport()
+    {
+        // A run that stopped half-way still lets the application go.
+        if (m_book && !m_closed)
+            m_book->dynamicCall("Close()");
+        if (m_app && !m_app->isNull() && !m_quit)
+            m_app->dynamicCall("Quit()");
+    }
+
+    bool run(ExportLayout layout, const QList<ExportRow>& rows)
+    {
+        m_app.reset(new QAxObject(m_dialog));
+        if (!m_app->setControl(QStringLiteral("Excel.Application"))
+            && !m_app->setControl(QStringLiteral("ket.Application")))
+            return failed(m_dialog, QStringLiteral("没有可用的EXCEL插件！"), m_path);
+        m_app->dynamicCall("SetVisible (bool Visible)", QStringLiteral("false"));
+        m_app->setProperty("DisplayAlerts", false);
+
+        QAxObject* books = m_app->querySubObject("WorkBooks");
+        if (!books)
+            return notAnswering("WorkBooks");
+        books->dynamicCall("Add");
+        m_book = m_app->querySubObject("ActiveWorkBook");
+        if (!m_book)
+            return notAnswering("ActiveWorkBook");
+        QAxObject* sheets = m_book->querySubObject("Sheets");
+        if (!sheets)
+            return notAnswering("Sheets");
+        QAxObject* sheet = sheets->querySubObject("Item(int)", 1);
+        if (!sheet)
+            return notAnswering("Item(int)");
+        QString member;
+        if (!writeExportSheet(sheet, layout, rows, &member))
+            return notAnswering(member);
+
+        QString rejected;
+        QObject::connect(m_book, &QAxObject::exception,
+                         [&rejected](int, const QString&, const QString& desc, const QString&) { rejected = desc; });
+        m_book->dynamicCall("SaveAs(const QString&)", QDir::toNativeSeparators(m_path));
+        m_book->dynamicCall("Close()");
+        m_closed = true;
+        m_app->dynamicCall("Quit()");
+        m_quit = true;
+        if (!rejected.isEmpty() || !QFileInfo(m_path).isFile())
+            return failed(m_dialog, QStringLiteral("表格程序未能保存文件，数据未导出！"), m_path);
+        return true;
+    }
+
+private:
+    bool notAnswering(const QString& member)
+    {
+        return failed(m_dialog, QStringLiteral("表格程序没有响应（%1），数据未导出！").arg(member), m_path);
+    }
+
+    QWidget* m_dialog;
+    QString m_path;
+    // The objects go with the run, not with the dialog: repeated exports
+    // from one dialog do not pile up workbooks.
+    std::unique_ptr<QAxObject> m_app;
+    QAxObject* m_book = nullptr;
+    bool m_closed = false;
+    bool m_quit = false;
+};
+
+// The button shows the run and comes back whatever the run did.
+class BusyButton
+{
+public:
+    explicit BusyButton(QPushButton* button) : m_button(button)
+    {
+        if (m_button) {
+            m_button->setEnabled(false);
+            m_button->setText(QStringLiteral("导出中..."));
+        }
+    }
+    ~BusyButton()
+    {
+        if (m_button) {
+            m_button->setText(QStringLiteral("导出"));
+            m_button->setEnabled(true);
+        }
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+} // namespace
+
+QList<ExportRow> buildDdrExportRows(const SelectionDialogs& selections)
+{
+    using namespace DdrSelection;
+    return pickEntries(selections, {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
+                                    DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
+                                    PowerCable, PowerCableQuantity, PowerCableRemark});
+}
+
+QList<ExportRow> buildLinearExportRows(const SelectionDialogs& selections)
+{
+    using namespace LinearSelection;
+    return pickEntries(selections, {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
+                                    DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
+                                    PowerCable, PowerCableQuantity, PowerCableRemark});
+}
+
+QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections)
+{
+    using namespace ModuleSelection;
+    return pickEntries(selections, {Name, Appearance, DriveModel, DriveQuantity, DriveRemark, MotorModel,
+                                    MotorQuantity, MotorRemark, EncoderResolution, LimitSwitch, EncoderCable,
+                                    EncoderCableQuantity, EncoderCableRemark, PowerCable, PowerCableQuantity,
+                                    PowerCableRemark});
+}
+
+QString exportFileName(const QString& chosen)
+{
+    const QString suffix = QFileInfo(chosen).suffix();
+    if (suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0 || isCsvFileName(chosen))
+        return chosen;
+    return chosen + (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("xlsx") : QStringLiteral(".xlsx"));
+}
+
+bool isCsvFileName(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+}
+
+QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows)
+{
+    QString text;
+    if (layout == ExportLayout::General) {
+        text += csvLine(listHeader);
+        for (const ExportRow& row : rows)
+            text += csvLine(generalCells(row));
+        return text;
+    }
+    // No title and no empty line between blocks: each block is its header
+    // and its items.
+    const QStringList header = blockShape(layout).header;
+    for (const ExportRow& row : rows) {
+        text += csvLine(header);
+        for (const QStringList& item : blockItems(layout, row))
+            text += csvLine(item);
+    }
+    return text;
+}
+
+bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportRow>& rows, QString* failedMember)
+{
+    const char* rangeMember = "Range(const QString&)";
+    const auto range = [sheet, rangeMember, failedMember](const QString& address) {
+        QAxObject* r = sheet->querySubObject(rangeMember, address);
+        if (!r && failedMember)
+            *failedMember = QStringLiteral("Range(%1)").arg(address);
+        return r;
+    };
+    const auto setValue = [](QAxObject* r, const QVariant& value) {
+        r->dynamicCall("SetValue(const QVariant&)", value);
+    };
+
+    if (layout == ExportLayout::General) {
+        // Two assignments whatever the length: the header, then all rows as
+        // one block.
+        QAxObject* header = range(QStringLiteral("A1:D1"));
+        if (!header)
+            return false;
+        setValue(header, listHeader);
+        QVariantList block;
+        for (const ExportRow& row : rows)
+            block << QVariant(generalCells(row));
+        QAxObject* body = range(QStringLiteral("A2:D%1").arg(rows.size() + 1));
+        if (!body)
+            return false;
+        setValue(body, block);
+        return true;
+    }
+
+    const BlockShape shape = blockShape(layout);
+    for (int i = 0; i < rows.size(); ++i) {
+        const ExportRow& e = rows.at(i);
+        const int first = shape.rowsPerBlock * i + 1;
+        QAxObject* title = range(rangeAddress(shape.lastColumn, first, first));
+        if (!title)
+            return false;
+        title->setProperty("MergeCells", true);
+        title->setProperty("Value", e.value(0));
+        QList<QStringList> lines = blockItems(layout, e);
+        lines.prepend(shape.header);
+        for (int k = 0; k < lines.size(); ++k) {
+            const int row = first + 1 + k;
+            QAxObject* r = range(rangeAddress(shape.lastColumn, row, row));
+            if (!r)
+                return false;
+            setValue(r, lines.at(k));
+        }
+    }
+    if (rows.isEmpty())
+        return true;
+    // The whole table but the last empty row.
+    QAxObject* all = range(rangeAddress(shape.lastColumn, 1, shape.rowsPerBlock * rows.size() - 1));
+    if (!all)
+        return false;
+    all->setProperty("HorizontalAlignment", centred);
+    all->setProperty("VerticalAlignment", centred);
+    all->setProperty("ColumnWidth", columnWidth);
+    return true;
+}
+
+bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout, const QList<ExportRow>& rows)
+{
+    if (rows.isEmpty()) {
+        information(dialog, QStringLiteral("没有可导出数据！"));
+        return false;
+    }
+    BusyButton busy(outBtn);
+    const QString chosen = QFileDialog::getSaveFileName(dialog, QStringLiteral("导出表格"), QStringLiteral("."),
+                                                        QFileDialog::tr("Excel File(*.xlsx);;csv File(*.csv)"));
+    if (chosen.isEmpty())
+        return false;
+    const QString path = exportFileName(chosen);
+    const QFileInfo target(path);
+    if (target.isDir())
+        return failed(dialog, QStringLiteral("该名称是一个文件夹，数据未导出！"), path);
+    // The save dialog asked about the name typed, not about the one with the
+    // suffix added.
+    if (path != chosen && target.exists()
+        && QMessageBox::question(dialog, QStringLiteral("提示"),
+                                 QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+
+    const bool written = isCsvFileName(path) ? writeCsv(dialog, path, layout, rows)
+                                             : WorkbookExport(dialog, path).run(layout, rows);
+    if (written)
+        information(dialog, QStringLiteral("导出数据成功！"));
+    return written;
 }

@@ -6,6 +6,7 @@
 
 #include "results/selectiondialog.h"
 
+class QAxObject;
 class QPushButton;
 class QWidget;
 
@@ -28,8 +29,24 @@ QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections);
 // no rows, the button shows "导出中..." while it runs, the save dialog, then a
 // csv text or a workbook in the layout, and the closing message. The dialog is
 // the parent of the save dialog, the message boxes and the automation objects.
-// True only when a file was really written.
+// True only when a file was really written: a cancel, an empty list or any
+// failure gives false, and a failure shows "警告" with the reason and the path.
 bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
                 const QList<ExportRow>& rows);
+
+// The name a chosen file is written under: a name without the suffix of a
+// workbook or a csv file gets ".xlsx", so a file always says what it holds.
+QString exportFileName(const QString& chosen);
+bool isCsvFileName(const QString& fileName);
+
+// The csv text of the rows in the layout: UTF-8, LF line ends, fields with a
+// comma, a double quote, CR or LF quoted with inner quotes doubled.
+QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows);
+
+// Writes the rows in the layout on a sheet of the automation layer. False,
+// with the member that gave no object in *failedMember, when a range could
+// not be had.
+bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportRow>& rows,
+                      QString* failedMember);
 
 #endif // SELECTIONEXPORT_H

@@ -6,30 +6,88 @@
 
 #include "motordb/motorrecords.h"
 #include "results/selectiondialog.h"
+#include "results/selectionexport.h"
+
+class QTableWidget;
+
+namespace Ui {
+class SelResultDialog;
+}
 
 // The calculators whose drive-and-cable selections the list shows. Their
 // dialogs share one base type here, so the mode says which layout a row has.
 enum class SelectionMode { LinearMotor, DirectDrive, LinearModule };
 
-// Placeholder of the selection-result list: keeps its own copy of the list
-// and names itself. The real list, its export and its reports replace it.
+// The item texts of a selection's row, from the name to the resistor need:
+// 10 columns for a linear motor or a direct drive, 12 for a linear module.
+// A model-and-quantity pair whose tested entry is empty shows two empty cells.
+QStringList selectionRowTexts(SelectionMode mode, const SelectionResult& result);
+// "N/A" alone, otherwise resistance and power as "47Ω/12.500W".
+QString brakeResistorText(const QString& resistance, const QString& power);
+// The texts of the cells of each row that hold an item, in column order: what
+// the user typed into the general list is what gets exported.
+QList<ExportRow> tableExportRows(const QTableWidget& table);
+
+// "选型结果": the list a selection mode hands over, one row per servo motor
+// (general list) or per drive-and-cable selection, with row actions and the
+// export. Created without parent for one modal run; the caller reads the lists
+// back afterwards. Removed selection dialogs are deleted here, the others are
+// left to the caller.
 class SelResultDialog : public QDialog
 {
     Q_OBJECT
 public:
     // The general list of servo motors (condition screening, chosen motors).
-    SelResultDialog(const QList<ServoMotorRecord> *list, QWidget *parent = nullptr);
+    SelResultDialog(const QList<ServoMotorRecord>* list, QWidget* parent = nullptr);
     // The kept selections of a calculator with their data-sheet pictures.
-    SelResultDialog(SelectionMode mode, const ReportPictures &pictures,
-                    const SelectionDialogs &selections, QWidget *parent = nullptr);
+    SelResultDialog(SelectionMode mode, const ReportPictures& pictures,
+                    const SelectionDialogs& selections, QWidget* parent = nullptr);
+    ~SelResultDialog() override;
 
-    QList<ServoMotorRecord> getGeneralRows() const { return generalList; }
+    // The general rows left after the user's deletes; typed quantities and
+    // remarks stay in the table.
+    QList<ServoMotorRecord> getGeneralRows() const { return generalRows; }
 
-    QList<ServoMotorRecord> generalList;
+    bool exported = false;
+    bool isModule = false;
+    bool isLinearMotor = false;
+    bool isDdr = false;
     SelectionDialogs linearSelections;
     SelectionDialogs ddrSelections;
-    ReportPictures reportPictures;
-    bool exported = false;
+    ReportPictures reportPictures; // picture i belongs to selection i
+
+private slots:
+    void motorData();
+    void deldata();
+    void delsevdia();
+    void changeData();
+    void on_outBtn_clicked();
+    void on_clearBtn_clicked();
+    void lookPdf();
+
+private:
+    void setUpTable(const QStringList& labels, int widenedColumns, bool styleScrollBars);
+    void initGeneralResultTable();
+    void initSelectionResultTable();
+    void initModuleResultTable();
+    void widenColumns();
+
+    void fillGeneralRows(const QList<ServoMotorRecord>& list);
+    void fillLinearRows();
+    void fillDdrRows();
+    void fillModuleRows();
+    void fillSelectionRows(SelectionMode mode, const SelectionDialogs& selections);
+    void addRowButton(int row, int column, const QString& icon, void (SelResultDialog::*slot)());
+    int senderRow() const;
+    SelectionDialogs& modeSelections();
+
+    void exportGeneralList();
+    void exportSelections();
+    void exportModuleSelections();
+
+    Ui::SelResultDialog* ui;
+    QList<ServoMotorRecord> generalRows;
+    QList<ExportRow> exportRows;
 };
 
 #endif // SELRESULTDIALOG_H

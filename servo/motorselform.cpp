@@ -1,77 +1,449 @@
 #include "servo/motorselform.h"
+#include "ui_motorselform.h"
 
-#include <QLabel>
+#include <QDebug>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "motordb/motordatabase.h"
+#include "servo/screenruledialog.h"
+#include "toolkit/formstyle.h"
+#include "toolkit/numberdisplay.h"
+#include "toolkit/toolbox.h"
 
 namespace {
+
+const char *const noMotorText =
+    "没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围";
+
+QString ratioText(double ratio)
+{
+    return QString::number(ratio, 'f', 3);
+}
+
 QString modelKey(int axis)
 {
     return QStringLiteral("selScr%1/model").arg(axis);
 }
+
+QString ratioKey(int axis)
+{
+    return QStringLiteral("selScr%1/JRation").arg(axis);
+}
+
+// Shows text in a rule box, adding it when the box does not offer it yet
+// (a rule loaded before the options were built).
+void showText(QComboBox *box, const QString &text)
+{
+    if (box->findText(QString()) < 0)
+        box->insertItem(0, QString());
+    int index = box->findText(text);
+    if (index < 0) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
 } // namespace
 
 MotorSelForm::MotorSelForm(MotorDatabase *motorDb, QWidget *parent)
-    : QWidget(parent), motorDb(motorDb), info(new QLabel(this))
+    : QWidget(parent), ui(new Ui::MotorSelForm), motorDb(motorDb)
 {
+    ui->setupUi(this);
+    ui->label_5->setScaledContents(true);
+    ui->label_5->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    initMotorTable();
+
+    auto *box = new ToolBox(this);
+    box->addWidget(QStringLiteral("电机应用要求"), ui->calculateResWidget);
+    box->addWidget(QStringLiteral("筛选条件"), ui->SelRuleWid);
+    box->addWidget(QStringLiteral("可用电机"), ui->motorSelWidget);
+    box->addWidget(QStringLiteral("选择的电机"), ui->motorIntroduceWidget);
+    // The box sizes itself from its sections and is taller than the page;
+    // scrolling keeps every section reachable inside the axis window.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("toolBoxScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(box);
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("电机选择（占位页面）"), this);
-    layout->addWidget(title);
-    layout->addWidget(info);
-    layout->addStretch();
-    showState();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    applyStyleSheets();
+}
+
+MotorSelForm::~MotorSelForm()
+{
+    delete ui;
+}
+
+void MotorSelForm::applyStyleSheets()
+{
+    const QList<QObject *> children = allChildren(this);
+    const QString boxSheet = readStyleSheet(QStringLiteral(":/rec/box.qss"));
+    for (QObject *o : filterByClassName(children, QStringLiteral("QComboBox")))
+        static_cast<QWidget *>(o)->setStyleSheet(boxSheet);
+    const QString labelSheet = readStyleSheet(QStringLiteral(":/rec/lable.qss"));
+    for (QObject *o : filterByClassName(children, QStringLiteral("QLabel")))
+        static_cast<QWidget *>(o)->setStyleSheet(labelSheet);
+}
+
+void MotorSelForm::initMotorTable()
+{
+    QTableWidget *t = ui->tableWidget;
+    t->setStyleSheet(QStringLiteral(
+        "selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    t->setFont(font);
+    t->horizontalHeader()->setFont(font);
+    t->setColumnCount(12);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->verticalScrollBar()->setSingleStep(5);
+    static const int widths[12] = {140, 70, 60, 60, 60, 60, 60, 60, 60, 60, 100, 60};
+    for (int c = 0; c < 12; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->verticalHeader()->hide();
+    t->setHorizontalHeaderLabels({QStringLiteral("电机型号"), QStringLiteral("电压"),
+                                  QStringLiteral("惯量比"), QStringLiteral("法兰"),
+                                  QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+                                  QStringLiteral("额定转速"), QStringLiteral("最大转速"),
+                                  QStringLiteral("额定功率"), QStringLiteral("最大惯量"),
+                                  QStringLiteral("编码器类型"), QStringLiteral("抱闸")});
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setHighlightSections(false);
 }
 
 void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double angularAccel,
                                    double totalRatio, double totalEfficiency, double maxSpeed,
                                    double mechanismEfficiency)
 {
+    candidates.clear();
+    candidateRatios.clear();
     requirements = {loadTorque, loadInertia, angularAccel, totalRatio, totalEfficiency,
                     maxSpeed, mechanismEfficiency};
-    showState();
+    requiredMaxTorque = ::requiredMaxTorque(requirements);
+    requiredPower = ::requiredPower(requirements, requiredMaxTorque);
+    showRequirements();
+
+    const MotorList found = findCandidates(motorDb ? motorDb->servoMotors
+                                                   : QList<ServoMotorRecord>(),
+                                           requirements, requiredMaxTorque);
+    candidates = found.motors;
+    candidateRatios = found.ratios;
+    refillTextBoxes();
+    screenMotors();
 }
 
-void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
+void MotorSelForm::showRequirements()
 {
-    Q_UNUSED(axis);
-    MotorSelForm *source = sourcePage ? sourcePage->findChild<MotorSelForm *>() : nullptr;
-    if (!source || source == this || !source->motorChosen)
-        return;
-    requirements = source->requirements;
-    chosenMotor = source->chosenMotor;
-    motorChosen = true;
-    showState();
-    emit selmotorok(true);
+    ui->validTorque->setText(formatNumber(requirements.loadTorque, 3));
+    ui->maxTorque->setText(formatNumber(requiredMaxTorque, 3));
+    ui->maxLoadJ->setText(formatNumber(requirements.loadInertia, 3));
+    ui->needSpeed->setText(formatNumber(requirements.maxSpeed, 3));
+    ui->validPower->setText(formatNumber(requiredPower, 3));
 }
 
-void MotorSelForm::loadSettings(ProjectMap map, int axis)
+void MotorSelForm::collectDistinctValues(QList<ServoMotorRecord> rows, int column,
+                                         QStringList &options)
 {
-    const QString model = map.value(modelKey(axis));
-    if (!motorDb || model.isEmpty())
-        return;
-    for (const ServoMotorRecord &row : motorDb->servoMotors) {
-        if (!row.isEmpty() && row.first() == model)
-            chosenMotor = row;
+    options = distinctValues(rows, column);
+}
+
+// New option lists from the candidates. The refill leaves every text box on
+// its empty entry, so the text rules become "any" with them.
+void MotorSelForm::refillTextBoxes()
+{
+    collectDistinctValues(candidates, ServoColumn::Voltage, voltageOptions);
+    collectDistinctValues(candidates, ServoColumn::Flange, flangeOptions);
+    collectDistinctValues(candidates, ServoColumn::Encoder, encoderOptions);
+    collectDistinctValues(candidates, ServoColumn::Brake, brakeOptions);
+    const std::pair<QComboBox *, const QStringList *> boxes[] = {
+        {ui->VBox, &voltageOptions}, {ui->flangBox, &flangeOptions},
+        {ui->encoBox, &encoderOptions}, {ui->bandBox, &brakeOptions}};
+    for (const auto &b : boxes) {
+        const QSignalBlocker block(b.first);
+        b.first->clear();
+        b.first->addItems(*b.second);
+        b.first->setCurrentIndex(0);
     }
-    if (chosenMotor.isEmpty())
+    rules.vstr.clear();
+    rules.flstr.clear();
+    rules.encostr.clear();
+    rules.bandstr.clear();
+}
+
+void MotorSelForm::screenMotors()
+{
+    const MotorList passed = screenCandidates(candidates, rules, requirements, requiredMaxTorque);
+    screenedMotors = passed.motors;
+    screenedRatios = passed.ratios;
+    fillMotorTable(screenedMotors, screenedRatios);
+}
+
+void MotorSelForm::fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios)
+{
+    QTableWidget *t = ui->tableWidget;
+    t->clearSpans();
+    t->clearContents();
+    if (rows.isEmpty()) {
+        t->setRowCount(1);
+        t->setSpan(0, 0, 1, 11);
+        t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(noMotorText)));
+        ui->motorNumEdit->setText(QStringLiteral("0"));
         return;
+    }
+    t->setRowCount(rows.size());
+    ui->motorNumEdit->setText(QString::number(rows.size()));
+    static const int columns[12] = {ServoColumn::Model,      ServoColumn::Voltage,
+                                    -1,                      ServoColumn::Flange,
+                                    ServoColumn::RatedTorque, ServoColumn::MaxTorque,
+                                    ServoColumn::RatedSpeed, ServoColumn::MaxSpeed,
+                                    ServoColumn::RatedPower, ServoColumn::RotorInertia,
+                                    ServoColumn::Encoder,    ServoColumn::Brake};
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 12; ++c) {
+            const QString text = columns[c] < 0 ? ratioText(ratios.value(r))
+                                                : rows[r].value(columns[c]);
+            auto *item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            t->setItem(r, c, item);
+        }
+    }
+}
+
+void MotorSelForm::setRules(const ScreenRules &newRules)
+{
+    const QSignalBlocker b1(ui->VBox), b2(ui->flangBox), b3(ui->encoBox), b4(ui->bandBox),
+        b5(ui->TBox), b6(ui->minJR), b7(ui->maxJR), b8(ui->minpp), b9(ui->maxpp);
+    showText(ui->VBox, newRules.vstr);
+    showText(ui->flangBox, newRules.flstr);
+    showText(ui->encoBox, newRules.encostr);
+    showText(ui->bandBox, newRules.bandstr);
+    const int level = torqueIndexForClass(newRules.Tclass);
+    if (level >= 0)
+        ui->TBox->setCurrentIndex(level);
+    ui->minJR->setValue(newRules.minjr);
+    ui->maxJR->setValue(newRules.maxjr);
+    ui->minpp->setValue(newRules.minp / 1000.0);
+    ui->maxpp->setValue(newRules.maxp / 1000.0);
+    // The rules in force are what the widgets can show: a level or bound the
+    // boxes cannot hold takes the box's value, as a user edit would.
+    rules.vstr = ui->VBox->currentText();
+    rules.flstr = ui->flangBox->currentText();
+    rules.encostr = ui->encoBox->currentText();
+    rules.bandstr = ui->bandBox->currentText();
+    rules.Tclass = torqueClassForIndex(ui->TBox->currentIndex(), rules.Tclass);
+    rules.minjr = ui->minJR->value();
+    rules.maxjr = ui->maxJR->value();
+    rules.minp = qFuzzyCompare(ui->minpp->value(), newRules.minp / 1000.0)
+        ? newRules.minp : ui->minpp->value() * 1000.0;
+    rules.maxp = qFuzzyCompare(ui->maxpp->value(), newRules.maxp / 1000.0)
+        ? newRules.maxp : ui->maxpp->value() * 1000.0;
+}
+
+void MotorSelForm::on_VBox_currentIndexChanged(const QString &text)
+{
+    rules.vstr = text;
+    screenMotors();
+}
+
+void MotorSelForm::on_flangBox_currentIndexChanged(const QString &text)
+{
+    rules.flstr = text;
+    screenMotors();
+}
+
+void MotorSelForm::on_encoBox_currentIndexChanged(const QString &text)
+{
+    rules.encostr = text;
+    screenMotors();
+}
+
+void MotorSelForm::on_bandBox_currentIndexChanged(const QString &text)
+{
+    rules.bandstr = text;
+    screenMotors();
+}
+
+void MotorSelForm::on_TBox_currentIndexChanged(int index)
+{
+    rules.Tclass = torqueClassForIndex(index, rules.Tclass);
+    screenMotors();
+}
+
+// A bound that would cross its partner is refused and the box shows the old
+// bound again; nothing changed, so nothing is screened. scale is the box's
+// unit in the rule's unit (kW to W for the power boxes).
+void MotorSelForm::takeBound(QDoubleSpinBox *box, double value, double partner, bool lower,
+                             double &bound, double scale)
+{
+    if (lower ? value > partner : value < partner) {
+        const QSignalBlocker block(box);
+        box->setValue(bound / scale);
+        return;
+    }
+    bound = value;
+    screenMotors();
+}
+
+void MotorSelForm::on_minJR_valueChanged(double v)
+{
+    takeBound(ui->minJR, v, rules.maxjr, true, rules.minjr, 1.0);
+}
+
+void MotorSelForm::on_maxJR_valueChanged(double v)
+{
+    takeBound(ui->maxJR, v, rules.minjr, false, rules.maxjr, 1.0);
+}
+
+void MotorSelForm::on_minpp_valueChanged(double v)
+{
+    takeBound(ui->minpp, v * 1000.0, rules.maxp, true, rules.minp, 1000.0);
+}
+
+void MotorSelForm::on_maxpp_valueChanged(double v)
+{
+    takeBound(ui->maxpp, v * 1000.0, rules.minp, false, rules.maxp, 1000.0);
+}
+
+// Every rule but the torque level back to its default, in the rules and the
+// widgets at once.
+void MotorSelForm::on_backBtn_clicked()
+{
+    ScreenRules defaults;
+    defaults.Tclass = rules.Tclass;
+    setRules(defaults);
+    screenMotors();
+}
+
+void MotorSelForm::showChosenMotor(const QString &ratio, const ServoMotorRecord &m)
+{
+    ui->turnInertiaRatioEdit->setText(ratio);
+    ui->motorModel->setText(m.value(ServoColumn::Model));
+    ui->voltageEdit->setText(m.value(ServoColumn::Voltage));
+    ui->maxInertiaEdit->setText(m.value(ServoColumn::RotorInertia));
+    ui->flangeEdit->setText(m.value(ServoColumn::Flange));
+    ui->ratedTorqueEdit->setText(m.value(ServoColumn::RatedTorque));
+    ui->maxTorqueEdit->setText(m.value(ServoColumn::MaxTorque));
+    ui->ratedSpeedEdit->setText(m.value(ServoColumn::RatedSpeed));
+    ui->maxSpeedEdit->setText(m.value(ServoColumn::MaxSpeed));
+    ui->motorPowerEdit->setText(m.value(ServoColumn::RatedPower));
+    ui->encoderEdit->setText(m.value(ServoColumn::Encoder));
+    ui->otherSpecificationEdit->setText(m.value(ServoColumn::Brake));
+}
+
+void MotorSelForm::clearChosenMotor()
+{
+    motorChosen = false;
+    chosenMotor.clear();
+    showChosenMotor(QString(), ServoMotorRecord());
+}
+
+void MotorSelForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
+{
+    const int r = item ? item->row() : -1;
+    if (r < 0 || r >= screenedMotors.size())
+        return;
+    showChosenMotor(ratioText(screenedRatios.value(r)), screenedMotors[r]);
+    chosenMotor = screenedMotors[r];
     motorChosen = true;
-    showState();
     emit selmotorok(true);
+    emit ProjectChanged();
+}
+
+void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
+{
+    if (record.isEmpty())
+        return;
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (candidates[i].value(0) == record.first()) {
+            showChosenMotor(ratioText(candidateRatios.value(i)), candidates[i]);
+            chosenMotor = candidates[i];
+            motorChosen = true;
+            emit selmotorok(true);
+            return;
+        }
+    }
 }
 
 void MotorSelForm::saveSettings(ProjectMap *map, int axis)
 {
-    map->insert(modelKey(axis), chosenMotor.isEmpty() ? QString() : chosenMotor.first());
+    writeScreenRules(map, axis, rules);
+    const bool none = chosenMotor.isEmpty();
+    map->insert(modelKey(axis), none ? QString() : chosenMotor.first());
+    map->insert(ratioKey(axis), none ? QString() : ui->turnInertiaRatioEdit->text());
+}
+
+void MotorSelForm::loadSettings(ProjectMap map, int axis)
+{
+    setRules(readScreenRules(map, axis));
+    const QString model = map.value(modelKey(axis));
+    const QString ratio = map.value(ratioKey(axis));
+    qDebug() << "axis" << axis << "motor" << model;
+    if (!motorDb || model.isEmpty())
+        return;
+    for (const ServoMotorRecord &row : motorDb->servoMotors) {
+        if (row.value(0) == model)
+            chosenMotor = row;
+    }
+    if (chosenMotor.isEmpty())
+        return;
+    showChosenMotor(ratio, chosenMotor);
+    motorChosen = true;
+    emit selmotorok(true);
+}
+
+// A pasted axis takes what the source shows, as a reopened file would: its
+// rules, and when it has one, its motor with the ratio text and the
+// requirements. Nothing is chosen that the user did not choose.
+void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
+{
+    Q_UNUSED(axis);
+    MotorSelForm *source = qobject_cast<MotorSelForm *>(sourcePage);
+    if (!source && sourcePage)
+        source = sourcePage->findChild<MotorSelForm *>();
+    if (!source || source == this)
+        return;
+    setRules(source->rules);
+    if (!source->motorChosen || source->chosenMotor.isEmpty())
+        return;
+    requirements = source->requirements;
+    requiredMaxTorque = source->requiredMaxTorque;
+    requiredPower = source->requiredPower;
+    ui->validTorque->setText(source->ui->validTorque->text());
+    ui->maxTorque->setText(source->ui->maxTorque->text());
+    ui->maxLoadJ->setText(source->ui->maxLoadJ->text());
+    ui->needSpeed->setText(source->ui->needSpeed->text());
+    ui->validPower->setText(source->ui->validPower->text());
+    chosenMotor = source->chosenMotor;
+    showChosenMotor(source->ui->turnInertiaRatioEdit->text(), chosenMotor);
+    motorChosen = true;
+    emit selmotorok(true);
 }
 
 void MotorSelForm::resetSelection()
 {
-    motorChosen = false;
-    chosenMotor.clear();
-    showState();
+    clearChosenMotor();
+    ui->needSpeed->clear();
+    candidates.clear();
+    candidateRatios.clear();
+    refillTextBoxes();
+    screenedMotors.clear();
+    screenedRatios.clear();
+    fillMotorTable(candidates, candidateRatios);
     emit selmotorok(false);
+    emit ProjectChanged();
 }
 
 void MotorSelForm::emitMotorSelection()
@@ -79,14 +451,17 @@ void MotorSelForm::emitMotorSelection()
     emit selmotorok(motorChosen);
 }
 
-void MotorSelForm::showState()
+void MotorSelForm::filterBtn_clicked()
 {
-    const MotorRequirements &q = requirements;
-    info->setText(QStringLiteral("负载转矩 %1 N·m\n负载惯量 %2 kg·m²\n角加速度 %3 rad/s²\n"
-                                 "总减速比 %4\n总效率 %5\n最高转速 %6 r/min\n机械效率 %7\n"
-                                 "选择的电机：%8")
-                      .arg(q.loadTorque).arg(q.loadInertia).arg(q.angularAccel)
-                      .arg(q.totalRatio).arg(q.totalEfficiency).arg(q.maxSpeed)
-                      .arg(q.mechanismEfficiency)
-                      .arg(motorChosen ? chosenMotor.value(0) : QStringLiteral("无")));
+    auto *dialog = new ScreenRuleDialog(nullptr);
+    dialog->exec();
+    if (dialog->accepted)
+        setRules(dialog->rules);
+    delete dialog;
+    setRequirements(requirements.loadTorque, requirements.loadInertia, requirements.angularAccel,
+                    requirements.totalRatio, requirements.totalEfficiency, requirements.maxSpeed,
+                    requirements.mechanismEfficiency);
+    clearChosenMotor();
+    emit selmotorok(false);
+    emit ProjectChanged();
 }

@@ -1,46 +1,97 @@
 #ifndef MOTORSELFORM_H
 #define MOTORSELFORM_H
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
-#include "toolkit/projectmap.h"
 #include "axis/axistypes.h"
 #include "motordb/motorrecords.h"
+#include "servo/servoscreening.h"
+#include "toolkit/projectmap.h"
 
 class MotorDatabase;
-class QLabel;
+class QComboBox;
+class QDoubleSpinBox;
+class QTableWidgetItem;
 
-// Stand-in for the motor selection page until the real page lands: it keeps
-// the requirements it was handed and the chosen motor, and shows both.
+namespace Ui {
+class MotorSelForm;
+}
+
+// Page 4 of an axis: screens the servo table against the axis's requirements
+// and the user's rules, and keeps the motor the user chose.
 class MotorSelForm : public QWidget
 {
     Q_OBJECT
 public:
     MotorSelForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
+    ~MotorSelForm() override;
 
     void setRequirements(double loadTorque, double loadInertia, double angularAccel,
                          double totalRatio, double totalEfficiency, double maxSpeed,
                          double mechanismEfficiency);
+    void collectDistinctValues(QList<ServoMotorRecord> rows, int column, QStringList &options);
+    void screenMotors();
+    void fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios);
+    void initMotorTable();
+    void selectMotorByModel(ServoMotorRecord record);
+
     // sourcePage is another axis page; its motor page is found among its children.
     void copyFrom(QWidget *sourcePage, int axis);
     void loadSettings(ProjectMap map, int axis);
     void saveSettings(ProjectMap *map, int axis);
     void resetSelection();
     void emitMotorSelection();
+    void applyStyleSheets();
+
+    // Sets the rules and shows them in the rule widgets, so both always agree.
+    void setRules(const ScreenRules &newRules);
 
     MotorRequirements requirements; // as last handed over; all 0 until then
-    bool motorChosen = false;
+    ScreenRules rules;
+    QStringList voltageOptions, flangeOptions, encoderOptions, brakeOptions;
     ServoMotorRecord chosenMotor;
+    bool motorChosen = false;
 
 signals:
     void selmotorok(bool isok);
     void ProjectChanged();
 
-private:
-    void showState();
+public slots:
+    void filterBtn_clicked();
 
+private slots:
+    void on_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_VBox_currentIndexChanged(const QString &text);
+    void on_flangBox_currentIndexChanged(const QString &text);
+    void on_encoBox_currentIndexChanged(const QString &text);
+    void on_bandBox_currentIndexChanged(const QString &text);
+    void on_TBox_currentIndexChanged(int index);
+    void on_minJR_valueChanged(double v);
+    void on_maxJR_valueChanged(double v);
+    void on_minpp_valueChanged(double v);
+    void on_maxpp_valueChanged(double v);
+    void on_backBtn_clicked();
+
+private:
+    void showRequirements();
+    void refillTextBoxes();
+    void showChosenMotor(const QString &ratioText, const ServoMotorRecord &motor);
+    void clearChosenMotor();
+    void takeBound(QDoubleSpinBox *box, double value, double partner, bool lower,
+                   double &bound, double scale);
+
+    Ui::MotorSelForm *ui;
     MotorDatabase *motorDb;
-    QLabel *info;
+
+public:
+    QList<ServoMotorRecord> candidates;
+    QList<double> candidateRatios;
+    double requiredPower = 0.0;
+    double requiredMaxTorque = 0.0;
+    QList<ServoMotorRecord> screenedMotors;
+    QList<double> screenedRatios;
 };
 
 #endif // MOTORSELFORM_H

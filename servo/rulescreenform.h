@@ -2,30 +2,72 @@
 #define RULESCREENFORM_H
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include "motordb/motorrecords.h"
+#include "servo/conditionscreening.h"
 
 class MotorDatabase;
+class QComboBox;
+class QTableWidgetItem;
 
-// Placeholder of the condition-screening page: holds the collected motors and
-// runs the selection-result list over them; the screening itself replaces it.
+namespace Ui {
+class RuleScreenForm;
+}
+
+// The page of the condition-screening mode: conditions on the left, the
+// motors found on the right with an add button per row, and the selection
+// list the user collects, viewed and exported in the selection-result list.
 class RuleScreenForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit RuleScreenForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
+    ~RuleScreenForm() override;
 
-    QList<ServoMotorRecord> selectionList;
+    QList<ServoMotorRecord> selectionRows;
+    // Whether the list was exported at its last viewing; every add clears it.
     bool selectionSaved = false;
 
     // Runs the selection-result list and returns whether it was exported.
     bool showSelectionResult();
 
+    // Replaces the result list by the motors of the database that pass the
+    // conditions the boxes show.
+    void screenByRules(MotorDatabase *database);
+    // The conditions as the boxes show them, in the order a record is tested.
+    QList<ConditionScreening::Condition> currentConditions() const;
+    const QList<ServoMotorRecord> &foundRows() const { return screenedRows; }
+
 public slots:
     void on_lookSelResBtn_clicked();
+    void on_searchBtn_clicked();
+    void on_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_ModelSearchBtn_clicked();
+    void addSevro();
+    void on_resetConditionBtn_clicked();
+    void on_pBox_currentIndexChanged(int index);
+    void on_flangBox_currentIndexChanged(int index);
+    void on_TBox_currentIndexChanged(int index);
+    void on_SpeedBox_currentIndexChanged(int index);
+    void on_maxVBox_currentIndexChanged(int index);
+    void on_pBox_2_currentIndexChanged(int index);
+    void on_flangBox_2_currentIndexChanged(int index);
+    void on_TBox_2_currentIndexChanged(int index);
+    void on_SpeedBox_2_currentIndexChanged(int index);
+    void on_maxVBox_2_currentIndexChanged(int index);
 
 private:
+    void initResultTable();
+    void fillResultTable();
+    void guardLow(QComboBox *low, QComboBox *high, int index);
+    void guardHigh(QComboBox *low, QComboBox *high, int index);
+
+    Ui::RuleScreenForm *ui;
+    QList<ServoMotorRecord> screenedRows;
+    QStringList torquePresets;
+    QStringList powerPresets;
     MotorDatabase *motorDb;
 };
 

@@ -62,8 +62,8 @@ bool FieldSet::checkField(const NumericField& f) const
     if (!inRange)
         f.edit->setStyleSheet(errorStyleSheet());
     else
-        f.edit->setStyleSheet(normal.isEmpty() ? readStyleSheet(QStringLiteral(":/rec/Edit.qss"))
-                                               : normal);
+        f.edit->setStyleSheet(ownNormal ? normal
+                                        : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return inRange;
 }
 

@@ -49,9 +49,13 @@ public:
     const NumericField* find(int index) const;
     QLineEdit* edit(int index) const;
 
-    // The normal look a field gets back when its error style is lifted; empty
-    // (the default) means the text of ":/rec/Edit.qss".
-    void setNormalStyle(const QString& sheet) { normal = sheet; }
+    // The normal look a field gets back when its error style is lifted (the
+    // form's own copy, possibly empty); until set, the text of ":/rec/Edit.qss".
+    void setNormalStyle(const QString& sheet)
+    {
+        normal = sheet;
+        ownNormal = true;
+    }
 
     // The shared commit of the field's typed text (commitLineEdit): a text that
     // is no number or leaves the commit bounds keeps the stored value, and the
@@ -79,6 +83,7 @@ private:
     double* factors = nullptr;
     char* guards = nullptr;
     QString normal;
+    bool ownNormal = false;
     QVector<NumericField> list;
 };
 

@@ -1,5 +1,8 @@
 #include "toolkit/formstyle.h"
 
+#include <QMenu>
+#include <QPushButton>
+#include <QWidgetAction>
 #include <QFile>
 #include <QWidget>
 
@@ -74,4 +77,43 @@ void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons)
 void applyInputStyleSheets(QWidget* form)
 {
     applyFormStyleSheetsOptionalButtons(form, false);
+}
+
+QString splitterStyleSheet()
+{
+    return QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
+                          "QSplitter {border: 0px solid black}");
+}
+
+QString menuButtonStyleSheet()
+{
+    return QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}");
+}
+
+QString okIconPath()
+{
+    return QStringLiteral(":/rec/ok.ico");
+}
+
+QString notOkIconPath()
+{
+    return QStringLiteral(":/rec/!.ico");
+}
+
+QFont applicationFont()
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel)
+{
+    auto* menu = new QMenu(button);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(panel);
+    menu->addAction(action);
+    button->setMenu(menu);
+    button->setStyleSheet(menuButtonStyleSheet());
+    return menu;
 }

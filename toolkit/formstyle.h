@@ -1,9 +1,13 @@
-#pragma once
+#ifndef FORMSTYLE_H
+#define FORMSTYLE_H
 
 #include <QList>
+#include <QFont>
 #include <QString>
 
+class QMenu;
 class QObject;
+class QPushButton;
 class QWidget;
 
 // The whole text of a style-sheet resource, read anew at every call; empty
@@ -19,7 +23,24 @@ void applyFormStyleSheetsOptionalButtons(QWidget* form, bool withButtons);
 // Line edits, combo boxes and labels; push buttons keep their style.
 void applyInputStyleSheets(QWidget* form);
 
+// The splitter look of the main window and the axis page: a thin grey handle
+// and no frame.
+QString splitterStyleSheet();
+// A push button that drops down a menu: no indicator arrow, no border.
+QString menuButtonStyleSheet();
+// Makes the button drop down the panel (a widget of the form, its by-name
+// connections already made) in a menu of its own, with the menu-button look.
+QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel);
+
+// The status icons of pages, tree items and table rows.
+QString okIconPath();    // ":/rec/ok.ico"
+QString notOkIconPath(); // ":/rec/!.ico"
+// The application's font: "Microsoft YaHei" at 12 pixels.
+QFont applicationFont();
+
 // The root's direct children in order, then each child's descendants in turn.
 QList<QObject*> allChildren(QObject* root);
 // The objects whose most derived meta-object class name equals className.
 QList<QObject*> filterByClassName(const QList<QObject*>& objects, const QString& className);
+
+#endif // FORMSTYLE_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef INERTIAFORMULAS_H
+#define INERTIAFORMULAS_H
 
 #include <QList>
 #include <QString>
@@ -69,3 +70,5 @@ struct InertiaTotals
     double mass = 0;     // sum of count x mass (holes not subtracted), kg
 };
 InertiaTotals inertiaTotals(const QList<InertiaItem>& items);
+
+#endif // INERTIAFORMULAS_H

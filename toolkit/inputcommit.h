@@ -1,4 +1,5 @@
-#pragma once
+#ifndef INPUTCOMMIT_H
+#define INPUTCOMMIT_H
 
 #include <QString>
 
@@ -35,3 +36,5 @@ void commitLineEdit(bool* guards, double* values, double* factors, int index,
 // Range check of values[index] in [min, max] (NaN counts as inside): the field
 // gets the error style or the normal line-edit style read from ":/rec/Edit.qss".
 bool checkRange(const double* values, int index, QWidget* field, double min, double max);
+
+#endif // INPUTCOMMIT_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef JCALCULATEDIALOG_H
+#define JCALCULATEDIALOG_H
 
 #include "toolkit/inertiaformulas.h"
 
@@ -79,3 +80,5 @@ private:
 
     Ui::JCalculateDialog* ui;
 };
+
+#endif // JCALCULATEDIALOG_H

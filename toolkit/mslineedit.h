@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MSLINEEDIT_H
+#define MSLINEEDIT_H
 
 #include <QLineEdit>
 
@@ -13,3 +14,5 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
+
+#endif // MSLINEEDIT_H

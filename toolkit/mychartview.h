@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MYCHARTVIEW_H
+#define MYCHARTVIEW_H
 
 #include <QtCharts/QChartView>
 #include <QPointF>
@@ -26,3 +27,5 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+#endif // MYCHARTVIEW_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef NUMBERDISPLAY_H
+#define NUMBERDISPLAY_H
 
 #include <QString>
 
@@ -24,3 +25,5 @@ void setEditNumber(double x, QLineEdit* edit);
 
 // a if a >= b, else b (so b when either is NaN).
 double maxOf(double a, double b);
+
+#endif // NUMBERDISPLAY_H

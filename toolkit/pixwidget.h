@@ -1,4 +1,5 @@
-#pragma once
+#ifndef PIXWIDGET_H
+#define PIXWIDGET_H
 
 #include <QString>
 #include <QWidget>
@@ -37,3 +38,5 @@ private:
     QLabel* label;
     QString path;
 };
+
+#endif // PIXWIDGET_H

@@ -3,10 +3,13 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 namespace QtCharts {
+class QAbstractAxis;
+class QAbstractSeries;
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -22,16 +25,21 @@ class QWidget;
 // (direct drive) or a thrust (linear motors and modules).
 struct ProfileChartTexts
 {
-    QString forceSeries;     // "T[Nm]" or "F[N]"
-    QString forcePoints;     // "(T,t)" or "(F,t)"
-    QString forceAxisTitle;  // "T          [Nm]" or "F          [N]"
+    QString forceSeries;    // "T[Nm]" or "F[N]"
+    QString forcePoints;    // "(T,t)" or "(F,t)"
+    QString forceAxisTitle; // "T          [Nm]" or "F          [N]"
     QString speedSeries = QStringLiteral("V[m/s]");
     QString speedAxisTitle = QStringLiteral("V          [m/s]");
-    QString readoutForce;    // prefix of the force read-out, "T:" or "F:"
-    QString forceUnit;       // unit of the force read-out, "[Nm]" or "[N]"
+    QString readoutForce; // prefix of the force read-out, "T:" or "F:"
+    QString forceUnit;    // unit of the force read-out, "[Nm]" or "[N]"
     QString speedUnit = QStringLiteral("[m/s]");
     // true: every read-out number with exactly 3 decimals; false: formatNumber(x, 3)
     bool fixedReadout = false;
+
+    // The direct-drive charts: torque in N·m, speeds in degrees per second.
+    static ProfileChartTexts torque();
+    // The linear-motor and linear-module charts: thrust in N, speeds in m/s.
+    static ProfileChartTexts thrust();
 };
 
 // The corners and ranges of one calculated profile: t1 = accelTime,
@@ -66,10 +74,12 @@ class ProfileCharts : public QObject
 public:
     // pageView shows the page chart, sheetView the data-sheet chart; box is the
     // read-out widget (hidden here) with its labels t, f (force) and v (speed).
-    // The speed curve starts shown, the force curve hidden.
+    // The speed curve starts shown, the force curve hidden. The mark line and
+    // the read-out follow the pointer over pageView.
     ProfileCharts(const ProfileChartTexts& texts, MyChartView* pageView, MyChartView* sheetView,
                   QWidget* box, QLabel* timeLabel, QLabel* forceLabel, QLabel* speedLabel,
                   QObject* parent);
+    ~ProfileCharts() override;
 
     // A calculation's end: both charts take the samples (time in s) and the
     // corners, then their axes, labels and corner points are set anew.
@@ -92,6 +102,12 @@ public:
     // The category-axis rule: a label is added only when its text is new on the
     // axis and its value is above the last label's; otherwise it is dropped.
     static void addCornerLabel(QtCharts::QCategoryAxis* axis, const QString& text, double value);
+
+    // The sample the read-out shows for a pointer at time x: the nearest, the
+    // earlier of two equally near, the later of two at one instant.
+    static int sampleIndex(const QVector<QPointF>& points, double x);
+    // A curve's value at a sample time; at a step the pointer's side decides.
+    static double valueAt(const QVector<QPointF>& points, double time, double pointer);
 
     // The read-out texts of a sample (for tests and the data sheet).
     QString timeText(double t) const;
@@ -128,7 +144,18 @@ public slots:
     void marklinehide();
 
 private:
+    void updateAxes(bool sheet);
+    void applyPointLabelRule();
+    void hideMarkFromLegend();
+    void takeOff(QtCharts::QChart* chart, QtCharts::QAbstractSeries* series);
+    void putOn(QtCharts::QChart* chart, QtCharts::QAbstractSeries* series,
+               QtCharts::QAbstractAxis* time, QtCharts::QAbstractAxis* value);
+    QString number(double x) const;
+
     ProfileChartTexts texts;
+    bool speedShown = true;
+    bool forceShown = false;
+    QSet<QtCharts::QAbstractSeries*> offChart; // taken off their chart, so ours to delete
     ProfileCorners last;
     QWidget* box;
     QLabel* tLabel;

@@ -6,6 +6,8 @@
 QString projectNumberText(double value, NumberStyle style)
 {
     switch (style) {
+    case NumberStyle::Fixed3:
+        return QString::number(value, 'f', 3);
     case NumberStyle::Fixed4: {
         const QString fixed4 = QString::number(value, 'f', 4);
         if (fixed4.toDouble() == value)

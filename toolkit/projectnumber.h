@@ -8,6 +8,7 @@
 // The one codec between numbers and project-key texts. Each page keeps the
 // text style its files have always had, so saved projects stay byte for byte.
 enum class NumberStyle {
+    Fixed3,   // always 3 decimals (figures shown rounded, never read back as inputs)
     Fixed4,   // 4 decimals when that is exact, else the shortest exact fixed text
     General6, // 6 significant digits when that is exact, else the shortest exact text
     Shortest  // the shortest text that reads back as the same double

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TOOLBOX_H
+#define TOOLBOX_H
 
 #include <QWidget>
 
@@ -27,3 +28,5 @@ private:
     Ui::ToolBox* ui;
     QVBoxLayout* pageLayout;
 };
+
+#endif // TOOLBOX_H

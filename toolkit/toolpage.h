@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TOOLPAGE_H
+#define TOOLPAGE_H
 
 #include <QWidget>
 
@@ -33,3 +34,5 @@ private:
     bool expanded;
     QLabel* arrowLabel;
 };
+
+#endif // TOOLPAGE_H

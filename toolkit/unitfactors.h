@@ -1,4 +1,5 @@
-#pragma once
+#ifndef UNITFACTORS_H
+#define UNITFACTORS_H
 
 // Factors from a field's stored unit to the display unit a unit combo offers:
 // shown value = stored value x factor. The argument is the combo's index; an
@@ -22,3 +23,5 @@ double rotaryTravelUnitFactor(int index);
 double linearTravelUnitFactor(int index);
 // stored in mm: "km", "m", "cm", "mm", "ɥm"
 double lengthUnitFactor(int index);
+
+#endif // UNITFACTORS_H

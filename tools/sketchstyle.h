@@ -1,4 +1,5 @@
-#pragma once
+#ifndef SKETCHSTYLE_H
+#define SKETCHSTYLE_H
 
 // The line style shared by the picture generators: ink, fills, dimension colour,
 // a white canvas, round-capped pens, filled arrow heads and writing the result.
@@ -94,3 +95,5 @@ inline bool save(const QImage& img, const QString& dir, const QString& name)
 }
 
 } // namespace sketch
+
+#endif // SKETCHSTYLE_H

@@ -235,7 +235,7 @@ private slots:
         WindowFixture f;
         f.open();
         f.click("newlineSel_2");
-        f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+        f.window->findChild<RuleScreenForm *>()->selectionRows << ServoMotorRecord{"SM-1"};
         ModalScript script;
         if (button.isEmpty())
             script.closeWindow();
@@ -368,7 +368,7 @@ private slots:
         f.open();
         if (mode == "screening") {
             f.click("newlineSel_2");
-            f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+            f.window->findChild<RuleScreenForm *>()->selectionRows << ServoMotorRecord{"SM-1"};
         } else {
             f.window->newModeProject();
             if (mode == "project")

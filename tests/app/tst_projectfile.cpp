@@ -599,7 +599,7 @@ private slots:
         ModalScript save;
         saveAs(f, f.path("p.ini"), save);
         f.click("newruleBtn");
-        f.window->findChild<RuleScreenForm *>()->selectionList << ServoMotorRecord{"SM-1"};
+        f.window->findChild<RuleScreenForm *>()->selectionRows << ServoMotorRecord{"SM-1"};
 
         // A refused file keeps the screening page, with the screening text.
         writeFile(f.path("p.txt"), "[project]\nGroupNum=0\nwidgetNum=0\n");

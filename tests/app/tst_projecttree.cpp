@@ -408,7 +408,7 @@ private slots:
         ModalScript script;
         script.then([&listed](QWidget *w) {
             if (auto *dialog = qobject_cast<SelResultDialog *>(w))
-                listed = dialog->generalList;
+                listed = dialog->getGeneralRows();
             w->close();
         });
         f.click("outMotorBtn");

@@ -1,3 +1,4 @@
+#include "support/fieldinput.h"
 #include <QtTest>
 
 #include <QComboBox>
@@ -37,10 +38,7 @@ QLineEdit* field(StageWidget* w, int value)
 
 void type(StageWidget* w, int value, const QString& text)
 {
-    QLineEdit* e = field(w, value);
-    e->clear();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    TestInput::typeInto(field(w, value), text);
 }
 
 QList<int> kinds(const LinkForm& f)
@@ -510,7 +508,7 @@ void TstLinkForm::damagedChainsRead()
     bool marked = false;
     for (int k = 1; k <= f.stageCount; ++k)
         for (int i = 0; i < f.stageWidgets[k]->valueCount(); ++i)
-            marked = marked || field(f.stageWidgets[k], i)->styleSheet() == errorStyleSheet();
+            marked = marked || TestInput::isRed(field(f.stageWidgets[k], i));
     QCOMPARE(marked, !valid);
     if (!expected.isEmpty() && expected.first() == 2 && valid)
         QCOMPARE(f.stageWidgets[1]->values[0], 3000.0); // read the keys of stage 1
@@ -654,7 +652,7 @@ void TstLinkForm::axisReadout()
     // A reducer of ratio 0 makes the chain invalid; the read-out shows no number.
     type(reducer, 0, "0");
     QVERIFY(!page.linkOk);
-    QVERIFY(field(reducer, 0)->styleSheet() == errorStyleSheet());
+    QVERIFY(TestInput::isRed(field(reducer, 0)));
     QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("--Nm"));
     QCOMPARE(page.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("--kg·m²"));
 }

@@ -1,3 +1,4 @@
+#include "toolkit/projectnumber.h"
 #include <QtTest>
 
 #include <QComboBox>
@@ -210,7 +211,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(loadValueText(value), text);
+        QCOMPARE(projectNumberText(value, NumberStyle::Fixed4), text);
     }
 
     // A project written with four decimals opens with exactly those values.

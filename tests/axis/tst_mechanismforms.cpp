@@ -1,3 +1,4 @@
+#include "support/fieldinput.h"
 #include <QtTest>
 
 #include <QAction>
@@ -81,32 +82,13 @@ QLineEdit* edit(QWidget* form, int index)
     return form->findChild<QLineEdit*>(MechanismFormBase::editName(index));
 }
 
-// Types the text as a user would (replacing what the field shows) and presses Enter.
-void typeInto(QLineEdit* e, const QString& text)
-{
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
+using TestInput::isRed;
+using TestInput::pressButton;
+using TestInput::typeInto;
 
-bool isRed(QLineEdit* e)
-{
-    return e->styleSheet() == errorStyleSheet();
-}
-
-// Runs the action on the next modal window (the calculator) once the event loop turns.
 void onModal(std::function<void(JCalculateDialog*)> action)
 {
-    QTimer::singleShot(0, [action] {
-        auto* d = qobject_cast<JCalculateDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        action(d);
-    });
-}
-
-void pressButton(QDialog* d, const char* name)
-{
-    QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    TestInput::onModal<JCalculateDialog>(std::move(action));
 }
 
 // One solid cylinder of 2 kg and radius 0.1 m: J = 0.5 x 2 x 0.1² = 0.01 kg·m².

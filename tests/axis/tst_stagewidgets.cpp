@@ -1,3 +1,4 @@
+#include "support/fieldinput.h"
 #include <QtTest>
 
 #include <QComboBox>
@@ -36,14 +37,12 @@ QLineEdit* edit(QWidget* w, int value)
 // As the user does it: replace the text, then press Return.
 void type(QLineEdit* e, const QString& text)
 {
-    e->clear();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    TestInput::typeInto(e, text);
 }
 
 bool redBorder(QLineEdit* e)
 {
-    return e->styleSheet() == errorStyleSheet();
+    return TestInput::isRed(e);
 }
 
 // Runs the stage's calculator from a button and closes it with Cancel, after

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MOTIONTESTUTIL_H
+#define MOTIONTESTUTIL_H
 
 #include <QString>
 #include <cmath>
@@ -30,3 +31,5 @@ inline QString resultMismatch(const MotionResult &r, double dv, double dt, doubl
         const QString mismatch_ = resultMismatch((r), (dv), (dt), (v), (a));                     \
         QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_));                                    \
     } while (0)
+
+#endif // MOTIONTESTUTIL_H

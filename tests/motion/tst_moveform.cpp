@@ -1,3 +1,4 @@
+#include "support/fieldinput.h"
 #include <QtTest>
 
 #include <QCheckBox>
@@ -108,9 +109,7 @@ void typeField(moveForm &f, const char *name, const QString &text)
 {
     QLineEdit *e = child<QLineEdit>(f, name);
     e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    TestInput::typeInto(e, text);
 }
 
 // The user picks a curve type: the combo changes and reports the activated text.
@@ -817,8 +816,8 @@ void TestMoveForm::simplePage()
     QCOMPARE(child<QPushButton>(f, "pushButton_2")->text(), QStringLiteral("切换速度计算"));
     QVERIFY(!child<QToolButton>(f, "addBtn")->isEnabled());
     QVERIFY(f.simpleMode);
-    QCOMPARE(child<QLineEdit>(f, "lineEdit_9")->styleSheet(), errorStyleSheet());
-    QCOMPARE(child<QLineEdit>(f, "lineEdit_13")->styleSheet(), errorStyleSheet());
+    QVERIFY(TestInput::isRed(child<QLineEdit>(f, "lineEdit_9")));
+    QVERIFY(TestInput::isRed(child<QLineEdit>(f, "lineEdit_13")));
     QCOMPARE(changed.count(), 0);
     QVERIFY(sameResult(f.motionResult, tableResult));
 

@@ -399,6 +399,68 @@ private slots:
         QVERIFY(!book->querySubObject("Sheets")); // a closed workbook has no sheets
     }
 
+    // A SaveAs that cannot write raises an exception with the reason, as a
+    // server's failed call does, and leaves nothing at the name.
+    void failedSaveAsRaisesException_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("folder that is a file") << "plain.xlsx/out.xlsx" << false;
+        QTest::newRow("name that is a folder") << "afolder" << false;
+        QTest::newRow("closed workbook") << "closed.xlsx" << true;
+    }
+    void failedSaveAsRaisesException()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, closeFirst);
+        QDir(dir.path()).mkdir("afolder");
+        const QString path = dir.filePath(name);
+        QAxObject app(QStringLiteral("Excel.Application"));
+        app.querySubObject("WorkBooks")->dynamicCall("Add");
+        QAxObject *book = app.querySubObject("ActiveWorkBook");
+        QVERIFY(book);
+        QStringList raised;
+        connect(book, &QAxObject::exception, [&raised](int, const QString &source, const QString &desc, const QString &) {
+            raised << source + ": " + desc;
+        });
+        if (closeFirst)
+            book->dynamicCall("Close()");
+        QVERIFY(raised.isEmpty());
+        book->dynamicCall("SaveAs(const QString&)", path);
+        QCOMPARE(raised.size(), 1);
+        QVERIFY2(raised.first().startsWith("SaveAs(const QString&): "), qPrintable(raised.first()));
+        QVERIFY(!QFileInfo(path).isFile());
+        book->dynamicCall("SaveAs(const QString&)", dir.filePath("fine.xlsx"));
+        QCOMPARE(raised.size(), closeFirst ? 2 : 1); // a good save raises nothing
+    }
+
+    // A merge keeps its first cell's value only, and a value given to the
+    // merged range lands there, as in the spreadsheet.
+    void mergedRangeHoldsOneValue()
+    {
+        const QString path = dir.filePath("merged.xlsx");
+        {
+            QAxObject app(QStringLiteral("Excel.Application"));
+            app.querySubObject("WorkBooks")->dynamicCall("Add");
+            QAxObject *book = app.querySubObject("ActiveWorkBook");
+            QAxObject *sheet = book->querySubObject("Sheets")->querySubObject("Item(int)", 1);
+            auto range = [sheet](const char *address) {
+                return sheet->querySubObject("Range(const QString&)", QString::fromLatin1(address));
+            };
+            range("A1:C1")->dynamicCall("SetValue(const QVariant&)", QStringList{"a", "b", "c"});
+            range("A1:C1")->setProperty("MergeCells", true);
+            range("A2:C2")->setProperty("MergeCells", true);
+            range("A2:C2")->setProperty("Value", QStringLiteral("标题"));
+            const QVariantList live = range("A1:C2")->property("Value").toList();
+            QCOMPARE(live.value(0).toList(), (QVariantList{"a", QVariant(), QVariant()}));
+            QCOMPARE(live.value(1).toList(), (QVariantList{"标题", QVariant(), QVariant()}));
+            book->dynamicCall("SaveAs(const QString&)", path);
+        }
+        const QVariantList saved = readRange(path, QStringLiteral("A1:C2")).toList();
+        QCOMPARE(saved.value(0).toList(), (QVariantList{"a", QVariant(), QVariant()}));
+        QCOMPARE(saved.value(1).toList(), (QVariantList{"标题", QVariant(), QVariant()}));
+    }
+
     // The call sequence of a spreadsheet export: a new workbook, values by
     // row and by block, a merged title, centred cells, column widths, SaveAs
     // over an existing file. Read back through the same layer.

@@ -1,0 +1,373 @@
+#include "ddr/ddrcalculation.h"
+
+#include "toolkit/numberdisplay.h"
+
+#include <QDebug>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DdrCalc {
+
+namespace {
+
+double r2(double x)
+{
+    return roundForDisplay(x, 2);
+}
+
+// Gravity of the bearing friction term.
+constexpr double gravity = 9.81;
+// The energy the bus capacitors take, per farad: ½ × 63900 V².
+constexpr double busVoltageSquared = 63900;
+
+} // namespace
+
+double cellNumber(const QStringList& row, int index)
+{
+    return index >= 0 && index < row.size() ? row.at(index).toDouble() : 0.0;
+}
+
+double rotarySpeedUnitFactor(int index)
+{
+    static const double factors[] = {0.002777779, degToRad, 1, degPerSecToRpm};
+    return index >= 0 && index < 4 ? factors[index] : 1.0;
+}
+
+Profile solveProfile(const ProfileInput& in)
+{
+    Profile p;
+    p.dwellTime = in.dwellTime;
+    if (in.speedMode) {
+        p.rotationAngle = in.angle;
+        p.maxSpeed = in.speed;
+        p.acceleration = p.deceleration = in.acceleration;
+        p.speedCap = std::sqrt(p.acceleration * p.rotationAngle);
+        if (p.maxSpeed > p.speedCap) {
+            p.maxSpeed = p.speedCap;
+            p.capped = true;
+        }
+        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
+        p.constantTime =
+            (p.rotationAngle - p.accelTime * p.acceleration * p.accelTime) / p.maxSpeed;
+        // At the cap the difference is rounding noise; a "-0" or 2e-16 s
+        // constant phase would add corner points and a negative time.
+        if (p.capped || p.constantTime < 1e-9)
+            p.constantTime = 0;
+    } else {
+        p.rotationAngle = in.angle;
+        p.accelTime = in.accelTime;
+        p.decelTime = in.decelTime;
+        if (!in.triangle) {
+            p.constantTime = in.constantTime;
+            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime + 2 * p.constantTime);
+        } else {
+            p.constantTime = 0;
+            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime);
+        }
+        p.acceleration = p.maxSpeed / p.accelTime;
+        p.deceleration = p.maxSpeed / p.decelTime;
+    }
+    p.safetyFactor = in.safetyFactor;
+    p.loadMass = in.loadMass;
+    p.loadInertia = in.loadInertia;
+    p.frictionTorque = in.frictionTorque;
+    p.accelRad = p.acceleration * degToRad;
+    p.decelRad = p.deceleration * degToRad;
+    p.speedRpm = p.maxSpeed * degPerSecToRpm;
+    p.accelTorque = p.accelRad * p.safetyFactor * p.loadInertia + p.frictionTorque;
+    p.decelTorque = p.frictionTorque - p.decelRad * p.safetyFactor * p.loadInertia;
+
+    p.cycleTime = p.constantTime + p.accelTime + p.decelTime + p.dwellTime;
+    p.speedAxisMin = std::min(p.maxSpeed, 0.0);
+    p.speedAxisMax = std::max(0.0, p.maxSpeed);
+    p.timeAxisMin = 0;
+    p.timeAxisMax = p.cycleTime;
+    p.torqueAxisMax = p.accelTorque;
+    p.torqueAxisMin = std::min(0.0, p.decelTorque);
+    return p;
+}
+
+double phaseStep(double t)
+{
+    return t / 0.01 >= 1000 ? t / 1000 : 0.01;
+}
+
+Samples sampleProfile(const Profile& p)
+{
+    Samples s;
+    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
+    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
+    const double tf = p.frictionTorque;
+
+    // A ramp sample that repeats the previous speed (0 before the first) is
+    // dropped, so the curves start at the first step, not at 0.
+    auto dropRepeat = [&s] {
+        const int n = s.speed.size();
+        const double before = n >= 2 ? s.speed.at(n - 2).y() : 0.0;
+        if (s.speed.last().y() == before) {
+            s.speed.removeLast();
+            s.torque.removeLast();
+        }
+    };
+
+    double w = 0;
+    double step = 0.01;
+    while (ta + td + tv + t0 > w) {
+        if (w >= 0 && w < e1) {
+            step = phaseStep(ta);
+            s.speed << QPointF(r2(w), w * p.acceleration);
+            s.torque << QPointF(r2(w), r2(p.accelTorque));
+            dropRepeat();
+            if (w + step >= e1) {
+                w = e1;
+                s.speed << QPointF(r2(e1), e1 * p.acceleration);
+                s.torque << QPointF(r2(e1), r2(p.accelTorque))
+                         << QPointF(r2(e1), r2(tv > 0 ? tf : p.decelTorque));
+            }
+        } else if (w >= e1 && w < e2) {
+            step = phaseStep(tv);
+            s.speed << QPointF(r2(w), p.maxSpeed);
+            s.torque << QPointF(r2(w), r2(tf));
+            if (w + step >= e2) {
+                w = e2;
+                s.speed << QPointF(r2(w), p.maxSpeed);
+                s.torque << QPointF(r2(w), r2(tf)) << QPointF(r2(w), r2(p.decelTorque));
+            }
+        } else if (w >= e2 && w < e3) {
+            step = phaseStep(td);
+            s.speed << QPointF(r2(w), p.maxSpeed - (w - ta - tv) * p.deceleration);
+            s.torque << QPointF(r2(w), r2(p.decelTorque));
+            dropRepeat();
+            if (w + step >= e3) {
+                w = e3;
+                s.speed << QPointF(r2(w), 0);
+                s.torque << QPointF(r2(w), r2(p.decelTorque)) << QPointF(r2(w), 0);
+            }
+        } else if (w >= e3 && w < e4) {
+            step = phaseStep(t0);
+            s.speed << QPointF(r2(w), 0);
+            s.torque << QPointF(r2(w), 0);
+            if (w + step >= e4) {
+                w = e4;
+                s.speed << QPointF(r2(w), 0);
+                s.torque << QPointF(r2(w), 0);
+            }
+        }
+        w += step;
+    }
+    return s;
+}
+
+QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p)
+{
+    const double loadTorque = p.accelRad * p.safetyFactor * p.loadInertia;
+    QList<DdrMotorRecord> kept;
+    for (const DdrMotorRecord& m : motors) {
+        if (cellNumber(m, 5) >= p.speedRpm && cellNumber(m, 2) >= loadTorque)
+            kept << m;
+    }
+    return kept;
+}
+
+namespace {
+
+struct MotorTerms
+{
+    double accel = 0;   // T_a with the rotor
+    double decel = 0;   // T_d with the rotor
+    double bearing = 0; // T_mu
+};
+
+MotorTerms motorTerms(const DdrMotorRecord& m, const Profile& p)
+{
+    const double j = cellNumber(m, 6) + p.loadInertia;
+    MotorTerms t;
+    t.accel = p.accelRad * p.safetyFactor * j;
+    t.decel = p.decelRad * p.safetyFactor * j;
+    t.bearing = frictionCoefficient * p.loadMass * gravity * (cellNumber(m, 7) / 2000);
+    return t;
+}
+
+} // namespace
+
+QString marginText(const DdrMotorRecord& motor, const Profile& p)
+{
+    const MotorTerms t = motorTerms(motor, p);
+    const double rms = std::sqrt((p.accelTime * std::pow(t.bearing + t.accel, 2) +
+                                  p.constantTime * t.accel * t.accel +
+                                  p.decelTime * std::pow(t.decel - t.bearing, 2)) /
+                                 (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+    const double margin = (cellNumber(motor, 1) / rms - 1) * 100;
+    if (!std::isfinite(margin))
+        return QStringLiteral("N/A");
+    // Whole percent toward zero, of any size; +0.0 turns a "-0" into "0".
+    return QStringLiteral("%1%").arg(QString::number(std::trunc(margin) + 0.0, 'f', 0));
+}
+
+Torques motorTorques(const DdrMotorRecord& motor, const Profile& p)
+{
+    const MotorTerms t = motorTerms(motor, p);
+    Torques out;
+    out.peak = t.bearing + t.accel + p.frictionTorque;
+    const double dec = p.frictionTorque - t.decel + t.bearing;
+    out.rms =
+        std::sqrt((p.accelTime * out.peak * out.peak +
+                   p.constantTime * p.frictionTorque * p.frictionTorque + p.decelTime * dec * dec) /
+                  (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+    return out;
+}
+
+Torques loadOnlyTorques(const Profile& p)
+{
+    Torques out;
+    out.peak = p.safetyFactor * p.accelRad * p.loadInertia;
+    const double dec = p.safetyFactor * p.decelRad * p.loadInertia;
+    out.rms = std::sqrt((p.decelTime * dec * dec + p.accelTime * out.peak * out.peak +
+                         p.constantTime * out.peak * out.peak) /
+                        (p.decelTime + p.accelTime + p.constantTime + p.dwellTime));
+    return out;
+}
+
+double backEmfVoltage(const DdrMotorRecord& motor, double maxSpeed)
+{
+    return cellNumber(motor, 12) * maxSpeed * degToRad;
+}
+
+QString applyVoltageRule(const QString& driveModel, double backEmf, bool* highVoltage)
+{
+    qDebug() << backEmf << "250?";
+    const bool high = backEmf >= 250;
+    if (highVoltage)
+        *highVoltage = high;
+    if (!high)
+        return driveModel;
+    QString model = driveModel;
+    if (model.size() > 10)
+        model[10] = QLatin1Char('T');
+    else if (model.size() == 10)
+        model.append(QLatin1Char('T'));
+    return model;
+}
+
+QString withInterfaceLetter(const QString& driveModel, int servoModeIndex)
+{
+    if ((servoModeIndex != 0 && servoModeIndex != 1) || driveModel.size() <= 6)
+        return driveModel;
+    QString model = driveModel;
+    model[6] = QLatin1Char(servoModeIndex == 0 ? 'A' : 'B');
+    return model;
+}
+
+int drivePowerOfModel(const QString& driveModel)
+{
+    bool ok = false;
+    const int tens = driveModel.mid(7, 3).toInt(&ok);
+    return ok ? tens * 10 : 0;
+}
+
+Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
+                     const QStringList& driveRow)
+{
+    Braking b;
+    if (driveRow.size() < 7)
+        return b;
+    const double omega = maxSpeed * degToRad;
+    const double alpha = deceleration * degToRad;
+    const double decelTime = omega / alpha;
+    const double energy = 0.5 * inertia * omega * omega;
+    const double busEnergy = (cellNumber(driveRow, 6) / 1000000) * 0.5 * busVoltageSquared;
+    const double power = (energy - busEnergy) / decelTime;
+    if (power > 0) {
+        b.resistance = QString::number(cellNumber(driveRow, 5), 'f', 3);
+        b.power = QString::number(power * 0.25, 'f', 3);
+    }
+    return b;
+}
+
+namespace {
+
+// Encoder cable: prefix, length, brand, encoder type, fixed, special request.
+// Power cable: prefix, length, brand, magnetic ring, special request.
+const QStringList lengthPieces = {"4", "5", "7", "10"};
+const QStringList brandPieces = {"-T", "-Y", "-W"};
+const QStringList encoderTypePieces = {"-M", "-A"};
+const QStringList specialPieces = {"", "-N01"};
+const QStringList ringPieces = {"", "-MR"};
+
+struct PieceSlot
+{
+    int position;
+    const QStringList* items;
+    int itemCount;
+};
+
+PieceSlot slotOf(CableOption option)
+{
+    switch (option) {
+    case CableOption::EncoderLength:
+        return {1, &lengthPieces, 3};
+    case CableOption::EncoderBrand:
+        return {2, &brandPieces, 3};
+    case CableOption::EncoderType:
+        return {3, &encoderTypePieces, 2};
+    case CableOption::EncoderSpecial:
+        return {5, &specialPieces, 2};
+    case CableOption::PowerLength:
+        return {1, &lengthPieces, 4};
+    case CableOption::PowerBrand:
+        return {2, &brandPieces, 3};
+    case CableOption::PowerRing:
+        return {3, &ringPieces, 2};
+    case CableOption::PowerSpecial:
+        return {4, &specialPieces, 2};
+    }
+    return {0, &lengthPieces, 0};
+}
+
+} // namespace
+
+QStringList initialEncoderPieces()
+{
+    return {"ECL", lengthPieces.at(0), brandPieces.at(0), encoderTypePieces.at(0),
+            "-DD", specialPieces.at(0)};
+}
+
+QStringList initialPowerPieces()
+{
+    return {"PCL", lengthPieces.at(0), brandPieces.at(0), ringPieces.at(0), specialPieces.at(0)};
+}
+
+void setCablePiece(QStringList& pieces, CableOption option, int item)
+{
+    const PieceSlot slot = slotOf(option);
+    if (item < 0 || item >= slot.itemCount || slot.position >= pieces.size())
+        return;
+    pieces[slot.position] = slot.items->at(item);
+}
+
+QString joinCode(const QStringList& pieces)
+{
+    return pieces.join(QString());
+}
+
+QString selectionName(int n)
+{
+    return QStringLiteral("选型%1").arg(n);
+}
+
+int lowestFreeSelectionNumber(const QStringList& heldNames)
+{
+    int n = 0;
+    while (heldNames.contains(selectionName(n)))
+        ++n;
+    return n;
+}
+
+int selectionPosition(const QList<int>& numbers, int n)
+{
+    return int(std::count_if(numbers.begin(), numbers.end(), [n](int k) { return k < n; }));
+}
+
+} // namespace DdrCalc

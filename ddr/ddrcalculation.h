@@ -1,0 +1,161 @@
+#ifndef DDRCALCULATION_H
+#define DDRCALCULATION_H
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "motordb/motorrecords.h"
+
+// The arithmetic of the direct-drive calculator and its drive-and-cable
+// dialog, without widgets. Angles in degrees, times in seconds, torques in
+// N·m, inertias in kg·m².
+namespace DdrCalc {
+
+// Degrees to radians and °/s to rpm as the catalogue figures were made with.
+constexpr double degToRad = 0.0174533;
+constexpr double degPerSecToRpm = 0.1666667;
+// Bearing friction coefficient of the per-motor torques.
+constexpr double frictionCoefficient = 0.01;
+
+// Display factors of the speed and acceleration unit boxes ("rev/s",
+// "rad/s", "°/s", "rpm" and their /s² twins) from °/s; 1 for any other index.
+double rotarySpeedUnitFactor(int index);
+
+// The committed inputs of the active mode.
+struct ProfileInput
+{
+    bool speedMode = true;   // speed and acceleration known; else angle and phase times
+    bool triangle = false;   // distance mode only
+    double angle = 0;        // θ
+    double speed = 0;        // ω, speed mode
+    double acceleration = 0; // α, speed mode
+    double accelTime = 0;    // distance mode
+    double constantTime = 0;
+    double decelTime = 0;
+    double dwellTime = 0;
+    double safetyFactor = 1.25;
+    double loadMass = 0;
+    double loadInertia = 0;
+    double frictionTorque = 0;
+};
+
+struct Profile
+{
+    double rotationAngle = 0;
+    double maxSpeed = 0;
+    double speedCap = 0;
+    bool capped = false; // the speed mode's top speed was lowered to the cap
+    double acceleration = 0;
+    double deceleration = 0;
+    double accelTime = 0;
+    double constantTime = 0;
+    double decelTime = 0;
+    double dwellTime = 0;
+    double cycleTime = 0;
+    double safetyFactor = 1.25;
+    double loadMass = 0;
+    double loadInertia = 0;
+    double frictionTorque = 0;
+    double accelRad = 0;
+    double decelRad = 0;
+    double speedRpm = 0;
+    double accelTorque = 0;
+    double decelTorque = 0;
+    double speedAxisMin = 0, speedAxisMax = 0;
+    double timeAxisMin = 0, timeAxisMax = 0;
+    double torqueAxisMin = 0, torqueAxisMax = 0;
+};
+
+// Inputs must lie within their bounds (times and ω, α above 0).
+Profile solveProfile(const ProfileInput& in);
+
+// The sampled curves: (time, speed °/s) and (time, load torque), with a
+// point at every phase end and two torque points (old, new) at each step.
+struct Samples
+{
+    QVector<QPointF> speed;
+    QVector<QPointF> torque;
+};
+Samples sampleProfile(const Profile& p);
+
+// The sample step of a phase of duration t.
+double phaseStep(double t);
+
+// Motors whose maximum speed and maximum torque carry the load, in list order.
+QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p);
+
+// The torque margin "%1%" of a motor against the margin's RMS torque.
+QString marginText(const DdrMotorRecord& motor, const Profile& p);
+
+struct Torques
+{
+    double peak = 0;
+    double rms = 0;
+};
+// Peak and RMS torque of the load with the motor's rotor and bearing friction.
+Torques motorTorques(const DdrMotorRecord& motor, const Profile& p);
+// The same for the load alone (shown when no motor qualifies).
+Torques loadOnlyTorques(const Profile& p);
+
+// A text cell as a number; a text that is not one counts as 0.
+double cellNumber(const QStringList& row, int index);
+
+// --- Drive-and-cable dialog -------------------------------------------------
+
+// The back-EMF voltage at the top speed (°/s) of a motor row.
+double backEmfVoltage(const DdrMotorRecord& motor, double maxSpeed);
+// The drive model after the 380 V rule: at 250 V or more the voltage letter
+// (character 10) becomes 'T'; a 10-character model gets it appended, a
+// shorter one is left. *highVoltage tells whether the rule switched.
+QString applyVoltageRule(const QString& driveModel, double backEmf, bool* highVoltage = nullptr);
+// Writes the interface letter into character 6 when the model has one.
+QString withInterfaceLetter(const QString& driveModel, int servoModeIndex);
+// Characters 7 to 9 of the model times 10; 0 when they are no number.
+int drivePowerOfModel(const QString& driveModel);
+
+// Braking check of one deceleration: "N/A" for both when the drive row is
+// empty or the braking power does not exceed 0.
+struct Braking
+{
+    QString resistance = QStringLiteral("N/A");
+    QString power = QStringLiteral("N/A");
+    bool needed() const { return resistance != QLatin1String("N/A"); }
+};
+// maxSpeed °/s, deceleration °/s², inertia = rotor + load in kg·m².
+Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
+                     const QStringList& driveRow);
+
+// Cable order codes: one piece per position, joined without separator.
+enum class CableOption {
+    EncoderLength,
+    EncoderBrand,
+    EncoderType,
+    EncoderSpecial,
+    PowerLength,
+    PowerBrand,
+    PowerRing,
+    PowerSpecial
+};
+QStringList initialEncoderPieces();
+QStringList initialPowerPieces();
+// Writes the option's piece for the item into the pieces; an item outside
+// the option's list leaves them as they are.
+void setCablePiece(QStringList& pieces, CableOption option, int item);
+QString joinCode(const QStringList& pieces);
+
+// --- Selections ---------------------------------------------------------------
+
+// "选型%1" with n.
+QString selectionName(int n);
+// The lowest n whose name "选型n" none of the held names is.
+int lowestFreeSelectionNumber(const QStringList& heldNames);
+// Where a selection numbered n goes among selections with these numbers:
+// after every one with a smaller number.
+int selectionPosition(const QList<int>& numbers, int n);
+
+} // namespace DdrCalc
+
+#endif // DDRCALCULATION_H

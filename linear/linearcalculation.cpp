@@ -1,0 +1,354 @@
+#include "linear/linearcalculation.h"
+
+#include "toolkit/numberdisplay.h"
+
+#include <QtMath>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+const double g = 9.81;
+// The calculators' value of 2 pi for the tilt angle.
+const double twoPi = 6.2831852;
+
+double r2(double x)
+{
+    return roundForDisplay(x, 2);
+}
+
+// Appends to the two lists; with dropRepeat a speed equal to the one before
+// it (0 before the first) takes its point off both lists again.
+void appendSample(LinearProfile& p, double t, double force, double speed, bool dropRepeat)
+{
+    const double before = p.speedSamples.isEmpty() ? 0.0 : p.speedSamples.last().y();
+    p.forceSamples.append(QPointF(r2(t), r2(force)));
+    p.speedSamples.append(QPointF(r2(t), speed));
+    if (dropRepeat && speed == before) {
+        p.forceSamples.removeLast();
+        p.speedSamples.removeLast();
+    }
+}
+
+void sampleCycle(LinearProfile& p, bool sampleFromZero)
+{
+    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
+    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
+    const double stepA = phaseStep(ta), stepC = phaseStep(tv), stepD = phaseStep(td),
+                 stepW = phaseStep(t0);
+    double t = 0;
+    double step = 0.01;
+    // Each phase gives about 1000 samples; the bound only stops a cursor that
+    // cannot move (a step lost below the time's precision).
+    for (int pass = 0; t < e4 && pass < 20000; ++pass) {
+        if (t >= 0 && t < e1) {
+            appendSample(p, t, p.accelThrust, t * p.acceleration, !sampleFromZero);
+            step = stepA;
+            if (t + step >= e1) {
+                t = e1;
+                p.forceSamples.append(QPointF(r2(t), r2(p.accelThrust)));
+                p.forceSamples.append(
+                    QPointF(r2(t), r2(tv > 0 ? p.constantThrust : p.decelThrust)));
+                p.speedSamples.append(QPointF(r2(t), t * p.acceleration));
+            }
+        } else if (t >= e1 && t < e2) {
+            p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
+            p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
+            step = stepC;
+            if (t + step >= e2) {
+                t = e2;
+                p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
+                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
+                p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
+            }
+        } else if (t >= e2 && t < e3) {
+            appendSample(p, t, p.decelThrust, p.maxSpeed - (t - e2) * p.deceleration, true);
+            step = stepD;
+            if (t + step >= e3) {
+                t = e3;
+                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
+                p.forceSamples.append(QPointF(r2(t), 0));
+                p.speedSamples.append(QPointF(r2(t), 0));
+            }
+        } else if (t >= e3 && t < e4) {
+            p.forceSamples.append(QPointF(r2(t), 0));
+            p.speedSamples.append(QPointF(r2(t), 0));
+            step = stepW;
+            if (t + step >= e4) {
+                t = e4;
+                p.forceSamples.append(QPointF(r2(t), 0));
+                p.speedSamples.append(QPointF(r2(t), 0));
+            }
+        }
+        if (!(step > 0))
+            break;
+        t += step;
+    }
+}
+} // namespace
+
+double phaseStep(double duration)
+{
+    return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
+}
+
+LinearProfile calculateLinearProfile(const LinearProfileInput& in)
+{
+    using namespace LinearInput;
+    const double* v = in.values;
+    LinearProfile p;
+    p.dwellTime = v[Dwell];
+    if (in.speedMode) {
+        p.travel = v[Stroke];
+        p.maxSpeed = v[Speed];
+        p.acceleration = p.deceleration = v[Acceleration];
+        const double cap = std::sqrt(p.travel * p.acceleration);
+        if (p.maxSpeed > cap) {
+            p.maxSpeed = cap;
+            p.speedCapped = true;
+        }
+        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
+        // At the cap the move is a triangle: no constant phase at all, not a
+        // rounding remainder of one.
+        if (!p.speedCapped) {
+            const double tv = (p.travel - p.acceleration * p.accelTime * p.accelTime) / p.maxSpeed;
+            p.constantTime = tv > 1e-12 * p.accelTime ? tv : 0.0;
+        }
+    } else {
+        p.travel = v[Distance];
+        p.accelTime = v[AccelTime];
+        p.decelTime = v[DecelTime];
+        if (!in.triangle) {
+            p.constantTime = v[ConstTime];
+            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime + 2 * p.constantTime);
+        } else {
+            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime);
+        }
+        p.acceleration = p.maxSpeed / p.accelTime;
+        p.deceleration = p.maxSpeed / p.decelTime;
+    }
+    p.safetyFactor = v[Safety];
+    p.loadMass = v[Mass];
+    p.tiltAngle = v[Tilt];
+    p.frictionCoefficient = v[Friction];
+
+    const double m = p.loadMass;
+    const double theta = p.tiltAngle * twoPi / 360;
+    p.constantThrust = p.frictionCoefficient * m * g * std::cos(theta) + m * g * std::sin(theta) +
+                       (v[Resistance] + v[Reaction]);
+    p.accelThrust = p.constantThrust + m * p.acceleration;
+    p.decelThrust = p.constantThrust - m * p.deceleration;
+
+    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime;
+    p.rmsThrust =
+        std::sqrt((p.constantThrust * p.constantThrust * tv + p.accelThrust * p.accelThrust * ta +
+                   p.decelThrust * p.decelThrust * td) /
+                  (ta + td + tv + p.dwellTime));
+    p.requiredRmsThrust = p.rmsThrust * p.safetyFactor;
+    // The motor must deliver the largest thrust of any phase, whichever way
+    // it points: on a downward tilt the accelerating thrust can be negative
+    // while braking needs far more.
+    const double peak =
+        qMax(std::fabs(p.accelThrust), qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
+    p.requiredPeakThrust = peak * p.safetyFactor;
+
+    sampleCycle(p, in.sampleFromZero);
+
+    p.cycleTime = tv + ta + td + p.dwellTime;
+    p.forceAxisMax = p.accelThrust;
+    p.forceAxisMin = qMin(0.0, p.decelThrust);
+    p.speedAxisMax = qMax(0.0, p.maxSpeed);
+    p.speedAxisMin = qMin(p.maxSpeed, 0.0);
+    p.timeAxisMax = p.cycleTime;
+    p.timeAxisMin = 0;
+    p.accelDistance = 0.5 * p.acceleration * ta * ta;
+    p.constantDistance = p.maxSpeed * tv;
+    p.decelDistance = 0.5 * p.deceleration * td * td;
+    return p;
+}
+
+double fieldNumber(const LinearMotorRecord& row, int field)
+{
+    return field < row.size() ? row.at(field).toDouble() : 0.0;
+}
+
+QList<LinearMotorRecord> screenLinearMotors(const QList<LinearMotorRecord>& rows,
+                                            double requiredRms, double requiredPeak,
+                                            double maxSpeed, bool requireBase)
+{
+    QList<LinearMotorRecord> passed;
+    for (const LinearMotorRecord& row : rows) {
+        if (!(fieldNumber(row, LinearField::ContinuousThrust) >= requiredRms))
+            continue;
+        if (!(fieldNumber(row, LinearField::PeakThrust) >= requiredPeak))
+            continue;
+        if (!(fieldNumber(row, LinearField::HighMaxSpeed) >= maxSpeed))
+            continue;
+        if (requireBase && row.value(LinearField::Bases) == QLatin1String("N/A"))
+            continue;
+        passed.append(row);
+    }
+    return passed;
+}
+
+QString thrustMarginText(double continuousThrust, double requiredRms)
+{
+    const double margin = std::trunc((continuousThrust / requiredRms - 1) * 100);
+    int percent = 0;
+    if (margin >= double(INT_MAX))
+        percent = INT_MAX;
+    else if (margin <= double(INT_MIN))
+        percent = INT_MIN;
+    else if (!std::isnan(margin))
+        percent = int(margin);
+    return QStringLiteral("%1%").arg(percent);
+}
+
+LinearMotionData linearMotionData(const LinearProfile& p)
+{
+    LinearMotionData d(LinearMotion::Count, 0.0);
+    d[LinearMotion::Deceleration] = p.deceleration;
+    d[LinearMotion::CycleTime] = p.cycleTime;
+    d[LinearMotion::LoadMass] = p.loadMass;
+    d[LinearMotion::MaxSpeed] = p.maxSpeed;
+    return d;
+}
+
+int driveModelPower(const QString& driveModel)
+{
+    return driveModel.mid(7, 3).toInt() * 10;
+}
+
+bool applyHighVoltageRule(QString& driveModel, double backEmf, double lowVoltageMaxSpeed,
+                          double maxSpeed)
+{
+    const bool needs = backEmf * maxSpeed >= 250 || maxSpeed > lowVoltageMaxSpeed;
+    if (!needs || driveModelPower(driveModel) < 1000)
+        return false;
+    if (driveModel.size() > 10)
+        driveModel[10] = QLatin1Char('T');
+    else
+        driveModel.append(QLatin1Char('T'));
+    return true;
+}
+
+bool setInterfaceLetter(QString& driveModel, int typeIndex)
+{
+    if (typeIndex != 0 && typeIndex != 1)
+        return false;
+    const QChar letter = typeIndex == 0 ? QLatin1Char('A') : QLatin1Char('B');
+    while (driveModel.size() < 7)
+        driveModel.append(QLatin1Char(' '));
+    driveModel[6] = letter;
+    return true;
+}
+
+BrakingFigures brakingFigures(const LinearMotionData& motion, const QStringList& driveRow)
+{
+    BrakingFigures f;
+    // Without a drive row there is no capacitance to weigh the energy against.
+    if (driveRow.size() < 7 || motion.size() < LinearMotion::Count)
+        return f;
+    const double v = motion.at(LinearMotion::MaxSpeed);
+    const double decelTime = v / motion.at(LinearMotion::Deceleration);
+    const double kinetic = 0.5 * motion.at(LinearMotion::LoadMass) * v * v;
+    const double absorbed = (driveRow.at(6).toDouble() / 1000000) * 0.5 * 63900;
+    const double power = (kinetic - absorbed) / decelTime;
+    if (power > 0) {
+        f.resistance = QString::number(driveRow.at(5).toDouble(), 'f', 3);
+        f.power = QString::number(power * 0.25, 'f', 3);
+    }
+    return f;
+}
+
+namespace CablePieces {
+namespace {
+const QStringList lengths = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")};
+const QStringList brands = {QStringLiteral("TK"), QStringLiteral("YG"), QStringLiteral("GC")};
+
+bool pick(const QStringList& items, int item, QString* piece)
+{
+    if (item < 0 || item >= items.size())
+        return false;
+    *piece = items.at(item);
+    return true;
+}
+} // namespace
+
+QStringList encoderInitial()
+{
+    return {QStringLiteral("EC"), lengths.first(),       brands.first(),        QString(),
+            QStringLiteral("LI"), QStringLiteral("C08"), QStringLiteral("C08"), QString()};
+}
+
+bool encoderPiece(int position, int item, QString* piece)
+{
+    switch (position) {
+    case EncLength:
+        return pick(lengths, item, piece);
+    case EncBrand:
+        return pick(brands, item, piece);
+    case EncHall:
+        return pick({QString(), QStringLiteral("H")}, item, piece);
+    case EncLimit:
+        return pick({QStringLiteral("LI"), QString()}, item, piece);
+    case EncType:
+        return pick({QString(), QStringLiteral("AN"), QStringLiteral("AB")}, item, piece);
+    default:
+        return false;
+    }
+}
+
+QStringList powerInitial()
+{
+    return {QStringLiteral("PC"), lengths.first(), brands.first(), QString(),
+            QStringLiteral("P04")};
+}
+
+bool powerPiece(int position, int item, QString* piece)
+{
+    switch (position) {
+    case PowLength:
+        return pick(lengths, item, piece);
+    case PowBrand:
+        return pick(brands, item, piece);
+    case PowRing:
+        return pick({QString(), QStringLiteral("-MR")}, item, piece);
+    default:
+        return false;
+    }
+}
+} // namespace CablePieces
+
+namespace ModuleCode {
+QStringList initialPieces(const QString& base, const QString& motorCode)
+{
+    return {
+        base + QLatin1Char('-'), QStringLiteral("100-"), QStringLiteral("G"), QStringLiteral("A"),
+        QStringLiteral("SL"),    QStringLiteral("1"),    motorCode,           QStringLiteral("-"),
+        QStringLiteral("RC")};
+}
+
+QString afterColon(const QString& item)
+{
+    return item.section(QLatin1Char(':'), 1, 1);
+}
+
+QString resolutionText(const QString& item)
+{
+    return afterColon(item).split(QStringLiteral("μm")).first();
+}
+} // namespace ModuleCode
+
+QStringList moduleBases(const LinearMotorRecord& row)
+{
+    return row.value(LinearField::Bases).split(QLatin1Char(','));
+}
+
+int lowestFreeSelectionNumber(const QStringList& takenNames)
+{
+    int n = 0;
+    while (takenNames.contains(QStringLiteral("选型%1").arg(n)))
+        ++n;
+    return n;
+}

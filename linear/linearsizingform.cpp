@@ -1,0 +1,619 @@
+#include "linear/linearsizingform.h"
+#include "toolkit/tablerowbutton.h"
+#include "ui_linearsizingform.h"
+
+#include "linear/addsevdialog.h"
+#include "motordb/motordatabase.h"
+#include "results/pdfdia.h"
+#include "results/selresultdialog.h"
+#include "toolkit/formstyle.h"
+#include "toolkit/inputcommit.h"
+#include "toolkit/numberdisplay.h"
+#include "toolkit/profilecharts.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidgetAction>
+
+namespace {
+const double Max = 999999.99;
+
+struct InputBounds
+{
+    double min;
+    double max;
+};
+// Bounds of the 14 inputs, by line-edit number minus 1.
+const InputBounds bounds[LinearInput::Count] = {
+    {0.001, Max}, {0, Max},     {0, Max},     {-90, 90},    {0, 1},
+    {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max},
+    {0.001, Max}, {0.001, Max}, {0.001, Max}, {1, 2}};
+
+const QString notAvailable = QStringLiteral("N/A");
+
+QString fixed3(double x)
+{
+    return QString::number(x, 'f', 3);
+}
+
+void warn(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"), text, QMessageBox::Cancel);
+    box.exec();
+}
+} // namespace
+
+LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::LinearSizingForm)
+    , motorDb(db)
+    , formKind(kind)
+{
+    ui->setupUi(this);
+    if (kind == Kind::Module) {
+        // The module keeps its data sheet on the fourth page, after an empty one.
+        auto* empty = new QWidget;
+        empty->setObjectName(QStringLiteral("page_3"));
+        ui->stackedWidget->insertWidget(2, empty);
+        ui->stackedWidget->setCurrentIndex(0);
+    }
+    fields.bind(inputValues, unitFactors, commitGuards);
+    QLineEdit* const edits[LinearInput::Count] = {
+        ui->lineEdit_1,  ui->lineEdit_2,  ui->lineEdit_3,  ui->lineEdit_4, ui->lineEdit_5,
+        ui->lineEdit_6,  ui->lineEdit_7,  ui->lineEdit_8,  ui->lineEdit_9, ui->lineEdit_10,
+        ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13, ui->lineEdit_14};
+    for (int i = 0; i < LinearInput::Count; ++i)
+        fields.add(
+            {i, edits[i], nullptr, bounds[i].min, bounds[i].max, bounds[i].min, bounds[i].max});
+    inputValues[LinearInput::Friction] = 0.05;
+    inputValues[LinearInput::Safety] = 1.25;
+
+    applyFormStyleSheets();
+    charts = new ProfileCharts(ProfileChartTexts::thrust(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
+                               ui->v, this);
+    initMotorTable();
+
+    attachDropDownPanel(ui->chartBtn, ui->chartMenu);
+
+    showSpeedModeInputs();
+    checkInputs();
+
+
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->widget_3->hide();
+    initDataSheet();
+}
+
+LinearSizingForm::~LinearSizingForm()
+{
+    qDeleteAll(linearSelections);
+    delete ui;
+}
+
+void LinearSizingForm::applyFormStyleSheets()
+{
+    ::applyFormStyleSheets(this);
+    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
+    fields.setNormalStyle(normalEditStyle);
+}
+
+void LinearSizingForm::commitLineEdit(int index)
+{
+    fields.commit(index);
+}
+
+void LinearSizingForm::commitAndCheck(int index)
+{
+    commitLineEdit(index);
+    checkInputs();
+}
+
+bool LinearSizingForm::checkInputs()
+{
+    using namespace LinearInput;
+    bool ok = true;
+    for (int i : {Mass, Resistance, Reaction, Tilt, Friction})
+        ok = fields.checkOne(i) && ok;
+    if (ui->stBtn->isChecked()) {
+        ok = fields.checkOne(Distance) && ok;
+        ok = fields.checkOne(AccelTime) && ok;
+        if (ui->movemBox->currentIndex() == 0)
+            ok = fields.checkOne(ConstTime) && ok;
+        ok = fields.checkOne(DecelTime) && ok;
+    } else {
+        for (int i : {Stroke, Speed, Acceleration})
+            ok = fields.checkOne(i) && ok;
+    }
+    ok = fields.checkOne(Dwell) && ok;
+    if (!fields.checkOne(Safety))
+        return false;
+    if (!ok)
+        return false;
+    calculateProfile();
+    return true;
+}
+
+void LinearSizingForm::showSpeedModeInputs()
+{
+    showModeRows(true);
+}
+
+void LinearSizingForm::showDistanceModeInputs()
+{
+    showModeRows(false);
+}
+
+void LinearSizingForm::showModeRows(bool speedMode)
+{
+    const QList<QWidget*> speedRows = {ui->label_19,   ui->label_60, ui->label_64,   ui->ls,
+                                       ui->lv,         ui->la,       ui->lineEdit_6, ui->lineEdit_7,
+                                       ui->lineEdit_8, ui->label_6,  ui->label_7,    ui->label_8};
+    const QList<QWidget*> distanceRows = {
+        ui->label_61,   ui->miu_5,       ui->miu_6,       ui->miu_7,       ui->miu_8,
+        ui->label_2,    ui->movemBox,    ui->labelta,     ui->labeltv,     ui->labeltd,
+        ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12, ui->label_9,
+        ui->label_10,   ui->label_11,    ui->label_12};
+    for (QWidget* w : speedRows)
+        w->setVisible(speedMode);
+    for (QWidget* w : distanceRows)
+        w->setVisible(!speedMode);
+}
+
+void LinearSizingForm::calculateProfile()
+{
+    LinearProfileInput in;
+    std::copy(inputValues, inputValues + LinearInput::Count, in.values);
+    in.speedMode = !ui->stBtn->isChecked();
+    in.triangle = ui->movemBox->currentIndex() != 0;
+    in.sampleFromZero = formKind == Kind::Module;
+    profile = calculateLinearProfile(in);
+    if (in.speedMode && profile.speedCapped)
+        setEditNumber(profile.maxSpeed, ui->lineEdit_7);
+    else if (in.speedMode)
+        // A cap shown before must not stay once the typed speed is used again.
+        ui->lineEdit_7->setText(commitText(inputValues[LinearInput::Speed]));
+
+    ProfileCorners c;
+    c.accelTime = profile.accelTime;
+    c.constantTime = profile.constantTime;
+    c.decelTime = profile.decelTime;
+    c.dwellTime = profile.dwellTime;
+    c.maxSpeed = profile.maxSpeed;
+    c.accelForce = profile.accelThrust;
+    c.constantForce = profile.constantThrust;
+    c.decelForce = profile.decelThrust;
+    c.timeAxisMin = profile.timeAxisMin;
+    c.timeAxisMax = profile.timeAxisMax;
+    c.speedAxisMin = profile.speedAxisMin;
+    c.speedAxisMax = profile.speedAxisMax;
+    c.forceAxisMin = profile.forceAxisMin;
+    c.forceAxisMax = profile.forceAxisMax;
+    charts->setProfile(profile.speedSamples, profile.forceSamples, c);
+
+    setEditNumber(profile.maxSpeed, ui->Vm);
+    setEditNumber(profile.acceleration, ui->am);
+    setEditNumber(profile.accelTime, ui->at);
+    setEditNumber(profile.decelTime, ui->dt);
+    setEditNumber(profile.constantTime, ui->vt);
+    setEditNumber(profile.cycleTime, ui->t0);
+    setEditNumber(profile.requiredRmsThrust, ui->Frms);
+    setEditNumber(profile.requiredPeakThrust, ui->Fmax);
+    setEditNumber(profile.maxSpeed, ui->rpmres);
+    setEditNumber(profile.requiredRmsThrust, ui->trmsres);
+    setEditNumber(profile.requiredPeakThrust, ui->tmres);
+}
+
+// --- slots -------------------------------------------------------------------
+
+void LinearSizingForm::on_vaBtn_clicked()
+{
+    showSpeedModeInputs();
+    checkInputs();
+}
+
+void LinearSizingForm::on_stBtn_clicked()
+{
+    showDistanceModeInputs();
+    checkInputs();
+}
+
+void LinearSizingForm::on_pushButton_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void LinearSizingForm::on_pushButton_2_clicked()
+{
+    if (!checkInputs())
+        return;
+    ui->stackedWidget->setCurrentIndex(1);
+    calculateProfile();
+    screenMotors();
+}
+
+void LinearSizingForm::on_movemBox_currentIndexChanged(int index)
+{
+    const bool trapezoid = index == 0;
+    for (QWidget* w : {static_cast<QWidget*>(ui->labeltv), static_cast<QWidget*>(ui->miu_7),
+                       static_cast<QWidget*>(ui->lineEdit_11), static_cast<QWidget*>(ui->label_11)})
+        w->setVisible(trapezoid);
+    checkInputs();
+}
+
+void LinearSizingForm::on_vcheckBox_stateChanged(int state)
+{
+    charts->setSpeedShown(state);
+}
+
+void LinearSizingForm::on_FcheckBox_stateChanged(int state)
+{
+    charts->setForceShown(state);
+}
+
+void LinearSizingForm::resetInputs()
+{
+    for (int i = 0; i < LinearInput::Count; ++i) {
+        inputValues[i] = 0;
+        unitFactors[i] = 1;
+    }
+    inputValues[LinearInput::Friction] = 0.05;
+    inputValues[LinearInput::Safety] = 1.25;
+    for (int i = 0; i < LinearInput::Count; ++i)
+        setEditNumber(inputValues[i], fields.edit(i));
+}
+
+void LinearSizingForm::on_resBtn_clicked()
+{
+    resetInputs();
+    for (QLineEdit* e : {ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0, ui->Frms, ui->Fmax})
+        e->clear();
+    charts->takeOffCurves();
+    checkInputs();
+}
+
+void LinearSizingForm::on_calcuBtn_clicked()
+{
+    if (!checkInputs())
+        warn(QStringLiteral("计算参数填写未满足条件！"));
+}
+
+void LinearSizingForm::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
+            const QPoint inEdit = edit->mapFrom(this, event->pos());
+            if (!edit->rect().contains(inEdit))
+                edit->clearFocus();
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+// --- candidates --------------------------------------------------------------
+
+void LinearSizingForm::initMotorTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    t->setColumnCount(13);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->verticalScrollBar()->setSingleStep(5);
+    const int widths[13] = {80, 140, 80, 80, 80, 80, 80, 80, 110, 150, 150, 150, 150};
+    for (int c = 0; c < 13; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->verticalHeader()->hide();
+    t->setHorizontalHeaderLabels({QStringLiteral("驱动器选型"), QStringLiteral("电机型号"),
+                                  QStringLiteral("电机推力裕度"), QStringLiteral("持续推力[N]"),
+                                  QStringLiteral("峰值推力[N]"), QStringLiteral("持续电流[A]"),
+                                  QStringLiteral("峰值电流[A]"), QStringLiteral("磁吸力[N]"),
+                                  QStringLiteral("电机线圈质量[kg]"),
+                                  QStringLiteral("直流母线电压310V\n持续推力下最大速度[m/s]"),
+                                  QStringLiteral("直流母线电压310V\n峰值推力下最大速度[m/s]"),
+                                  QStringLiteral("直流母线电压537V\n持续推力下最大速度[m/s]"),
+                                  QStringLiteral("直流母线电压537V\n峰值推力下最大速度[m/s]")});
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setHighlightSections(false);
+}
+
+void LinearSizingForm::screenMotors()
+{
+    candidates = screenLinearMotors(motorDb ? motorDb->linearMotors : QList<LinearMotorRecord>(),
+                                    profile.requiredRmsThrust, profile.requiredPeakThrust,
+                                    profile.maxSpeed, formKind == Kind::Module);
+    fillMotorTable();
+}
+
+void LinearSizingForm::fillMotorTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    t->clearContents();
+    t->setRowCount(candidates.size());
+    if (candidates.isEmpty()) {
+        warn(QStringLiteral("未筛选出满足条件的电机！"));
+        return;
+    }
+    for (int i = 0; i < candidates.size(); ++i) {
+        const LinearMotorRecord& r = candidates.at(i);
+        auto* model = new QTableWidgetItem(r.value(0));
+        t->setItem(i, 1, model);
+        t->setItem(i, 2,
+                   new QTableWidgetItem(thrustMarginText(
+                       fieldNumber(r, LinearField::ContinuousThrust), profile.requiredRmsThrust)));
+        for (int c = 3; c <= 12; ++c)
+            t->setItem(i, c, new QTableWidgetItem(r.value(c - 2)));
+        QPushButton* button =
+            addRowButton(t, i, 0, model, QIcon(QStringLiteral(":/rec/add1.png")));
+        connect(button, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
+        for (int c = 1; c <= 12; ++c)
+            t->item(i, c)->setTextAlignment(Qt::AlignCenter);
+    }
+}
+
+void LinearSizingForm::addSevro()
+{
+    const int row = rowOfButton(sender(), ui->tableWidget);
+    if (row < 0 || row >= candidates.size())
+        return;
+    const LinearMotorRecord record = candidates.at(row);
+    const LinearMotionData motion = linearMotionData(profile);
+
+    addSevDialog* dialog = nullptr;
+    int position = linearSelections.size();
+    if (formKind == Kind::Motor) {
+        dialog = new addSevDialog(motion, 1, record, nullptr);
+        // The lowest number whose name no kept selection has, so that two
+        // selections never share a name after deletes or renames.
+        QStringList names;
+        for (const SelectionDialog* d : linearSelections)
+            names << d->selectionResult.value(LinearSelection::Name);
+        const int n = lowestFreeSelectionNumber(names);
+        position = qMin(n, linearSelections.size());
+        dialog->setSelectionIndex(n);
+    } else {
+        dialog = new addSevDialog(motion, record, nullptr);
+        dialog->setSelectionIndex(position);
+    }
+    linearSelections.insert(position, dialog);
+    dialog->exec();
+    if (dialog->accepted) {
+        fillDataSheet(dialog, record);
+    } else {
+        linearSelections.removeAt(position);
+        delete dialog;
+    }
+}
+
+void LinearSizingForm::on_lookSelBtn_clicked()
+{
+    const SelectionMode mode =
+        formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
+    auto* list = new SelResultDialog(mode, reportPictures, linearSelections, nullptr);
+    list->exec();
+    // Pictures follow their selections by identity, so a delete anywhere in
+    // the list leaves every remaining selection with its own picture.
+    ReportPictures kept;
+    for (SelectionDialog* d : list->linearSelections) {
+        const int old = linearSelections.indexOf(d);
+        kept << (old >= 0 && old < reportPictures.size() ? reportPictures.at(old) : QPixmap());
+    }
+    linearSelections = list->linearSelections;
+    reportPictures = kept;
+    saved = list->exported;
+    delete list;
+}
+
+// --- data sheet ----------------------------------------------------------------
+
+QWidget* LinearSizingForm::sheetPage() const
+{
+    return ui->page_4;
+}
+
+void LinearSizingForm::setCell(int row, int column, const QString& text)
+{
+    ui->motordataTable->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void LinearSizingForm::initDataSheet()
+{
+    QTableWidget* t = ui->motordataTable;
+    t->setFixedSize(1100, 663);
+    t->setRowCount(22);
+    t->setColumnCount(8);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setShowGrid(true);
+    // A picture, not a working table: no current cell or selection shows in it.
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widths[8] = {165, 150, 120, 150, 120, 135, 120, 135};
+    for (int c = 0; c < 8; ++c)
+        t->setColumnWidth(c, widths[c]);
+    for (int r = 0; r < 22; ++r)
+        t->setRowHeight(r, 30);
+    t->setSpan(0, 4, 10, 4);
+    t->setCellWidget(0, 4, ui->VchartWidget);
+
+    const bool module = formKind == Kind::Module;
+    const int regenRow = module ? 17 : 12;
+    t->setSpan(0, 0, 1, 2);
+    t->setSpan(0, 2, 1, 2);
+    t->setSpan(12, 0, 1, 2);
+    t->setSpan(19, 0, 1, 2);
+    t->setSpan(13, 2, 1, 2);
+    t->setSpan(regenRow, 4, 1, 2);
+
+    setCell(0, 0, QStringLiteral("计算条件"));
+    const char* conditions[] = {"外加负载质量(kg)", "运动阻力(N)", "反作用力(N)",
+                                "前倾角度(°)",      "摩擦系数",    "安全系数"};
+    for (int i = 0; i < 6; ++i)
+        setCell(1 + i, 0, QString::fromUtf8(conditions[i]));
+    setCell(0, 2, QStringLiteral("计算结果"));
+    setCell(1, 2, QStringLiteral("持续推力(N)"));
+    setCell(2, 2, QStringLiteral("峰值推力(N)"));
+    layOutModeLabels(!ui->stBtn->isChecked());
+
+    setCell(12, 0, QStringLiteral("所选电机信息"));
+    const char* motor[] = {"直线电机型号", "直线电机规格(mm)", "持续推力(Nm)",
+                           "峰值推力(Nm)", "持续电流(Arms)",   "峰值电流(Arms)"};
+    for (int i = 0; i < 6; ++i)
+        setCell(13 + i, 0, QString::fromUtf8(motor[i]));
+    setCell(19, 0, QStringLiteral("直流母线电压310V"));
+    setCell(20, 0, QStringLiteral("持续推力下最大速度（m/s）"));
+    setCell(21, 0, QStringLiteral("峰值推力下最大速度（m/s）"));
+
+    setCell(13, 2, QStringLiteral("驱动器信息"));
+    const char* drive[] = {"驱动器型号",     "额定电压",     "额定功率(W)", "持续电流(Arms)",
+                           "峰值电流(Arms)", "编码器线型号", "动力线型号"};
+    for (int i = 0; i < 7; ++i)
+        setCell(14 + i, 2, QString::fromUtf8(drive[i]));
+
+    if (module) {
+        const char* base[] = {"底座型号", "底座规格(mm)", "动子数量", "极限开关", "外观"};
+        for (int i = 0; i < 5; ++i)
+            setCell(12 + i, 4, QString::fromUtf8(base[i]));
+    }
+    setCell(regenRow, 4, QStringLiteral("再生电阻计算"));
+    setCell(regenRow + 1, 4, QStringLiteral("再生电阻需求"));
+    setCell(regenRow + 2, 4, QStringLiteral("电阻(Ω)"));
+    setCell(regenRow + 3, 4, QStringLiteral("功率(W)"));
+    setCell(regenRow + 4, 4, QStringLiteral("驱动电压(V)"));
+}
+
+void LinearSizingForm::layOutModeLabels(bool speedMode)
+{
+    if (speedMode) {
+        const char* left[] = {"行程(m)", "速度(m/s)", "加速度(m/s²)", "停止时间(s)"};
+        for (int i = 0; i < 4; ++i)
+            setCell(7 + i, 0, QString::fromUtf8(left[i]));
+        delete ui->motordataTable->takeItem(11, 0);
+        delete ui->motordataTable->takeItem(11, 1);
+        const char* results[] = {"加速段时间(s)", "匀速段时间(s)", "减速段时间(s)", "加速段距离(m)",
+                                 "匀速段距离(m)", "减速段距离(m)", "总时间(s)"};
+        for (int i = 0; i < 7; ++i)
+            setCell(3 + i, 2, QString::fromUtf8(results[i]));
+    } else {
+        const char* left[] = {"运动距离(m)", "加速时间(s)", "匀速时间(s)", "减速时间(s)",
+                              "停止时间(s)"};
+        for (int i = 0; i < 5; ++i)
+            setCell(7 + i, 0, QString::fromUtf8(left[i]));
+        const char* results[] = {"最大速度(m/s)", "最大加速度(m/s²)", "加速段距离(m)",
+                                 "匀速段距离(m)", "减速段距离(m)",    "总时间(s)"};
+        for (int i = 0; i < 6; ++i)
+            setCell(3 + i, 2, QString::fromUtf8(results[i]));
+        delete ui->motordataTable->takeItem(9, 2);
+        delete ui->motordataTable->takeItem(9, 3);
+    }
+}
+
+void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorRecord& row)
+{
+    const SelectionResult sel = dialog->selectionResult;
+    const bool module = formKind == Kind::Module;
+    const LinearProfile& p = profile;
+    using namespace LinearInput;
+
+    setCell(1, 1, fixed3(p.loadMass));
+    setCell(2, 1, fixed3(inputValues[Resistance]));
+    setCell(3, 1, fixed3(inputValues[Reaction]));
+    setCell(4, 1, fixed3(p.tiltAngle));
+    setCell(5, 1, fixed3(p.frictionCoefficient));
+    setCell(6, 1, fixed3(p.safetyFactor));
+
+    const bool speedMode = !ui->stBtn->isChecked();
+    layOutModeLabels(speedMode);
+    setCell(1, 3, fixed3(p.requiredRmsThrust));
+    setCell(2, 3, fixed3(p.requiredPeakThrust));
+    if (speedMode) {
+        const double values[] = {p.travel, p.maxSpeed, p.acceleration, p.dwellTime};
+        for (int i = 0; i < 4; ++i)
+            setCell(7 + i, 1, fixed3(values[i]));
+        const double results[] = {p.accelTime,        p.constantTime,  p.decelTime, p.accelDistance,
+                                  p.constantDistance, p.decelDistance, p.cycleTime};
+        for (int i = 0; i < 7; ++i)
+            setCell(3 + i, 3, fixed3(results[i]));
+    } else {
+        const double values[] = {p.travel, p.accelTime, p.constantTime, p.decelTime, p.dwellTime};
+        for (int i = 0; i < 5; ++i)
+            setCell(7 + i, 1, fixed3(values[i]));
+        const double results[] = {p.maxSpeed,         p.acceleration,  p.accelDistance,
+                                  p.constantDistance, p.decelDistance, p.cycleTime};
+        for (int i = 0; i < 6; ++i)
+            setCell(3 + i, 3, fixed3(results[i]));
+    }
+
+    setCell(13, 1, row.value(LinearField::Model));
+    setCell(14, 1, row.value(LinearField::Size));
+    setCell(15, 1, row.value(LinearField::ContinuousThrust));
+    setCell(16, 1, row.value(LinearField::PeakThrust));
+    setCell(17, 1, row.value(LinearField::ContinuousCurrent));
+    setCell(18, 1, row.value(LinearField::PeakCurrent));
+    setCell(20, 1, row.value(LinearField::LowContSpeed));
+    setCell(21, 1, row.value(LinearField::LowPeakSpeed));
+
+    const int shift = module ? 4 : 0;
+    const int voltage = 6;
+    const int power = module ? 30 : 24;
+    setCell(14, 3, sel.value(LinearSelection::DriveModel));
+    setCell(15, 3, sel.value(voltage));
+    setCell(16, 3, sel.value(power));
+    setCell(17, 3, dialog->driveCurrent(1));
+    setCell(18, 3, dialog->driveCurrent(2));
+    setCell(19, 3, sel.value(LinearSelection::EncoderCable + shift));
+    setCell(20, 3, sel.value(LinearSelection::PowerCable + shift));
+
+    const int regenRow = module ? 17 : 12;
+    const QString resistance = sel.value(LinearSelection::BrakeResistance + shift);
+    setCell(regenRow + 1, 5, resistance != notAvailable ? QStringLiteral("OK") : notAvailable);
+    setCell(regenRow + 2, 5, resistance);
+    setCell(regenRow + 3, 5, sel.value(LinearSelection::BrakePower + shift));
+    setCell(regenRow + 4, 5, sel.value(voltage));
+    if (module) {
+        setCell(12, 5, sel.value(ModuleSelection::BaseModel));
+        // The base as ordered: its full model and the stroke in mm.
+        setCell(13, 5,
+                dialog->moduleCodePieces.value(ModuleCode::Base).chopped(1) + QStringLiteral("×") +
+                    dialog->moduleCodePieces.value(ModuleCode::Stroke).chopped(1));
+        setCell(14, 5, sel.value(ModuleSelection::MoverCount));
+        setCell(15, 5, sel.value(ModuleSelection::LimitSwitch));
+        setCell(16, 5, sel.value(ModuleSelection::Appearance));
+    }
+
+    QTableWidget* t = ui->motordataTable;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* it = t->item(r, c))
+                it->setTextAlignment(Qt::AlignCenter);
+
+    ui->stackedWidget->setCurrentWidget(sheetPage());
+    // A page the stack has never shown may not have its size yet.
+    sheetPage()->resize(ui->stackedWidget->size());
+    // The chart lays out its axes and labels from posted events: let them
+    // run, or the picture shows a chart without its labels.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QPixmap picture = grab(QRect(QPoint(0, 0), sheetPage()->size()));
+    ui->stackedWidget->setCurrentIndex(1);
+
+    PDFDia report(picture, nullptr);
+    report.exec();
+
+    const int at = linearSelections.indexOf(dialog);
+    const int index = at < 0 ? reportPictures.size() : qMin(at, reportPictures.size());
+    reportPictures.insert(index, picture);
+}

@@ -1,0 +1,302 @@
+#include <QtTest>
+
+#include "ddr/ddrcalculation.h"
+#include "ddrfixture.h"
+#include "motordb/drivecodes.h"
+
+#include <cmath>
+
+using namespace DdrCalc;
+
+class TestDdrCalculation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void profile_data();
+    void profile();
+    void capGivesExactTriangle();
+    void loadTorques();
+    void samplesHaveCornersAndSteps();
+    void phaseStepThreshold();
+    void screeningAndMargins();
+    void motorAndLoadTorques();
+    void voltageRuleAndDriveRow_data();
+    void voltageRuleAndDriveRow();
+    void interfaceLetterAndPower();
+    void brakingUsesRotorPlusLoadInertia();
+    void brakingNotNeeded_data();
+    void brakingNotNeeded();
+    void cableCodes();
+    void selectionNumbering();
+};
+
+void TestDdrCalculation::profile_data()
+{
+    QTest::addColumn<bool>("speedMode");
+    QTest::addColumn<bool>("triangle");
+    QTest::addColumn<QVector<double>>("in");  // θ, ω or t_a, α or t_v, t_d
+    QTest::addColumn<QVector<double>>("out"); // ω, α_a, α_d, t_a, t_v, t_d, cycle
+
+    QTest::newRow("speed mode trapezoid") << true << false << QVector<double>{360, 180, 360, 0}
+                                          << QVector<double>{180, 360, 360, 0.5, 1.5, 0.5, 2.7};
+    QTest::newRow("speed equal to the cap") << true << false << QVector<double>{90, 180, 360, 0}
+                                            << QVector<double>{180, 360, 360, 0.5, 0, 0.5, 1.2};
+    QTest::newRow("distance trapezoid") << false << false << QVector<double>{360, 0.5, 1.5, 0.5}
+                                        << QVector<double>{180, 360, 360, 0.5, 1.5, 0.5, 2.7};
+    QTest::newRow("distance triangle ignores t_v")
+        << false << true << QVector<double>{360, 0.5, 1.5, 0.5}
+        << QVector<double>{720, 1440, 1440, 0.5, 0, 0.5, 1.2};
+    QTest::newRow("asymmetric triangle") << false << true << QVector<double>{90, 0.5, 0, 1.0}
+                                         << QVector<double>{120, 240, 120, 0.5, 0, 1.0, 1.7};
+}
+
+void TestDdrCalculation::profile()
+{
+    QFETCH(bool, speedMode);
+    QFETCH(bool, triangle);
+    QFETCH(QVector<double>, in);
+    QFETCH(QVector<double>, out);
+    ProfileInput i = speedModeCase();
+    i.speedMode = speedMode;
+    i.triangle = triangle;
+    i.angle = in[0];
+    if (speedMode) {
+        i.speed = in[1];
+        i.acceleration = in[2];
+    } else {
+        i.accelTime = in[1];
+        i.constantTime = in[2];
+        i.decelTime = in[3];
+    }
+    const Profile p = solveProfile(i);
+    QCOMPARE(p.maxSpeed, out[0]);
+    QCOMPARE(p.acceleration, out[1]);
+    QCOMPARE(p.deceleration, out[2]);
+    QCOMPARE(p.accelTime, out[3]);
+    QCOMPARE(p.constantTime, out[4]);
+    QCOMPARE(p.decelTime, out[5]);
+    QCOMPARE(p.cycleTime, out[6]);
+    QCOMPARE(p.timeAxisMax, out[6]);
+    QCOMPARE(p.speedAxisMax, out[0]);
+}
+
+void TestDdrCalculation::capGivesExactTriangle()
+{
+    // √(300·100) is irrational: without care t_v comes out as rounding noise.
+    ProfileInput in = speedModeCase();
+    in.angle = 100;
+    in.acceleration = 300;
+    in.speed = 500;
+    const Profile p = solveProfile(in);
+    QVERIFY(p.capped);
+    QCOMPARE(p.maxSpeed, std::sqrt(30000.0));
+    // Exactly 0 (QCOMPARE would let rounding noise pass as zero).
+    QVERIFY(p.constantTime == 0.0);
+    QVERIFY(!std::signbit(p.constantTime));
+    // No constant phase: the torque steps from accelerating straight to braking.
+    const Samples s = sampleProfile(p);
+    const double tf = in.frictionTorque;
+    for (const QPointF& pt : s.torque)
+        QVERIFY2(pt.y() != tf, "a friction-torque point in a triangle");
+
+    in.speed = 100; // below the cap: entered speed kept
+    const Profile below = solveProfile(in);
+    QVERIFY(!below.capped);
+    QCOMPARE(below.maxSpeed, 100.0);
+}
+
+void TestDdrCalculation::loadTorques()
+{
+    const Profile p = solveProfile(speedModeCase());
+    QCOMPARE(p.accelRad, 6.283188);
+    QVERIFY(qAbs(p.accelTorque - 4.9269925) < 1e-9);
+    QVERIFY(qAbs(p.decelTorque + 2.9269925) < 1e-9);
+    QVERIFY(qAbs(p.speedRpm - 30.000006) < 1e-9);
+    QCOMPARE(p.torqueAxisMax, p.accelTorque);
+    QCOMPARE(p.torqueAxisMin, p.decelTorque);
+}
+
+void TestDdrCalculation::samplesHaveCornersAndSteps()
+{
+    const Samples s = sampleProfile(solveProfile(speedModeCase()));
+    // The w = 0 sample repeats speed 0 and is dropped.
+    QCOMPARE(s.speed.first(), QPointF(0.01, 3.6));
+    QCOMPARE(s.speed.at(1).x(), 0.02);
+    QVERIFY(s.speed.contains(QPointF(0.5, 180)));
+    const int corner = s.torque.indexOf(QPointF(0.5, 4.93));
+    QVERIFY(corner >= 0);
+    QCOMPARE(s.torque.at(corner + 1), QPointF(0.5, 1));
+    const int decel = s.torque.indexOf(QPointF(2, 1));
+    QVERIFY(decel >= 0);
+    QCOMPARE(s.torque.at(decel + 1), QPointF(2, -2.9));
+    QCOMPARE(s.speed.last(), QPointF(2.7, 0));
+    QCOMPARE(s.torque.last(), QPointF(2.7, 0));
+
+    // A triangle jumps from the accelerating to the braking torque at t_a.
+    ProfileInput tri = speedModeCase();
+    tri.angle = 90;
+    const Samples t = sampleProfile(solveProfile(tri));
+    const int top = t.torque.indexOf(QPointF(0.5, 4.93));
+    QCOMPARE(t.torque.at(top + 1), QPointF(0.5, -2.9));
+}
+
+void TestDdrCalculation::phaseStepThreshold()
+{
+    QCOMPARE(phaseStep(20), 0.02);
+    QCOMPARE(phaseStep(10), 0.01);
+    QCOMPARE(phaseStep(9.99), 0.01);
+    QCOMPARE(phaseStep(0.5), 0.01);
+}
+
+void TestDdrCalculation::screeningAndMargins()
+{
+    const Profile p = solveProfile(speedModeCase());
+    const QList<DdrMotorRecord> kept = screenMotors(fixtureMotors(), p);
+    // DA-1 lacks torque (3.9 < 3.927 N·m), DA-2 speed (30 < 30.000006 rpm).
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.at(0).first(), QStringLiteral("DA-3"));
+    QCOMPARE(kept.at(1).first(), QStringLiteral("DA-4"));
+    QCOMPARE(marginText(kept.at(0), p), QStringLiteral("29%"));
+    // Passes the screening on peak torque, but its continuous torque is short.
+    QCOMPARE(marginText(kept.at(1), p), QStringLiteral("-73%"));
+
+    DdrMotorRecord bad = fixtureMotors().at(2);
+    bad[5] = QStringLiteral("fast"); // not a number: counts as 0 and fails
+    QVERIFY(screenMotors({bad}, p).isEmpty());
+}
+
+void TestDdrCalculation::motorAndLoadTorques()
+{
+    const Profile p = solveProfile(speedModeCase());
+    const Torques m = motorTorques(fixtureMotors().at(2), p);
+    QVERIFY(qAbs(m.peak - 5.10363235) < 1e-7);
+    QVERIFY(qAbs(m.rms - 2.6352393) < 1e-6);
+    const Torques load = loadOnlyTorques(p);
+    QVERIFY(qAbs(load.peak - 3.9269925) < 1e-7);
+    QVERIFY(qAbs(load.rms - 3.7787503) < 1e-6);
+}
+
+void TestDdrCalculation::voltageRuleAndDriveRow_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("backEmf");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("rated"); // empty: no row
+    QTest::addColumn<QString>("peak");
+
+    QTest::newRow("below 250 keeps 220 V") << "VXD60-A100S" << 249.999 << "VXD60-A100S"
+                                           << "7.6"
+                                           << "17";
+    QTest::newRow("250 switches to 380 V") << "VXD60-A100S" << 250.0 << "VXD60-A100T"
+                                           << "4.7"
+                                           << "16.9";
+    QTest::newRow("other letter case matches") << "vxd60-a150s" << 0.0 << "vxd60-a150s"
+                                               << "11.6"
+                                               << "28";
+    QTest::newRow("10 characters get the letter") << "VXD60-A200" << 300.0 << "VXD60-A200T"
+                                                  << "8.4"
+                                                  << "24";
+    QTest::newRow("short model left") << "VXD60" << 300.0 << "VXD60"
+                                      << ""
+                                      << "";
+    QTest::newRow("no 380 V row for 400 W") << "VXD60-A040S" << 260.0 << "VXD60-A040T"
+                                            << ""
+                                            << "";
+}
+
+void TestDdrCalculation::voltageRuleAndDriveRow()
+{
+    QFETCH(QString, model);
+    QFETCH(double, backEmf);
+    QFETCH(QString, after);
+    QFETCH(QString, rated);
+    QFETCH(QString, peak);
+    const QString switched = applyVoltageRule(model, backEmf);
+    QCOMPARE(switched, after);
+    const QStringList row = DriveCodes::matchDriveRow(DriveCodes::driveTableRows(), switched);
+    QCOMPARE(row.value(1), rated);
+    QCOMPARE(row.value(2), peak);
+}
+
+void TestDdrCalculation::interfaceLetterAndPower()
+{
+    QCOMPARE(withInterfaceLetter("VXD60-A100S", 1), QStringLiteral("VXD60-B100S"));
+    QCOMPARE(withInterfaceLetter("VXD60-B100S", 0), QStringLiteral("VXD60-A100S"));
+    QCOMPARE(withInterfaceLetter("VXD60-A100S", 2), QStringLiteral("VXD60-A100S"));
+    QCOMPARE(drivePowerOfModel("VXD60-A075S"), 750);
+    QCOMPARE(drivePowerOfModel("VXD60-Axx5S"), 0);
+    QCOMPARE(backEmfVoltage(fixtureMotors().at(2), 180), 314.1594);
+}
+
+void TestDdrCalculation::brakingUsesRotorPlusLoadInertia()
+{
+    // ω = π rad/s, α = 2π rad/s²: t_d = 0.5 s; E = ½ × 50.01 × ω² = 246.790 J;
+    // the 1410 µF bus takes 45.0495 J; P = 403.480 W, a quarter of it 100.870 W.
+    const QStringList row = DriveCodes::driveTableRows().at(5);
+    const Braking b = brakingCheck(180, 360, 0.01 + 50, row);
+    QVERIFY(b.needed());
+    QCOMPARE(b.resistance, QStringLiteral("35.000"));
+    QCOMPARE(b.power, QStringLiteral("100.870"));
+}
+
+void TestDdrCalculation::brakingNotNeeded_data()
+{
+    QTest::addColumn<double>("deceleration");
+    QTest::addColumn<double>("inertia");
+    QTest::addColumn<bool>("withRow");
+    QTest::newRow("bus takes it all") << 360.0 << 0.51 << true;
+    QTest::newRow("no deceleration") << 0.0 << 50.0 << true;
+    QTest::newRow("no drive row") << 360.0 << 50.0 << false;
+}
+
+void TestDdrCalculation::brakingNotNeeded()
+{
+    QFETCH(double, deceleration);
+    QFETCH(double, inertia);
+    QFETCH(bool, withRow);
+    const Braking b = brakingCheck(180, deceleration, inertia,
+                                   withRow ? DriveCodes::driveTableRows().at(2) : QStringList());
+    QVERIFY(!b.needed());
+    QCOMPARE(b.resistance, QStringLiteral("N/A"));
+    QCOMPARE(b.power, QStringLiteral("N/A"));
+}
+
+void TestDdrCalculation::cableCodes()
+{
+    QStringList enc = initialEncoderPieces();
+    const QString encStart = joinCode(enc);
+    QCOMPARE(encStart, QStringLiteral("ECL4-T-M-DD"));
+    setCablePiece(enc, CableOption::EncoderBrand, 1);
+    setCablePiece(enc, CableOption::EncoderLength, 2);
+    setCablePiece(enc, CableOption::EncoderType, 1);
+    setCablePiece(enc, CableOption::EncoderSpecial, 1);
+    QCOMPARE(joinCode(enc), QStringLiteral("ECL7-Y-A-DD-N01"));
+    setCablePiece(enc, CableOption::EncoderLength, 3); // the encoder cable has no 10 m
+    setCablePiece(enc, CableOption::EncoderBrand, -1);
+    QCOMPARE(joinCode(enc), QStringLiteral("ECL7-Y-A-DD-N01"));
+
+    QStringList pow = initialPowerPieces();
+    QCOMPARE(joinCode(pow), QStringLiteral("PCL4-T"));
+    setCablePiece(pow, CableOption::PowerLength, 1);
+    setCablePiece(pow, CableOption::PowerLength, 3);
+    QCOMPARE(joinCode(pow), QStringLiteral("PCL10-T")); // 10 m has a piece of its own
+    setCablePiece(pow, CableOption::PowerRing, 1);
+    setCablePiece(pow, CableOption::PowerSpecial, 1);
+    setCablePiece(pow, CableOption::PowerBrand, 2);
+    QCOMPARE(joinCode(pow), QStringLiteral("PCL10-W-MR-N01"));
+}
+
+void TestDdrCalculation::selectionNumbering()
+{
+    QCOMPARE(lowestFreeSelectionNumber({}), 0);
+    QCOMPARE(lowestFreeSelectionNumber({"选型0", "选型1", "选型2"}), 3);
+    QCOMPARE(lowestFreeSelectionNumber({"选型0", "选型2"}), 1);
+    QCOMPARE(lowestFreeSelectionNumber({"选型1", "选型2"}), 0);
+    QCOMPARE(lowestFreeSelectionNumber({"我的选型", "选型0"}), 1);
+    QCOMPARE(selectionPosition({0, 2}, 1), 1);
+    QCOMPARE(selectionPosition({1, 2}, 0), 0);
+    QCOMPARE(selectionPosition({0, 1}, 2), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDdrCalculation)
+#include "tst_ddrcalculation.moc"

@@ -1,0 +1,43 @@
+#ifndef SERVOFIXTURE_H
+#define SERVOFIXTURE_H
+
+#include <QList>
+
+#include "axis/axistypes.h"
+#include "motordb/motorrecords.h"
+
+// Six servo rows for the screening tests; row 0 is a motor like the others.
+// Under fixtureRequirements() the peak load torque is 1.5 N·m and a motor's
+// own rotor adds rotor[kg·cm²] × 0.1 N·m to its need.
+inline QList<ServoMotorRecord> fixtureMotors()
+{
+    // model, voltage, class, rotor, flange, rated T, max T, rated n, max n, power, encoder, brake
+    return {
+        // need 1.6, ratio 5: passes every torque level
+        {"SV-A060-07", "AC220V", "低惯量", "1.0", "60", "2.4", "8.0", "3000", "5000", "750",
+         "17Bit绝对值", "无抱闸"},
+        // need 1.7, ratio 2.5, max speed = n: passes at 100% only
+        {"SV-A060-04", "AC220V", "低惯量", "2.0", "60", "1.27", "2.0", "3000", "3000", "400",
+         "17Bit增量式", "带抱闸"},
+        // 1.55 N·m covers the load's 1.5 but not its own rotor (need 1.6)
+        {"SV-A040-02", "AC220V", "低惯量", "1.0", "40", "0.64", "1.55", "3000", "6000", "200",
+         "17Bit增量式", "无抱闸"},
+        // 1.0 N·m: too weak for the load's torque
+        {"SV-A040-01", "DC48V", "低惯量", "0.5", "40", "0.32", "1.0", "3000", "6000", "100",
+         "17Bit增量式", "无抱闸"},
+        // need 2.5, ratio 0.5, 7500 W: passes from 80% on
+        {"SV-H130-75", "AC380V", "中惯量", "10.0", "130", "1.5", "3.2", "2000", "3000", "7500",
+         "多圈23Bit绝对值", "带抱闸"},
+        // no rotor inertia: need exactly 1.5 = max torque, ratio infinite
+        {"SV-Z000-00", "AC220V", "低惯量", "0", "", "0.5", "1.5", "3000", "3000", "50",
+         "17Bit增量式", "无抱闸"},
+    };
+}
+
+// T 1 N·m, J 0.0005 kg·m², α 1000 rad/s², no chain, n 3000 r/min, η 0.9.
+inline MotorRequirements fixtureRequirements()
+{
+    return {1.0, 0.0005, 1000.0, 1.0, 1.0, 3000.0, 0.9};
+}
+
+#endif // SERVOFIXTURE_H

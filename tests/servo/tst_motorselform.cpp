@@ -1,0 +1,521 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "motordb/motordatabase.h"
+#include "servo/motorselform.h"
+#include "servo/screenruledialog.h"
+#include "servofixture.h"
+#include "support/modalscript.h"
+#include "toolkit/formstyle.h"
+
+namespace {
+
+template <typename T>
+T *child(QObject *o, const char *name)
+{
+    T *w = o->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+QString text(QObject *o, const char *name)
+{
+    return child<QLineEdit>(o, name)->text();
+}
+
+QStringList items(QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QStringList listedModels(MotorSelForm &f)
+{
+    QStringList out;
+    auto *t = child<QTableWidget>(&f, "tableWidget");
+    if (t->columnSpan(0, 0) > 1)
+        return out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << t->item(r, 0)->text();
+    return out;
+}
+
+// The rules the page's widgets show, read as a user would read them.
+ScreenRules shownRules(MotorSelForm &f)
+{
+    ScreenRules r;
+    r.vstr = child<QComboBox>(&f, "VBox")->currentText();
+    r.flstr = child<QComboBox>(&f, "flangBox")->currentText();
+    r.encostr = child<QComboBox>(&f, "encoBox")->currentText();
+    r.bandstr = child<QComboBox>(&f, "bandBox")->currentText();
+    r.Tclass = torqueClassForIndex(child<QComboBox>(&f, "TBox")->currentIndex(), -1);
+    r.minjr = child<QDoubleSpinBox>(&f, "minJR")->value();
+    r.maxjr = child<QDoubleSpinBox>(&f, "maxJR")->value();
+    r.minp = child<QDoubleSpinBox>(&f, "minpp")->value() * 1000.0;
+    r.maxp = child<QDoubleSpinBox>(&f, "maxpp")->value() * 1000.0;
+    return r;
+}
+
+#define COMPARE_RULES_SHOWN(form) QCOMPARE((form).rules, shownRules(form))
+
+void handOver(MotorSelForm &f, MotorRequirements q = fixtureRequirements())
+{
+    f.setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio,
+                      q.totalEfficiency, q.maxSpeed, q.mechanismEfficiency);
+}
+
+void clickRow(MotorSelForm &f, int row)
+{
+    auto *t = child<QTableWidget>(&f, "tableWidget");
+    t->scrollToItem(t->item(row, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(row, 0)).center());
+}
+
+// Records selmotorok and ProjectChanged in the order they come.
+struct SignalLog
+{
+    explicit SignalLog(MotorSelForm &f)
+    {
+        QObject::connect(&f, &MotorSelForm::selmotorok,
+                         [this](bool ok) { events << (ok ? "chosen" : "none"); });
+        QObject::connect(&f, &MotorSelForm::ProjectChanged, [this] { events << "changed"; });
+    }
+    QStringList events;
+};
+
+const QStringList sectionFields{"motorModel",   "turnInertiaRatioEdit", "voltageEdit",
+                                "ratedTorqueEdit", "ratedSpeedEdit",   "flangeEdit",
+                                "maxInertiaEdit",  "motorPowerEdit",   "maxTorqueEdit",
+                                "maxSpeedEdit",    "encoderEdit",      "otherSpecificationEdit"};
+
+QStringList section(MotorSelForm &f)
+{
+    QStringList out;
+    for (const QString &name : sectionFields)
+        out << text(&f, name.toLatin1().constData());
+    return out;
+}
+
+} // namespace
+
+class TestMotorSelForm : public QObject
+{
+    Q_OBJECT
+
+    MotorDatabase db{QStringLiteral("none.xml")};
+
+private slots:
+    void initTestCase()
+    {
+        db.servoMotors = fixtureMotors();
+    }
+
+    void newPage()
+    {
+        MotorSelForm f(&db);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("0Nm"));
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("0Nm"));
+        QCOMPARE(text(&f, "maxLoadJ"), QStringLiteral("0kg·m²"));
+        QCOMPARE(text(&f, "needSpeed"), QStringLiteral("0r/min"));
+        QCOMPARE(text(&f, "validPower"), QStringLiteral("0W"));
+        QStringList titles;
+        for (QPushButton *b : f.findChildren<QPushButton *>(QStringLiteral("pushButtonFold")))
+            titles << b->text();
+        QCOMPARE(titles, (QStringList{"电机应用要求", "筛选条件", "可用电机", "选择的电机"}));
+        auto *t = child<QTableWidget>(&f, "tableWidget");
+        QCOMPARE(t->columnCount(), 12);
+        QCOMPARE(t->rowCount(), 0);
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("惯量比"));
+        QCOMPARE(t->horizontalHeaderItem(11)->text(), QStringLiteral("抱闸"));
+        QCOMPARE(text(&f, "motorNumEdit"), QString());
+        QCOMPARE(child<QComboBox>(&f, "VBox")->count(), 0);
+        QVERIFY(!f.motorChosen);
+        // the power field holds the table's watts, and says so
+        QCOMPARE(child<QLabel>(&f, "label_28")->text(), QStringLiteral("电机功率(W)"));
+        const QString boxSheet = readStyleSheet(QStringLiteral(":/rec/box.qss"));
+        const QString labelSheet = readStyleSheet(QStringLiteral(":/rec/lable.qss"));
+        QVERIFY(!boxSheet.isEmpty() && !labelSheet.isEmpty());
+        for (QComboBox *b : f.findChildren<QComboBox *>())
+            QCOMPARE(b->styleSheet(), boxSheet);
+        for (QLabel *l : f.findChildren<QLabel *>())
+            QCOMPARE(l->styleSheet(), labelSheet);
+    }
+
+    void handOverShowsAndLists()
+    {
+        MotorSelForm f(&db);
+        f.rules.vstr = "AC380V"; // as left by an earlier screening
+        handOver(f);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("1"));
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("1.5"));
+        QCOMPARE(text(&f, "maxLoadJ"), QStringLiteral("5.0e-04"));
+        QCOMPARE(text(&f, "needSpeed"), QStringLiteral("3000"));
+        QCOMPARE(text(&f, "validPower"), QStringLiteral("785.398"));
+        QCOMPARE(f.candidates.size(), 4);
+        QCOMPARE(items(child<QComboBox>(&f, "VBox")), (QStringList{"", "AC220V", "AC380V"}));
+        QCOMPARE(items(child<QComboBox>(&f, "encoBox")).value(1), QStringLiteral("17Bit绝对值"));
+        QCOMPARE(f.rules.vstr, QString());
+        COMPARE_RULES_SHOWN(f);
+
+        auto *t = child<QTableWidget>(&f, "tableWidget");
+        QCOMPARE(t->rowCount(), 1);
+        QStringList row;
+        for (int c = 0; c < 12; ++c) {
+            row << t->item(0, c)->text();
+            QCOMPARE(t->item(0, c)->textAlignment(), int(Qt::AlignCenter));
+        }
+        QCOMPARE(row, (QStringList{"SV-A060-07", "AC220V", "5.000", "60", "2.4", "8.0", "3000",
+                                   "5000", "750", "1.0", "17Bit绝对值", "无抱闸"}));
+        QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("1"));
+    }
+
+    void ruleWidgetsScreen()
+    {
+        MotorSelForm f(&db);
+        handOver(f);
+        child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
+        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->item(1, 2)->text(), QStringLiteral("2.500"));
+        child<QComboBox>(&f, "bandBox")->setCurrentText("带抱闸");
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-04", "SV-H130-75"}));
+        child<QDoubleSpinBox>(&f, "maxpp")->setValue(0.75);
+        QCOMPARE(f.rules.maxp, 750.0);
+        QCOMPARE(listedModels(f), QStringList{"SV-A060-04"});
+        QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("1"));
+        child<QComboBox>(&f, "bandBox")->setCurrentIndex(0); // any brake again
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04"}));
+        COMPARE_RULES_SHOWN(f);
+    }
+
+    void noMotorRow()
+    {
+        MotorSelForm f(&db);
+        f.show();
+        handOver(f);
+        SignalLog log(f);
+        child<QComboBox>(&f, "VBox")->setCurrentText("AC380V"); // its one motor needs 80%
+        auto *t = child<QTableWidget>(&f, "tableWidget");
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->columnSpan(0, 0), 11);
+        QCOMPARE(t->item(0, 0)->text(),
+                 QStringLiteral("没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围"));
+        QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("0"));
+        clickRow(f, 0);
+        QVERIFY(!f.motorChosen);
+        QVERIFY(log.events.isEmpty());
+
+        child<QComboBox>(&f, "TBox")->setCurrentIndex(1);
+        QCOMPARE(t->columnSpan(0, 0), 1);
+        QCOMPARE(listedModels(f), QStringList{"SV-H130-75"});
+    }
+
+    // A bound that would cross its partner is refused and shown back; the
+    // table stays as it was.
+    void rangeGuards_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<double>("firstValue");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("lower ratio above upper") << "" << 0.0 << "minJR" << 12.0 << true;
+        QTest::newRow("upper ratio below lower") << "minJR" << 3.0 << "maxJR" << 2.0 << true;
+        QTest::newRow("lower power above upper") << "maxpp" << 1.0 << "minpp" << 2.0 << true;
+        QTest::newRow("upper power below lower") << "minpp" << 0.4 << "maxpp" << 0.3 << true;
+        QTest::newRow("lower power in range") << "" << 0.0 << "minpp" << 0.4 << false;
+        QTest::newRow("bounds may meet") << "maxJR" << 5.0 << "minJR" << 5.0 << false;
+    }
+
+    void rangeGuards()
+    {
+        QFETCH(QString, first);
+        QFETCH(double, firstValue);
+        QFETCH(QString, box);
+        QFETCH(double, value);
+        QFETCH(bool, refused);
+        MotorSelForm f(&db);
+        handOver(f);
+        child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
+        if (!first.isEmpty())
+            child<QDoubleSpinBox>(&f, first.toLatin1().constData())->setValue(firstValue);
+        const ScreenRules before = f.rules;
+        const QStringList listed = listedModels(f);
+        auto *spin = child<QDoubleSpinBox>(&f, box.toLatin1().constData());
+        const double shownBefore = spin->value();
+        spin->setValue(value);
+        if (refused) {
+            QCOMPARE(f.rules, before);
+            QCOMPARE(spin->value(), shownBefore);
+            QCOMPARE(listedModels(f), listed);
+        } else {
+            QVERIFY(f.rules != before);
+            QCOMPARE(spin->value(), value);
+        }
+        COMPARE_RULES_SHOWN(f);
+    }
+
+    // Loaded rules are shown; 重置条件 brings back every default but the
+    // torque level, whatever the boxes showed.
+    void loadedRulesShownAndReset()
+    {
+        MotorSelForm f(&db);
+        f.loadSettings({{"selScr0/vstr", "AC380V"}, {"selScr0/Tclass", "1.000"},
+                        {"selScr0/minp", "400.000"}, {"selScr0/maxjr", "3.000"}},
+                       0);
+        QCOMPARE(f.rules.vstr, QStringLiteral("AC380V"));
+        QCOMPARE(f.rules.minp, 400.0);
+        QCOMPARE(f.rules.maxp, 7500.0); // absent: default, not 0
+        COMPARE_RULES_SHOWN(f);
+        QCOMPARE(child<QComboBox>(&f, "VBox")->currentText(), QStringLiteral("AC380V"));
+        QCOMPARE(child<QDoubleSpinBox>(&f, "maxJR")->value(), 3.0);
+
+        handOver(f); // the option refill lifts the text rules, in the box too
+        COMPARE_RULES_SHOWN(f);
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-04", "SV-H130-75"}));
+
+        QTest::mouseClick(child<QPushButton>(&f, "backBtn"), Qt::LeftButton);
+        ScreenRules expected;
+        expected.Tclass = 1.0;
+        QCOMPARE(f.rules, expected);
+        COMPARE_RULES_SHOWN(f);
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
+    }
+
+    void chooseSaveAndReopen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        ServoMotorRecord chosen;
+        {
+            MotorSelForm f(&db);
+            f.show();
+            handOver(f);
+            child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
+            child<QDoubleSpinBox>(&f, "minpp")->setValue(0.4);
+            SignalLog log(f);
+            clickRow(f, 1);
+            QCOMPARE(log.events, (QStringList{"chosen", "changed"}));
+            chosen = fixtureMotors().at(1);
+            QCOMPARE(f.chosenMotor, chosen);
+            QCOMPARE(section(f), (QStringList{"SV-A060-04", "2.500", "AC220V", "1.27", "3000",
+                                              "60", "2.0", "400", "2.0", "3000", "17Bit增量式",
+                                              "带抱闸"}));
+            // a new screening that drops the motor keeps the choice
+            child<QComboBox>(&f, "VBox")->setCurrentText("AC380V");
+            QVERIFY(f.motorChosen);
+            QCOMPARE(text(&f, "motorModel"), QStringLiteral("SV-A060-04"));
+            child<QComboBox>(&f, "VBox")->setCurrentIndex(0);
+
+            ProjectMap map;
+            f.saveSettings(&map, 2);
+            QSettings settings(path, QSettings::IniFormat);
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        ProjectMap map;
+        for (const QString &key : settings.allKeys())
+            map.insert(key, settings.value(key).toString());
+        const ProjectMap expected{
+            {"selScr2/vstr", ""},          {"selScr2/flstr", ""},
+            {"selScr2/encostr", ""},       {"selScr2/bandstr", ""},
+            {"selScr2/Tclass", "1.000"},   {"selScr2/minp", "400.000"},
+            {"selScr2/maxp", "7500.000"},  {"selScr2/minjr", "0.000"},
+            {"selScr2/maxjr", "10.000"},   {"selScr2/model", "SV-A060-04"},
+            {"selScr2/JRation", "2.500"}};
+        QCOMPARE(map, expected);
+
+        MotorSelForm reopened(&db);
+        SignalLog log(reopened);
+        reopened.loadSettings(map, 2);
+        QCOMPARE(log.events, QStringList{"chosen"});
+        QCOMPARE(reopened.chosenMotor, chosen);
+        QCOMPARE(text(&reopened, "turnInertiaRatioEdit"), QStringLiteral("2.500"));
+        QCOMPARE(text(&reopened, "motorPowerEdit"), QStringLiteral("400"));
+        QCOMPARE(reopened.rules.minp, 400.0);
+        COMPARE_RULES_SHOWN(reopened);
+        QVERIFY(reopened.candidates.isEmpty());
+    }
+
+    void saveWithoutMotorAndLoadUnknownModel()
+    {
+        MotorSelForm f(&db);
+        ProjectMap map;
+        f.saveSettings(&map, 0);
+        QCOMPARE(map.value("selScr0/model", "x"), QString());
+        QCOMPARE(map.value("selScr0/JRation", "x"), QString());
+        QCOMPARE(map.value("selScr0/Tclass"), QStringLiteral("0.600"));
+        QCOMPARE(map.value("selScr0/minp"), QStringLiteral("50.000"));
+
+        MotorSelForm g(&db);
+        SignalLog log(g);
+        g.loadSettings({{"selScr0/model", "SV-GONE"}, {"selScr0/JRation", "1.000"}}, 0);
+        QVERIFY(!g.motorChosen);
+        QVERIFY(log.events.isEmpty());
+        QCOMPARE(text(&g, "turnInertiaRatioEdit"), QString());
+    }
+
+    void resetAfterMechanismChange()
+    {
+        MotorSelForm f(&db);
+        f.show();
+        handOver(f);
+        clickRow(f, 0);
+        SignalLog log(f);
+        f.resetSelection();
+        QCOMPARE(log.events, (QStringList{"none", "changed"}));
+        QVERIFY(!f.motorChosen);
+        QVERIFY(f.chosenMotor.isEmpty());
+        for (const QString &field : section(f))
+            QCOMPARE(field, QString());
+        QCOMPARE(text(&f, "needSpeed"), QString());
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("1.5"));
+        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->columnSpan(0, 0), 11);
+        for (const char *name : {"VBox", "flangBox", "encoBox", "bandBox"})
+            QCOMPARE(items(child<QComboBox>(&f, name)), QStringList{""});
+        QVERIFY(f.candidates.isEmpty() && f.screenedMotors.isEmpty());
+        ProjectMap map;
+        f.saveSettings(&map, 0);
+        QCOMPARE(map.value("selScr0/model", "x"), QString());
+    }
+
+    // A pasted axis shows what its source shows and never chooses a motor
+    // the user did not choose.
+    void paste_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("visited, motor chosen from the table") << "clicked" << "SV-H130-75";
+        QTest::newRow("motor no longer a candidate") << "outgrown" << "SV-A060-04";
+        QTest::newRow("opened from a file, not visited") << "loaded" << "SV-A060-04";
+        QTest::newRow("no motor: rules only") << "none" << "";
+    }
+
+    void paste()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, model);
+        QWidget sourceAxis;
+        auto *s = new MotorSelForm(&db, &sourceAxis);
+        s->show();
+        if (source == "loaded") {
+            s->loadSettings({{"selScr0/model", "SV-A060-04"}, {"selScr0/JRation", "2.500"},
+                             {"selScr0/maxjr", "20.000"}}, 0);
+        } else {
+            handOver(*s);
+            child<QComboBox>(s, "TBox")->setCurrentIndex(2);
+            child<QDoubleSpinBox>(s, "maxJR")->setValue(20.0);
+            if (source == "clicked")
+                clickRow(*s, 2);
+            if (source == "outgrown") {
+                clickRow(*s, 1);
+                MotorRequirements heavier = fixtureRequirements();
+                heavier.loadTorque = 1.5; // SV-A060-04 then needs 2.2 N·m of its 2.0
+                handOver(*s, heavier);
+            }
+        }
+        const bool chosen = !model.isEmpty();
+        QCOMPARE(s->motorChosen, chosen);
+
+        MotorSelForm pasted(&db);
+        SignalLog log(pasted);
+        pasted.copyFrom(&sourceAxis, 1);
+        QCOMPARE(pasted.rules, s->rules);
+        QCOMPARE(pasted.rules.maxjr, 20.0);
+        COMPARE_RULES_SHOWN(pasted);
+        QCOMPARE(log.events, chosen ? QStringList{"chosen"} : QStringList{});
+        QCOMPARE(pasted.motorChosen, chosen);
+        QCOMPARE(pasted.chosenMotor.value(0), model);
+        QCOMPARE(section(pasted), section(*s));
+        if (chosen) {
+            QCOMPARE(pasted.requirements.maxSpeed, s->requirements.maxSpeed);
+            QCOMPARE(pasted.requirements.loadTorque, s->requirements.loadTorque);
+            QCOMPARE(text(&pasted, "maxTorque"), text(s, "maxTorque"));
+        } else {
+            QCOMPARE(pasted.requirements.maxSpeed, 0.0);
+        }
+    }
+
+    // The rule dialog's rules reach the page's rules and widgets; the choice
+    // is forgotten either way.
+    void ruleDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    void ruleDialog()
+    {
+        QFETCH(bool, accept);
+        MotorSelForm f(&db);
+        f.show();
+        handOver(f);
+        clickRow(f, 0);
+        SignalLog log(f);
+        ModalScript script;
+        script.then([accept](QWidget *w) {
+            child<QComboBox>(w, "TBox")->setCurrentIndex(2);
+            child<QDoubleSpinBox>(w, "doubleSpinBox_4")->setValue(0.4);
+            if (accept)
+                child<QPushButton>(w, "okBtn")->click();
+            else
+                w->close();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&f, "filterBtn_clicked"));
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY(script.done());
+        QCOMPARE(f.rules.Tclass, accept ? 1.0 : 0.6);
+        QCOMPARE(f.rules.minp, accept ? 400.0 : 50.0);
+        COMPARE_RULES_SHOWN(f);
+        const QStringList listed = accept ? QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}
+                                          : QStringList{"SV-A060-07"};
+        QCOMPARE(listedModels(f), listed);
+        QVERIFY(!f.motorChosen);
+        QCOMPARE(text(&f, "motorModel"), QString());
+        QCOMPARE(log.events, (QStringList{"none", "changed"}));
+    }
+
+    void dialogRules()
+    {
+        ScreenRuleDialog d;
+        QCOMPARE(d.rules, ScreenRules());
+        QVERIFY(!d.accepted);
+        auto *v = child<QComboBox>(&d, "VBox");
+        v->setCurrentText("AC220V");
+        QCOMPARE(d.rules.vstr, QStringLiteral("AC220V"));
+        v->setCurrentIndex(0);
+        QCOMPARE(d.rules.vstr, QString());
+        child<QComboBox>(&d, "TBox")->setCurrentIndex(2);
+        child<QComboBox>(&d, "encoBox")->setCurrentText("多圈23Bit绝对值");
+        child<QDoubleSpinBox>(&d, "doubleSpinBox_4")->setValue(7.5);
+        child<QDoubleSpinBox>(&d, "doubleSpinBox_3")->setValue(0.05);
+        child<QDoubleSpinBox>(&d, "maxJR")->setValue(2.0);
+        child<QDoubleSpinBox>(&d, "minJR")->setValue(3.0);
+        QCOMPARE(d.rules.Tclass, 1.0);
+        QCOMPARE(d.rules.encostr, QStringLiteral("多圈23Bit绝对值"));
+        QCOMPARE(d.rules.minp, 7500.0); // crossing bounds stand as entered
+        QCOMPARE(d.rules.maxp, 50.0);
+        QCOMPARE(d.rules.minjr, 3.0);
+        QCOMPARE(d.rules.maxjr, 2.0);
+        QTest::mouseClick(child<QPushButton>(&d, "InitBtn"), Qt::LeftButton);
+        QCOMPARE(d.rules, ScreenRules());
+        QVERIFY(!d.accepted);
+        QTest::mouseClick(child<QPushButton>(&d, "okBtn"), Qt::LeftButton);
+        QVERIFY(d.accepted);
+    }
+};
+
+QTEST_MAIN(TestMotorSelForm)
+#include "tst_motorselform.moc"
