@@ -86,29 +86,11 @@ private:
         f.write(bytes);
     }
 
-    // A workbook whose sheet part claims an uncompressed size of 3 GiB in both
-    // of its zip headers (local at +22, central at +24 from the signature).
+    // A workbook whose sheet part claims an uncompressed size of 3 GiB.
     void claimHugePart(const QString &path, const QByteArray &part)
     {
         writeBook(path, false);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        int patched = 0;
-        for (int at = bytes.indexOf(part); at >= 0; at = bytes.indexOf(part, at + 1)) {
-            int field = -1;
-            if (at >= 30 && bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4))
-                field = at - 30 + 22;
-            else if (at >= 46 && bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4))
-                field = at - 46 + 24;
-            if (field < 0)
-                continue;
-            bytes.replace(field, 4, QByteArray("\x00\x00\x00\xc0", 4));
-            ++patched;
-        }
-        QCOMPARE(patched, 2);
-        f.seek(0);
-        f.write(bytes);
+        QVERIFY(DamagedZip::claimHugeSize(path, part));
     }
 
     static QByteArray zipPart(const QString &path, const char *part)

@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 #include <unzip.h>
 #include <zip.h>
 
@@ -82,9 +84,10 @@ bool changePart(const QString &from, const QString &to, const QByteArray &name, 
     return found && writeParts(to, parts);
 }
 
-// Flips the stored CRC of a part in its local and its central header, so the
-// content reads in full but fails its check.
-inline bool breakCrc(const QString &path, const QByteArray &name)
+// Rewrites a 4-byte field of a part's local and central header in place (the
+// field's offset from each header's signature given), where names are plain.
+inline bool patchHeaders(const QString &path, const QByteArray &name, int localField, int centralField,
+                         const std::function<QByteArray(const QByteArray &)> &patch)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))
@@ -94,16 +97,32 @@ inline bool breakCrc(const QString &path, const QByteArray &name)
     for (int at = bytes.indexOf(name); at >= 0; at = bytes.indexOf(name, at + 1)) {
         int field = -1;
         if (at >= 30 && bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4))
-            field = at - 30 + 14;
+            field = at - 30 + localField;
         else if (at >= 46 && bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4))
-            field = at - 46 + 16;
+            field = at - 46 + centralField;
         if (field < 0)
             continue;
-        bytes[field] = char(bytes.at(field) ^ 0x5a);
+        bytes.replace(field, 4, patch(bytes.mid(field, 4)));
         ++patched;
     }
     f.seek(0);
     return patched == 2 && f.write(bytes) == bytes.size();
+}
+
+// Flips the stored CRC of a part, so the content reads in full but fails its check.
+inline bool breakCrc(const QString &path, const QByteArray &name)
+{
+    return patchHeaders(path, name, 14, 16, [](QByteArray crc) {
+        crc[0] = char(crc.at(0) ^ 0x5a);
+        return crc;
+    });
+}
+
+// Claims an uncompressed size of 3 GiB for a part.
+inline bool claimHugeSize(const QString &path, const QByteArray &name)
+{
+    return patchHeaders(path, name, 22, 24,
+                        [](const QByteArray &) { return QByteArray("\x00\x00\x00\xc0", 4); });
 }
 
 } // namespace DamagedZip
