@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "axis/loadphysics.h"
+#include "support/consolecapture.h"
 
 using F = LoadResult::Field;
 using Stages = QVector<TransmissionStage>;
@@ -341,16 +342,12 @@ private slots:
     void calculationWritesNothing()
     {
         // Every edit recalculates: nothing may reach the console in normal use.
-        static QStringList messages;
-        messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+        ConsoleCapture console;
         for (int type = 0; type <= 5; ++type)
             calculateAxis(*mechanismFromIndex(type),
                           load({{F::M, 20}, {F::D, 0.1}, {F::M_B, 2}, {F::Mu, 0.1}, {F::Eta, 0.9}}),
                           Stages{{2, 0.001, 0, 1, 0}}, MotionResult{0.1, 0.1, 0.1, 1});
-        qInstallMessageHandler(previous);
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(console.lines(), QStringList());
     }
 
     void completeAxisRequirements()
