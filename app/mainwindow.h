@@ -43,6 +43,11 @@ public:
     // Most axes a project may hold, in the tree and in a file that is opened.
     void setAxisLimit(int limit) { axisLimit = limit; }
 
+    // No widget carries these names: as slots the by-name connection would
+    // warn about them on every start.
+    void on_linemoudleBtn_2_clicked();
+    void on_linemotorBtn_2_clicked();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -77,8 +82,6 @@ public slots:
     void on_linemotorBtn_clicked();
     void on_ddrBtn_clicked();
     void on_newlineSel_2_clicked();
-    void on_linemoudleBtn_2_clicked();
-    void on_linemotorBtn_2_clicked();
     void on_InLineSelBtn_clicked();
     void on_RRBtn_clicked();
     void on_venderBtn_clicked();
@@ -93,7 +96,8 @@ private:
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);
-    bool askToLeave(const QString &saveFilter);
+    // closing: the prompt is the one of closing the window.
+    bool askToLeave(const QString &saveFilter, bool closing = false);
     void dropLiveMode();
     void startScreening();
     template<class Page>
@@ -124,11 +128,11 @@ private:
 
     // Project file.
     void writeProjectTree(QSettings *settings);
-    void readProjectTree(QSettings *settings);
+    void readProjectTree(const ProjectMap &values);
     void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
-    void loadProjectFile(const QString &path);
+    void loadProjectFile(const ProjectMap &values);
     void destroyProject();
 
     ProjectMap *projectValues = nullptr;
