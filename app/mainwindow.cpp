@@ -40,6 +40,8 @@ namespace {
 
 const QString groupIcon = QStringLiteral(":/rec/file.png");
 const QString axisIcon = QStringLiteral(":/rec/axis.ico");
+// Wide enough for the status icon and the header "ok".
+constexpr int statusColumnWidth = 40;
 
 // Every save leads to an ".ini" file, which is what 打开 accepts.
 const QString iniFilter = QStringLiteral("ini File(*.ini);");
@@ -79,9 +81,11 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
 }
 
 // The save prompt, destroyed as soon as its choice has been read.
-int askSavePrompt()
+int askSavePrompt(bool closing)
 {
     NewDialog prompt;
+    if (closing)
+        prompt.askForClosing();
     prompt.exec();
     return prompt.choice();
 }
@@ -94,10 +98,10 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->inputBtn_2->hide();
 
-    QFile motorData(MotorDatabase::motorDataFilePath());
-    if (motorData.open(QIODevice::ReadOnly))
-        motorData.close();
-    else
+    // A motor data file that is missing, damaged or lacks a table warns alike:
+    // starting silently with empty tables would look like a catalogue without motors.
+    motorDb = new MotorDatabase(QString());
+    if (!motorDb->loadedCleanly)
         QMessageBox::information(this, QStringLiteral("警告"), QStringLiteral("电机数据导入失败！"),
                                  QMessageBox::Cancel);
 
@@ -105,8 +109,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
             &MainWindow::loadLinearSelectionPictures);
     showHomeToolbar();
-
-    motorDb = new MotorDatabase(QString());
 
     newGroupAction = treeMenu.addAction(QStringLiteral("新建组"));
     addAxisAction = treeMenu.addAction(QStringLiteral("添加轴"));
@@ -134,8 +136,12 @@ MainWindow::MainWindow(QWidget *parent)
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->treeWidget);
     splitter->addWidget(ui->widget);
-    splitter->setParent(ui->page);
-    splitter->show();
+    // In the page's layout, so that the tree and its scroll bars end where the
+    // page ends instead of below the window; the page's last rows lie behind
+    // the status bar, so the splitter stops above it.
+    ui->gridLayout_6->setContentsMargins(0, 0, 0, ui->statusbar->sizeHint().height());
+    ui->gridLayout_6->setSpacing(0);
+    ui->gridLayout_6->addWidget(splitter, 0, 0);
 
     projectValues = new ProjectMap;
 
@@ -216,13 +222,13 @@ void MainWindow::setMode(bool MainWindow::*mode)
 
 // Asks whether the live mode may go; false when the user aborts or a save
 // that was asked for could not be written.
-bool MainWindow::askToLeave(const QString &saveFilter)
+bool MainWindow::askToLeave(const QString &saveFilter, bool closing)
 {
     if (servoProject) {
         commitPendingEdits();
         if (!projectChanged)
             return true;
-        const int choice = askSavePrompt();
+        const int choice = askSavePrompt(closing);
         if (choice == 2)
             return true;
         if (choice != 1)
@@ -239,7 +245,7 @@ bool MainWindow::askToLeave(const QString &saveFilter)
     if (ruleScreen) {
         if (!ruleForm || ruleForm->selectionRows.isEmpty() || ruleForm->selectionSaved)
             return true;
-        const int choice = askSavePrompt();
+        const int choice = askSavePrompt(closing);
         if (choice == 1)
             return ruleForm->showSelectionResult();
         return choice == 2;
@@ -448,7 +454,7 @@ void MainWindow::on_inputBtn_2_clicked()
 // without a word: it asks as leaving the mode does, and an abort keeps it open.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (askToLeave(iniFilter))
+    if (askToLeave(iniFilter, true))
         event->accept();
     else
         event->ignore();
@@ -523,8 +529,14 @@ void MainWindow::resetTreeHeader()
 {
     QTreeWidget *tree = ui->treeWidget;
     tree->setColumnCount(2);
-    tree->header()->setMinimumSectionSize(150);
-    tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the tree's width: two sections of 150 in a tree of 200
+    // scrolled sideways, and once scrolled every name was out of view.
+    tree->header()->setMinimumSectionSize(statusColumnWidth);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    tree->header()->resizeSection(1, statusColumnWidth);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setHeaderLabels({QStringLiteral("工程"), QStringLiteral("ok")});
 }
@@ -895,12 +907,12 @@ void MainWindow::writeProjectTree(QSettings *settings)
     writeTreeKeys(settings, treeOf(ui->treeWidget));
 }
 
-void MainWindow::readProjectTree(QSettings *settings)
+void MainWindow::readProjectTree(const ProjectMap &values)
 {
     QTreeWidget *tree = ui->treeWidget;
     clearTree();
     resetTreeHeader();
-    const ProjectTree groups = readTreeKeys(readProjectValues(settings));
+    const ProjectTree groups = readTreeKeys(values);
     for (const TreeGroup &g : groups) {
         QTreeWidgetItem *group = newItem(g.name, groupIcon);
         for (const QString &axis : g.axes)
@@ -925,6 +937,14 @@ bool MainWindow::writeProjectFile(const QString &path)
 {
     commitPendingEdits();
 
+    // The store reads an existing file before it writes and would decode its
+    // typed values: a file our reader refuses is not written over.
+    ProjectMap old;
+    if (QFileInfo::exists(path) && !readProjectValues(path, &old)) {
+        QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
+                             QMessageBox::Cancel);
+        return false;
+    }
     QSettings store(path, QSettings::IniFormat);
     writeProjectTree(&store);
     store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
@@ -980,14 +1000,18 @@ void MainWindow::on_openBtn_clicked()
         return;
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
                                                       AppSettings::projectOpenFolder, iniFilter);
+    // A cancel is no error: nothing to say, nothing changes.
+    if (path.isEmpty())
+        return;
     openProject(path, screening);
 }
 
 bool MainWindow::openProject(const QString &path, bool fromScreening)
 {
     // A damaged file is refused before anything of the open project is dropped.
-    if (QFileInfo(path).suffix() != QLatin1String("ini")
-        || !projectCountsConsistent(readProjectValues(path), axisLimit)) {
+    ProjectMap values;
+    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectValues(path, &values)
+        || !projectCountsConsistent(values, axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  fromScreening ? QStringLiteral("打开的文件无效！")
                                                : QStringLiteral("导入的文件无效！"),
@@ -996,15 +1020,17 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
     }
     projectPath = path;
     dropLiveMode();
-    loadProjectFile(path);
+    loadProjectFile(values);
     return true;
 }
 
-void MainWindow::loadProjectFile(const QString &path)
+// Opens the values 打开 has read and checked: the file is read once, by the
+// reader that never decodes typed values.
+void MainWindow::loadProjectFile(const ProjectMap &values)
 {
-    *projectValues = readProjectValues(path);
-    // 打开 has checked the counts, so this is within the axis limit.
-    // Read again after the open's check: bound this copy on its own.
+    *projectValues = values;
+    // 打开 has checked the counts; bounded here all the same, so that no caller
+    // builds more pages than the limit.
     const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     // Each page gets only its own keys, sorted out in one pass over the file.
     QVector<ProjectMap> keysOfAxis(pages);
@@ -1021,8 +1047,7 @@ void MainWindow::loadProjectFile(const QString &path)
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
-    QSettings store(path, QSettings::IniFormat);
-    readProjectTree(&store);
+    readProjectTree(*projectValues);
     reindexAxisForms();
     projectValues->clear();
     setMode(&MainWindow::servoProject);

@@ -47,6 +47,11 @@ public:
     // live mode and loads the file.
     bool openProject(const QString &path, bool fromScreening = false);
 
+    // No widget carries these names: as slots the by-name connection would
+    // warn about them on every start.
+    void on_linemoudleBtn_2_clicked();
+    void on_linemotorBtn_2_clicked();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -81,8 +86,6 @@ public slots:
     void on_linemotorBtn_clicked();
     void on_ddrBtn_clicked();
     void on_newlineSel_2_clicked();
-    void on_linemoudleBtn_2_clicked();
-    void on_linemotorBtn_2_clicked();
     void on_InLineSelBtn_clicked();
     void on_RRBtn_clicked();
     void on_venderBtn_clicked();
@@ -98,7 +101,8 @@ private:
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);
-    bool askToLeave(const QString &saveFilter);
+    // closing: the prompt is the one of closing the window.
+    bool askToLeave(const QString &saveFilter, bool closing = false);
     void dropLiveMode();
     void startScreening();
     template<class Page>
@@ -129,11 +133,11 @@ private:
 
     // Project file.
     void writeProjectTree(QSettings *settings);
-    void readProjectTree(QSettings *settings);
+    void readProjectTree(const ProjectMap &values);
     void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
-    void loadProjectFile(const QString &path);
+    void loadProjectFile(const ProjectMap &values);
     void destroyProject();
 
     ProjectMap *projectValues = nullptr;

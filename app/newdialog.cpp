@@ -21,6 +21,14 @@ int NewDialog::choice() const
     return chosen;
 }
 
+void NewDialog::askForClosing()
+{
+    setWindowTitle(QStringLiteral("关闭程序"));
+    ui->pushButton->setText(QStringLiteral("保存并关闭"));
+    ui->pushButton_2->setText(QStringLiteral("不保存并关闭"));
+    ui->pushButton_3->setText(QStringLiteral("不关闭"));
+}
+
 void NewDialog::on_pushButton_clicked()
 {
     chosen = 1;

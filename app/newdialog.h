@@ -18,6 +18,9 @@ public:
     ~NewDialog() override;
 
     int choice() const;
+    // The prompt asked when the window closes: the third choice keeps the
+    // window open, and the texts say so instead of speaking of a new project.
+    void askForClosing();
 
 private slots:
     void on_pushButton_clicked();

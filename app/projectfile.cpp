@@ -1,5 +1,6 @@
 #include "app/projectfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -45,12 +46,13 @@ void writeTreeKeys(QSettings *settings, const ProjectTree &tree)
 
 ProjectTree readTreeKeys(const ProjectMap &values)
 {
+    // Counts are bounded by the names the map can hold, whatever the file claims.
     ProjectTree tree;
-    const int groups = countOf(values, QStringLiteral("project/GroupNum"));
+    const int groups = qMin(countOf(values, QStringLiteral("project/GroupNum")), values.size());
     for (int g = 0; g < groups; ++g) {
         TreeGroup group;
         group.name = values.value(groupNameKey(g));
-        const int axes = countOf(values, axisCountKey(g));
+        const int axes = qMin(countOf(values, axisCountKey(g)), values.size());
         for (int a = 0; a < axes; ++a)
             group.axes << values.value(axisNameKey(g, a));
         tree << group;
@@ -58,24 +60,271 @@ ProjectTree readTreeKeys(const ProjectMap &values)
     return tree;
 }
 
-ProjectMap readProjectValues(const QString &path)
+namespace {
+
+// A project file is a few hundred kilobytes; anything near this is no project.
+constexpr qint64 maxProjectFileSize = 16 * 1024 * 1024;
+
+bool isIniSpace(char c)
 {
-    QSettings store(path, QSettings::IniFormat);
-    return readProjectValues(&store);
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-ProjectMap readProjectValues(QSettings *store)
+// One logical line from pos on: its start, its length and the first '=' outside
+// quotes (-1 if none). Blank lines and ';' comments are skipped; a quoted value
+// may run over line ends, a ';' outside quotes ends the line.
+bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals)
 {
-    ProjectMap values;
-    const QStringList groups = store->childGroups();
-    for (const QString &group : groups) {
-        store->beginGroup(group);
-        const QStringList keys = store->childKeys();
-        for (const QString &key : keys)
-            values.insert(group + QLatin1Char('/') + key, store->value(key).toString());
-        store->endGroup();
+    const int size = data.size();
+    bool inQuotes = false;
+    equals = -1;
+    start = pos;
+    while (start < size && isIniSpace(data.at(start)))
+        ++start;
+    int i = start;
+    while (i < size) {
+        const char ch = data.at(i++);
+        if (ch == '=') {
+            if (!inQuotes && equals == -1)
+                equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char next = data.at(i++);
+                if (i < size) {
+                    const char after = data.at(i);
+                    if ((next == '\n' && after == '\r') || (next == '\r' && after == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else if (ch == ';') {
+            if (i == start + 1) {
+                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                    ++i;
+                while (i < size && isIniSpace(data.at(i)))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        }
     }
-    return values;
+    pos = i;
+    length = i - start;
+    return length > 0;
+}
+
+// Section and key names: "\\" stands for '/', %XX and %UXXXX for characters.
+QString unescapedIniKey(const QByteArray &key)
+{
+    QString result;
+    const int to = key.size();
+    int i = 0;
+    while (i < to) {
+        const char ch = key.at(i);
+        if (ch == '\\') {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != '%' || i == to - 1) {
+            int j = i + 1;
+            while (j < to && key.at(j) != '%' && key.at(j) != '\\')
+                ++j;
+            result += QString::fromLatin1(key.constData() + i, j - i);
+            i = j;
+            continue;
+        }
+        int digits = 2;
+        int first = i + 1;
+        if (key.at(first) == 'U') {
+            ++first;
+            digits = 4;
+        }
+        bool ok = false;
+        const uint code = first + digits <= to ? key.mid(first, digits).toUInt(&ok, 16) : 0;
+        if (!ok) {
+            result += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        result += QChar(ushort(code));
+        i = first + digits;
+    }
+    return result;
+}
+
+void chopTrailingSpaces(QString &text, int limit)
+{
+    int n = text.size();
+    while (n > limit && (text.at(n - 1) == QLatin1Char(' ') || text.at(n - 1) == QLatin1Char('\t')))
+        --n;
+    text.truncate(n);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A value's text, unquoted and unescaped; several comma-separated texts are a
+// list. Raw bytes above 127 are Latin-1, as the store writes without a codec.
+QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *isList)
+{
+    QStringList items;
+    QString text;
+    bool inQuotes = false;
+    bool quoted = false;
+    *isList = false;
+    int i = from;
+    auto skipSpaces = [&] {
+        while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
+            ++i;
+    };
+    skipSpaces();
+    int chopLimit = 0;
+    while (i < to) {
+        const char ch = data.at(i);
+        if (ch == '\\') {
+            if (++i >= to)
+                break;
+            const char code = data.at(i++);
+            static const char simple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
+                                             {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
+                                             {'?', '?'},   {'\'', '\''}, {'\\', '\\'}};
+            bool done = false;
+            for (const auto &e : simple) {
+                if (code == e[0]) {
+                    text += QLatin1Char(e[1]);
+                    done = true;
+                    break;
+                }
+            }
+            if (!done) {
+                if ((code == 'x' && i < to && hexValue(data.at(i)) >= 0) || (code >= '0' && code <= '7')) {
+                    const int base = code == 'x' ? 16 : 8;
+                    uint value = code == 'x' ? 0 : uint(code - '0');
+                    // Digits run on as long as they come; the character keeps 16 bits.
+                    while (i < to) {
+                        const int d = hexValue(data.at(i));
+                        if (d < 0 || d >= base)
+                            break;
+                        value = ((value * uint(base)) + uint(d)) & 0xffffffu;
+                        ++i;
+                    }
+                    text += QChar(ushort(value & 0xffff));
+                } else if (code == '\n' || code == '\r') {
+                    if (i < to && (data.at(i) == '\n' || data.at(i) == '\r') && data.at(i) != code)
+                        ++i;
+                }
+            }
+            chopLimit = text.size();
+        } else if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipSpaces();
+        } else if (ch == ',' && !inQuotes) {
+            if (!quoted)
+                chopTrailingSpaces(text, chopLimit);
+            *isList = true;
+            items << text;
+            text.clear();
+            quoted = false;
+            chopLimit = 0;
+            ++i;
+            skipSpaces();
+        } else {
+            int j = i + 1;
+            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
+                ++j;
+            text += QString::fromLatin1(data.constData() + i, j - i);
+            i = j;
+        }
+    }
+    if (!quoted)
+        chopTrailingSpaces(text, chopLimit);
+    items << text;
+    return items;
+}
+
+// The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
+// binary decoder that trusts the counts it reads; the program writes texts only
+// (a leading '@' doubled), so such a value marks a damaged or foreign file.
+bool isTypedValue(const QString &text)
+{
+    return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"))
+           && text.endsWith(QLatin1Char(')'));
+}
+
+} // namespace
+
+bool readProjectValues(const QString &path, ProjectMap *values)
+{
+    values->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxProjectFileSize)
+        return false;
+    const QByteArray data = file.read(maxProjectFileSize + 1);
+    if (data.size() > maxProjectFileSize)
+        return false;
+
+    QString section;
+    int pos = 0, start = 0, length = 0, equals = -1;
+    while (nextIniLine(data, pos, start, length, equals)) {
+        if (data.at(start) == '[') {
+            int close = data.indexOf(']', start);
+            if (close < 0 || close >= start + length)
+                close = start + length;
+            const QByteArray name = data.mid(start + 1, close - start - 1).trimmed();
+            if (qstricmp(name.constData(), "general") == 0)
+                section.clear();
+            else if (qstricmp(name.constData(), "%general") == 0)
+                section = QString::fromLatin1(name.mid(1));
+            else
+                section = unescapedIniKey(name);
+            continue;
+        }
+        if (equals < 0)
+            continue;
+        int keyEnd = equals;
+        while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
+            --keyEnd;
+        const QString key = unescapedIniKey(data.mid(start, keyEnd - start));
+        bool isList = false;
+        const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
+        for (const QString &item : items) {
+            if (isTypedValue(item)) {
+                values->clear();
+                return false;
+            }
+        }
+        // Keys outside any group, and deeper keys, are no project keys.
+        if (section.isEmpty() || section.contains(QLatin1Char('/')) || key.isEmpty()
+            || key.contains(QLatin1Char('/')))
+            continue;
+        QString text = isList ? QString() : items.first();
+        if (text.startsWith(QLatin1String("@@")))
+            text.remove(0, 1);
+        values->insert(section + QLatin1Char('/') + key, text);
+    }
+    return true;
 }
 
 int pageCountOf(const ProjectMap &values)
@@ -85,6 +334,10 @@ int pageCountOf(const ProjectMap &values)
 
 bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
 {
+    // An empty or cut file lacks them: it is no project, not an empty one.
+    if (!values.contains(QStringLiteral("project/GroupNum"))
+        || !values.contains(QStringLiteral("project/widgetNum")))
+        return false;
     bool ok = true;
     const int groups = countOf(values, QStringLiteral("project/GroupNum"), &ok);
     if (!ok || groups < 0 || groups > maxAxes)

@@ -15,9 +15,11 @@ void writeTreeKeys(QSettings *settings, const ProjectTree &tree);
 ProjectTree readTreeKeys(const ProjectMap &values);
 
 // Every key of every group of an INI file as "group/key" -> text. Keys outside
-// any group are left out.
-ProjectMap readProjectValues(const QString &path);
-ProjectMap readProjectValues(QSettings *store);
+// any group are left out. Read by our own INI reader, never through the store:
+// the store decodes typed values ("@Variant(...)") on reading, and a damaged one
+// aborts the program. A file holding a typed value, an unreadable or an
+// oversized file gives false and an empty map.
+bool readProjectValues(const QString &path, ProjectMap *values);
 
 // Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
 int pageCountOf(const ProjectMap &values);
@@ -28,9 +30,9 @@ int pageCountOf(const ProjectMap &values);
 // an open from stalling the program for minutes.
 constexpr int maxProjectAxes = 200;
 
-// Whether the counts of a file agree: every group and axis it counts is named,
-// every group holds an axis, and the axes add up to "project/widgetNum", at
-// most maxAxes of them.
+// Whether the counts of a file agree: both counts of the project are there,
+// every group and axis it counts is named, every group holds an axis, and the
+// axes add up to "project/widgetNum", at most maxAxes of them.
 bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectAxes);
 
 // A project file name always ends in ".ini", so that 打开 accepts it.

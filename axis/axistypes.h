@@ -63,7 +63,7 @@ struct TransmissionStage
     double motorSideJ = 0.0; // kg·m²
     double loadSideJ = 0.0;  // kg·m²
     double efficiency = 1.0;
-    double lossTorque = 0.0; // N·m; carried, not used by the physics
+    double lossTorque = 0.0; // N·m, at the stage's motor-side shaft
 };
 
 // The kind of a chain stage; the value is the "link%1-%2/model" project key.

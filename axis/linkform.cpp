@@ -372,8 +372,9 @@ void LinkForm::loadSettings(ProjectMap map, int axis)
     if (!ok)
         n = 0;
     // A count above four (a damaged or foreign file) opens the first four
-    // stages; the rest is ignored.
-    for (int s = 1; s <= n && stageCount < MaxStages; ++s)
+    // stages; the rest is ignored. The loop never runs past the four places,
+    // whatever count a file claims.
+    for (int s = 1; s <= qMin(n, MaxStages); ++s)
         addStage(map.value(StageWidget::modelKey(axis, s)).toInt());
     if (stageCount > 0) {
         checkStageButton(1);

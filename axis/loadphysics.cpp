@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <QDebug>
-
 using namespace LoadPhysics;
 using F = LoadResult::Field;
 
@@ -117,6 +115,13 @@ ChainFold foldChain(const QVector<TransmissionStage> &stages, double mechanismJ,
         fold.J = (s.loadSideJ + fold.J) * (reduce * reduce) + s.motorSideJ;
     }
     fold.J = fold.J + J_OM;
+    // From the motor outwards: a stage's loss sees only the stages before it.
+    double referral = 1.0;
+    for (const TransmissionStage &s : stages) {
+        if (s.lossTorque != 0.0) // a stage without loss adds nothing, not even 0 / 0
+            fold.lossTorque += s.lossTorque / referral;
+        referral *= s.ratio * s.efficiency;
+    }
     return fold;
 }
 
@@ -159,11 +164,7 @@ AxisPhysics calculateAxis(MechanismType type, const LoadResult &load,
             r.motorAccel = 2.0 * r.motorSpeedChange * pi / (motion.dt * secondsPerMinute);
     }
 
-    if (type == MechanismType::BeltPulley) {
-        qDebug() << "M" << load[F::M] << "DB" << load[F::D] << "MB" << load[F::M_B]
-                 << "FAX" << r.FAX << "TL" << r.TL << "JM" << r.JM << "JB" << r.JB
-                 << "NI" << r.NI << "J" << r.J;
-    }
+    r.TM += fold.lossTorque;
 
     for (double *value : {&r.FAX, &r.TL, &r.JM, &r.JB, &r.J, &r.NI, &r.ETA, &r.TM})
         keepFinite(*value, r.loadValid);

@@ -42,6 +42,7 @@ struct ChainFold
     double NI = 1.0;  // product of the stage ratios
     double ETA = 1.0; // product of the stage efficiencies
     double J = 0.0;   // inertia at the motor shaft, J_OM included, kg·m²
+    double lossTorque = 0.0; // the stages' loss torques referred to the motor shaft, N·m
 };
 
 // Everything one calculation of an axis yields, with copies of the inputs it used.
@@ -80,7 +81,8 @@ std::optional<MechanismType> mechanismFromIndex(int index);
 MechanismLoad mechanismLoad(MechanismType type, const LoadResult &load);
 
 // Folds the chain (stage 1 at the motor) from the mechanism to the motor shaft and
-// adds the motor-side additional inertia once at the end.
+// adds the motor-side additional inertia once at the end. Each stage's loss torque
+// acts at its motor-side shaft and is referred through the stages nearer the motor.
 ChainFold foldChain(const QVector<TransmissionStage> &stages, double mechanismJ, double J_OM);
 
 // The whole calculation of an axis: load terms, chain fold, motor-side tail.

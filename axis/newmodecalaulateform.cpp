@@ -257,8 +257,11 @@ void NewModeCalaulateForm::loadIconChange(bool isok)
     ensureBuilt();
     setStatus(loadStatusIcon, isok);
     loadOk = isok;
+    // The figures of the last valid load belong to other inputs: none are shown.
     if (isok)
         recalculateLoad();
+    else
+        showReadout();
 }
 
 void NewModeCalaulateForm::linkIconChange(bool isok)
@@ -268,6 +271,8 @@ void NewModeCalaulateForm::linkIconChange(bool isok)
     linkOk = isok;
     if (loadOk)
         recalculateLoad();
+    else if (!isok)
+        showReadout();
 }
 
 void NewModeCalaulateForm::moveIconChange(bool isok)
@@ -293,11 +298,11 @@ void NewModeCalaulateForm::recalculateLoad()
         showReadout();
 }
 
-// A torque or inertia that came out inf or NaN (a chain stage of ratio 0 while
-// the chain is invalid) is shown as "--", never as a number.
+// An invalid load or chain, or a torque or inertia that came out inf or NaN,
+// is shown as "--", never as a number.
 void NewModeCalaulateForm::showReadout()
 {
-    if (physics.loadValid) {
+    if (loadOk && linkOk && physics.loadValid) {
         ui->Torque->setText(formatNumber(TM, 3) + QStringLiteral("Nm"));
         ui->LoadJ->setText(formatNumber(J, 3) + QStringLiteral("kg·m²"));
     } else {

@@ -12,8 +12,8 @@ class BenchMainWindow : public QObject
 private slots:
     void initTestCase()
     {
-        // The sample catalogue when it is there, else an empty data file, so
-        // that start-up shows no warning box.
+        // The sample catalogue when it is there, else a catalogue of empty
+        // tables, so that start-up shows no warning box.
         oldDir = QDir::currentPath();
         const QString data = qEnvironmentVariable("SELVANTRA_DATA_DIR");
         if (!data.isEmpty() && QFile::exists(data + "/allMotorData.xml")) {
@@ -21,6 +21,8 @@ private slots:
         } else {
             QFile empty(dir.filePath("allMotorData.xml"));
             QVERIFY(empty.open(QIODevice::WriteOnly));
+            empty.write("<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\"/>"
+                        "<电机 motor=\"line\"/><电机 motor=\"ddr\"/><版本 vender=\"\"/></电机信息>\n");
             QDir::setCurrent(dir.path());
         }
     }

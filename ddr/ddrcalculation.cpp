@@ -237,7 +237,6 @@ double backEmfVoltage(const DdrMotorRecord& motor, double maxSpeed)
 
 QString applyVoltageRule(const QString& driveModel, double backEmf, bool* highVoltage)
 {
-    qDebug() << backEmf << "250?";
     const bool high = backEmf >= 250;
     if (highVoltage)
         *highVoltage = high;

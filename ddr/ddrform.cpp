@@ -1,4 +1,5 @@
 #include "ddr/ddrform.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_ddrform.h"
 
 #include "ddr/ddrsevdia.h"
@@ -56,24 +57,9 @@ DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
     applyInputStyleSheets(this);
     normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
 
-    auto* menu = new QMenu(this);
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(ui->chartMenu);
-    menu->addAction(action);
-    ui->chartBtn->setMenu(menu);
-    ui->chartBtn->setStyleSheet(
-        QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}"));
+    attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 
-    ProfileChartTexts texts;
-    texts.forceSeries = QStringLiteral("T[Nm]");
-    texts.forcePoints = QStringLiteral("(T,t)");
-    texts.forceAxisTitle = QStringLiteral("T          [Nm]");
-    texts.readoutForce = QStringLiteral("T:");
-    texts.forceUnit = QStringLiteral("[Nm]");
-    // The speeds are degrees per second: the read-out says so.
-    texts.speedUnit = QStringLiteral("[°/s]");
-    texts.fixedReadout = false;
-    charts = new ProfileCharts(texts, ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
+    charts = new ProfileCharts(ProfileChartTexts::torque(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
                                ui->v, this);
     initMotorTable();
     initDataSheet();
@@ -81,10 +67,6 @@ DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
     buildFields();
     checkInputs();
 
-    connect(ui->graphicsView, &MyChartView::mousemovePos, charts, &ProfileCharts::marklineMove);
-    connect(ui->graphicsView, &MyChartView::mouseposinWidget, charts, &ProfileCharts::dataMove);
-    connect(ui->graphicsView, &MyChartView::mousein, charts, &ProfileCharts::marklineshow);
-    connect(ui->graphicsView, &MyChartView::mouseout, charts, &ProfileCharts::marklinehide);
 
     ui->staVdata->setCurrentIndex(0);
     ui->stackedWidget->setCurrentIndex(0);
@@ -462,18 +444,9 @@ void DDRForm::fillMotorTable()
             item->setTextAlignment(Qt::AlignCenter);
             t->setItem(i, c + 1, item);
         }
-        auto* cell = new QWidget(t);
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* add = new QPushButton(cell);
-        add->setFixedSize(32, 32);
-        add->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-        add->setIcon(QIcon(QStringLiteral(":/rec/add1.png")));
-        add->setIconSize(QSize(32, 32));
-        add->setProperty("item", QVariant::fromValue(static_cast<void*>(t->item(i, 1))));
+        QPushButton* add =
+            addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
         connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
-        layout->addWidget(add);
-        t->setCellWidget(i, 0, cell);
     }
 }
 
@@ -496,11 +469,7 @@ void DDRForm::on_tableWidget_itemClicked(QTableWidgetItem* item)
 
 void DDRForm::addSevro()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button || !button->property("item").isValid())
-        return;
-    auto* item = static_cast<QTableWidgetItem*>(button->property("item").value<void*>());
-    const int r = item ? ui->tableWidget->row(item) : -1;
+    const int r = rowOfButton(sender(), ui->tableWidget);
     if (r < 0 || r >= candidates.size())
         return;
     ui->tableWidget->selectRow(r);

@@ -1,4 +1,5 @@
 #include "linear/linearsizingform.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_linearsizingform.h"
 
 #include "linear/addsevdialog.h"
@@ -74,33 +75,15 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
     inputValues[LinearInput::Safety] = 1.25;
 
     applyFormStyleSheets();
-    ProfileChartTexts texts;
-    texts.forceSeries = QStringLiteral("F[N]");
-    texts.forcePoints = QStringLiteral("(F,t)");
-    texts.forceAxisTitle = QStringLiteral("F          [N]");
-    texts.readoutForce = QStringLiteral("F:");
-    texts.forceUnit = QStringLiteral("[N]");
-    texts.speedUnit = QStringLiteral("[m/s]");
-    texts.fixedReadout = true;
-    charts = new ProfileCharts(texts, ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
+    charts = new ProfileCharts(ProfileChartTexts::thrust(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
                                ui->v, this);
     initMotorTable();
 
-    auto* menu = new QMenu(ui->chartBtn);
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(ui->chartMenu);
-    menu->addAction(action);
-    ui->chartBtn->setMenu(menu);
-    ui->chartBtn->setStyleSheet(
-        QStringLiteral("QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}"));
+    attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 
     showSpeedModeInputs();
     checkInputs();
 
-    connect(ui->graphicsView, &MyChartView::mousemovePos, charts, &ProfileCharts::marklineMove);
-    connect(ui->graphicsView, &MyChartView::mouseposinWidget, charts, &ProfileCharts::dataMove);
-    connect(ui->graphicsView, &MyChartView::mousein, charts, &ProfileCharts::marklineshow);
-    connect(ui->graphicsView, &MyChartView::mouseout, charts, &ProfileCharts::marklinehide);
 
     ui->stackedWidget->setCurrentIndex(0);
     ui->widget_3->hide();
@@ -370,18 +353,9 @@ void LinearSizingForm::fillMotorTable()
                        fieldNumber(r, LinearField::ContinuousThrust), profile.requiredRmsThrust)));
         for (int c = 3; c <= 12; ++c)
             t->setItem(i, c, new QTableWidgetItem(r.value(c - 2)));
-        auto* button = new QPushButton;
-        button->setFixedSize(32, 32);
-        button->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-        button->setIcon(QIcon(QStringLiteral(":/rec/add1.png")));
-        button->setIconSize(QSize(32, 32));
-        button->setProperty("item", QVariant::fromValue(static_cast<void*>(model)));
+        QPushButton* button =
+            addRowButton(t, i, 0, model, QIcon(QStringLiteral(":/rec/add1.png")));
         connect(button, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
-        auto* cell = new QWidget;
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(button);
-        t->setCellWidget(i, 0, cell);
         for (int c = 1; c <= 12; ++c)
             t->item(i, c)->setTextAlignment(Qt::AlignCenter);
     }
@@ -389,13 +363,7 @@ void LinearSizingForm::fillMotorTable()
 
 void LinearSizingForm::addSevro()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
-    auto* item = static_cast<QTableWidgetItem*>(button->property("item").value<void*>());
-    if (!item || item->tableWidget() != ui->tableWidget)
-        return;
-    const int row = item->row();
+    const int row = rowOfButton(sender(), ui->tableWidget);
     if (row < 0 || row >= candidates.size())
         return;
     const LinearMotorRecord record = candidates.at(row);

@@ -25,8 +25,8 @@ AxisRange widened(double min, double max)
     return {min - margin, max + margin};
 }
 
-// sampleStep gives at most 1000 steps a phase; rounding of the repeated
-// addition may add one. The cap keeps a phase finite whatever the arithmetic.
+// sampleStep gives at most 1000 steps a phase; rounding may add one. The cap
+// keeps a phase finite whatever the arithmetic.
 constexpr int kMaxStepsPerPhase = 1001;
 
 } // namespace
@@ -88,26 +88,29 @@ void MotionProfile::write(double t, double a, double v, double s)
     }
 }
 
-void MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, double s0)
+double MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, double s0)
 {
+    // Times come from the phase start and the step index, never from a running sum:
+    // two samples of one corner must carry one time, or the curves grow false spikes.
     double tp = t0;
     for (const MotionPhase &p : solution.phases) {
         const double D = p.duration;
-        if (D > 0 && std::isfinite(D)) {
+        if (!std::isfinite(D))
+            continue;
+        const double end = tp + D;
+        if (D > 0) {
             const double step = sampleStep(D);
-            const double end = tp + D;
             const double a = p.acceleration;
             const double foldPosition = s0 + p.endPosition;
-            double t = tp;
-            for (int k = 0;; ++k) {
+            for (int k = 0; k <= kMaxStepsPerPhase; ++k) {
+                const double t = tp + k * step;
+                if (k > 0 && t >= end)
+                    break;
                 const double tau = t - tp;
                 const double v = p.speed0 + a * tau;
                 const double s = s0 + p.position0 + p.speed0 * tau + a * tau * tau / 2;
                 write(t, a, v, s);
                 extrema.fold(t, v, p.constantSpeedFold ? foldPosition : s, a);
-                if (t + step >= end || k >= kMaxStepsPerPhase)
-                    break;
-                t += step;
             }
             write(end, a, p.endSpeed, s0 + p.endPosition);
             if (!p.constantSpeedFold)
@@ -117,10 +120,10 @@ void MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, do
                 motionResult.dt = p.rampDt;
             }
         }
-        // The next phase starts exactly where this one ends.
-        if (std::isfinite(D))
-            tp += D;
+        // The next phase, and the next segment, start exactly where this one ends.
+        tp = end;
     }
+    return tp;
 }
 
 void MotionProfile::buildPoints()
@@ -196,12 +199,12 @@ bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<in
                 isok = false;
                 break;
             }
-            sampleSegment(sol, t, s);
+            const double segmentEnd = sampleSegment(sol, t, s);
             if (isEdited)
                 record = sol.solved;
             v = v1;
             s = s1;
-            t = t1;
+            t = segmentEnd;
         }
         lastSolvedRow = b;
     }

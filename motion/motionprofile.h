@@ -84,7 +84,8 @@ private:
     void clearResults(bool keepPointStorage);
     void finish();
     void write(double t, double a, double v, double s);
-    void sampleSegment(const SegmentSolution &solution, double t0, double s0);
+    // Returns the time at which the segment's last phase ends.
+    double sampleSegment(const SegmentSolution &solution, double t0, double s0);
     void buildPoints();
 
     bool samplesSorted_ = true;

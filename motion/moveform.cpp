@@ -65,12 +65,7 @@ moveForm::moveForm(QWidget *parent)
 
     // The curve check boxes drop down from the "more" button. The panel moves into
     // the pop-up only now: its by-name connections were made by setupUi.
-    curveMenu = new QMenu(this);
-    auto *panelAction = new QWidgetAction(this);
-    panelAction->setDefaultWidget(ui->widget);
-    curveMenu->addAction(panelAction);
-    ui->pushButton->setMenu(curveMenu);
-    ui->pushButton->setStyleSheet(menuButtonStyleSheet());
+    curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tableWidget->setStyleSheet(
@@ -120,6 +115,35 @@ moveForm::~moveForm()
 }
 
 // ---------------------------------------------------------------- chart
+
+namespace {
+
+// The curves hold the engine's values, in m or rad: their titles name the
+// family of the unit row, rich text for the chart, plain for the read-out.
+struct CurveUnits {
+    const char *position, *speed, *accel, *accelPlain;
+};
+
+CurveUnits curveUnits(bool rotary)
+{
+    if (rotary)
+        return {"rad", "rad/s", "rad/s<sup>2</sup>", "rad/s²"};
+    return {"m", "m/s", "m/s<sup>2</sup>", "m/s²"};
+}
+
+} // namespace
+
+void moveForm::showCurveUnits()
+{
+    const CurveUnits u = curveUnits(rotaryUnits);
+    accelSeries->setName(QStringLiteral("a[%1]").arg(QString::fromUtf8(u.accel)));
+    speedSeries->setName(QStringLiteral("v[%1]").arg(QString::fromUtf8(u.speed)));
+    positionSeries->setName(QStringLiteral("s[%1]").arg(QString::fromUtf8(u.position)));
+    accelAxis->setTitleText(QStringLiteral("a          [%1]").arg(QString::fromUtf8(u.accel)));
+    speedAxis->setTitleText(QStringLiteral("v          [%1]").arg(QString::fromUtf8(u.speed)));
+    positionAxis->setTitleText(QStringLiteral("s          [%1]").arg(QString::fromUtf8(u.position)));
+    hideMarkerFromLegend();
+}
 
 void moveForm::initChart()
 {
@@ -257,9 +281,13 @@ void moveForm::dataMove(QPointF p, QPointF p1)
     if (!r.visible)
         return;
     ui->t->setText(QStringLiteral("t:") + QString::number(r.time, 'f', 3) + QStringLiteral("[s]"));
-    ui->a->setText(QStringLiteral("a:") + QString::number(r.accel, 'f', 3) + QStringLiteral("[m/s²]"));
-    ui->v->setText(QStringLiteral("v:") + QString::number(r.speed, 'f', 3) + QStringLiteral("[m/s]"));
-    ui->s->setText(QStringLiteral("s:") + QString::number(r.position, 'f', 3) + QStringLiteral("[m]"));
+    const CurveUnits u = curveUnits(rotaryUnits);
+    ui->a->setText(QStringLiteral("a:") + QString::number(r.accel, 'f', 3)
+                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.accelPlain)));
+    ui->v->setText(QStringLiteral("v:") + QString::number(r.speed, 'f', 3)
+                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.speed)));
+    ui->s->setText(QStringLiteral("s:") + QString::number(r.position, 'f', 3)
+                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.position)));
 }
 
 // The marker is no curve: keep it out of the legend. The chart shows a series'
@@ -460,9 +488,19 @@ void moveForm::resetSegmentTable()
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->verticalScrollBar()->setSingleStep(5);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    t->setColumnWidth(0, 40);
-    t->setColumnWidth(1, 85);
+    // The nine columns share the table's width: scrolled sideways, "减速度" was
+    // cut off and editing a right-hand cell hid column 0 with the row marks.
+    QHeaderView *header = t->horizontalHeader();
+    header->setMinimumSectionSize(30);
+    header->setStretchLastSection(false);
+    const int fixedWidths[] = {40, 75, 105};
+    for (int c = 0; c < 3; ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        t->setColumnWidth(c, fixedWidths[c]);
+    }
+    for (int c = DistanceColumn; c <= DecelerationColumn; ++c)
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->verticalHeader()->hide();
     t->setHorizontalHeaderLabels({QString(), QStringLiteral("类型"), QStringLiteral("输入类型"),
                                   QStringLiteral("运动距离"), QStringLiteral("速度"),
@@ -754,6 +792,7 @@ void moveForm::on_d_RBox_currentIndexChanged(int index) { changeUnit(Deceleratio
 void moveForm::resetForMechanism(int index)
 {
     rotaryUnits = isRotaryMechanism(index);
+    showCurveUnits();
     acceptEdits = false;
     ui->tableWidget->clear();
     segments.clear();

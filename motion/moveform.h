@@ -147,6 +147,7 @@ private:
     void hideMarkerFromLegend();
     void buildUnitRow();
     void placeUnitCombos(bool rotary);
+    void showCurveUnits();
     void resetForMechanism(int index);
     void addSegment(int kind);
     void insertSegment(int index, const MotionSegment &record);

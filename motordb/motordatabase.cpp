@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include "motordb/rebuildpaths.h"
 #include "platform/qaxobject.h"
@@ -20,27 +21,47 @@ const QString servoKind = QStringLiteral("nommal");
 const QString linearKind = QStringLiteral("line");
 const QString ddrKind = QStringLiteral("ddr");
 
-// Positions count the document's child nodes; whitespace between elements is
-// not a node.
-QDomNode childAt(const QDomNode &parent, int index)
-{
-    QDomNode node = parent.firstChild();
-    for (int i = 0; i < index && !node.isNull(); ++i)
-        node = node.nextSibling();
-    return node;
-}
+// The deepest element the format has: root, kind, model, field.
+constexpr int maxElementDepth = 4;
 
-// All descendant text of a node, concatenated.
-QString textContent(const QDomNode &node)
+// Positions count the elements among a node's children; comments, processing
+// instructions and white space hold no place.
+QDomElement elementAt(const QDomNode &parent, int index)
 {
-    if (node.isText() || node.isCDATASection())
-        return node.nodeValue();
-    if (node.isElement())
-        return node.toElement().text();
-    return QString();
+    QDomElement element = parent.firstChildElement();
+    for (int i = 0; i < index && !element.isNull(); ++i)
+        element = element.nextSiblingElement();
+    return element;
 }
 
 enum class ParseResult { Ok, Unreadable, Malformed };
+
+// The raw file is checked before the DOM sees it: the DOM parser recurses once
+// per level and expands entities without bound, so a document type declaration
+// or nesting deeper than the format's is refused first, and so is anything else
+// that is not well-formed.
+bool readsCleanly(const QByteArray &data)
+{
+    QXmlStreamReader reader(data);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxElementDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
 
 ParseResult parseMotorFile(const QString &path, QDomDocument *doc)
 {
@@ -49,30 +70,37 @@ ParseResult parseMotorFile(const QString &path, QDomDocument *doc)
         return ParseResult::Unreadable;
     const QByteArray data = file.readAll();
     file.close();
+    if (!readsCleanly(data))
+        return ParseResult::Malformed;
     return doc->setContent(data) ? ParseResult::Ok : ParseResult::Malformed;
 }
 
-// The rows of one kind from a parsed file; versionText follows the child at
-// position 3 on every call, as long as the root has children.
+// The rows of one kind from a parsed file; versionText follows the element at
+// position 3 on every call, as long as the root has children. found tells
+// whether the kind's table is there at all.
 QList<QStringList> rowsOfKind(const QDomElement &root, int index, const QString &kind,
-                              QString *versionText)
+                              QString *versionText, bool *found)
 {
     QList<QStringList> rows;
-    if (!root.hasChildNodes()) {
+    *found = false;
+    if (root.firstChildElement().isNull()) {
         qDebug() << "没有子节点";
         return rows;
     }
-    *versionText = childAt(root, 3).toElement().attribute(QStringLiteral("vender"));
-    const QDomElement kindElement = childAt(root, index).toElement();
+    *versionText = elementAt(root, 3).attribute(QStringLiteral("vender"));
+    const QDomElement kindElement = elementAt(root, index);
     if (kindElement.attribute(QStringLiteral("motor")) != kind) {
         qDebug() << "没有数据";
         return rows;
     }
-    for (QDomNode model = kindElement.firstChild(); !model.isNull(); model = model.nextSibling()) {
+    *found = true;
+    for (QDomElement model = kindElement.firstChildElement(); !model.isNull();
+         model = model.nextSiblingElement()) {
         QStringList row;
-        row << model.toElement().attribute(QStringLiteral("model"));
-        for (QDomNode field = model.firstChild(); !field.isNull(); field = field.nextSibling())
-            row << textContent(field);
+        row << model.attribute(QStringLiteral("model"));
+        for (QDomElement field = model.firstChildElement(); !field.isNull();
+             field = field.nextSiblingElement())
+            row << field.text();
         rows << row;
     }
     return rows;
@@ -187,12 +215,15 @@ void MotorDatabase::loadAll()
     const ParseResult parsed = parseMotorFile(motorDataFilePath(), &doc);
     const struct { QList<QStringList> *table; int index; const QString &kind; } kinds[] = {
         {&servoMotors, 0, servoKind}, {&linearMotors, 1, linearKind}, {&ddrMotors, 2, ddrKind}};
+    loadedCleanly = parsed == ParseResult::Ok;
     for (const auto &k : kinds) {
         if (parsed != ParseResult::Ok) {
             logParseFailure(parsed);
             k.table->clear();
         } else {
-            *k.table = rowsOfKind(doc.documentElement(), k.index, k.kind, &versionText);
+            bool found = false;
+            *k.table = rowsOfKind(doc.documentElement(), k.index, k.kind, &versionText, &found);
+            loadedCleanly = loadedCleanly && found;
         }
     }
 }
@@ -205,7 +236,8 @@ QList<QStringList> MotorDatabase::readMotorKind(const QString &path, int index, 
         logParseFailure(parsed);
         return {};
     }
-    return rowsOfKind(doc.documentElement(), index, kind, &versionText);
+    bool found = false;
+    return rowsOfKind(doc.documentElement(), index, kind, &versionText, &found);
 }
 
 bool MotorDatabase::writeMotorDocument(const QString &path, const QDomDocument &doc)
@@ -236,8 +268,6 @@ void MotorDatabase::createXmlSkeleton(const QString &path)
 void MotorDatabase::appendModelElements(QDomDocument &doc, QDomElement &kindElement,
                                         const QStringList &fields, const CellRows &rows)
 {
-    if (!rows.isEmpty())
-        qDebug() << rows.first().size() << fields.size();
     for (const QList<QVariant> &row : rows) {
         QDomElement model = doc.createElement(modelElementName);
         model.setAttribute(QStringLiteral("model"), xmlText(row.value(0).toString()));
@@ -331,22 +361,30 @@ void MotorDatabase::rebuildFromExcel()
     QFile versionFile(RebuildPaths::versionFilePath);
     if (!versionFile.exists())
         qDebug() << "file not exist";
-    if (versionFile.open(QIODevice::ReadOnly)) {
-        versionText = QString::fromUtf8(versionFile.readAll());
-        qDebug().noquote() << versionText;
-    }
+    QString newVersion = versionText;
+    if (versionFile.open(QIODevice::ReadOnly))
+        newVersion = QString::fromUtf8(versionFile.readAll());
     versionFile.close();
 
     // The catalogue is built whole in memory and replaces an existing file in
-    // one step, so a rebuild never appends to an old catalogue.
-    readExcelRange(RebuildPaths::servoWorkbookPath, QStringLiteral("A2:M368"));
-    const CellRows servoRows = excelRows;
-    readExcelRange(RebuildPaths::linearWorkbookPath, QStringLiteral("A3:V33"));
-    const CellRows linearRows = excelRows;
-    readExcelRange(RebuildPaths::ddrWorkbookPath, QStringLiteral("A3:M14"));
-    const CellRows ddrRows = excelRows;
-
-    if (!writeMotorDocument(path, buildMotorDocument(servoRows, linearRows, ddrRows)))
+    // one step, so a rebuild never appends to an old catalogue. A workbook that
+    // is there but does not read would empty its part of a good catalogue: the
+    // rebuild stops and the old file stays.
+    const struct { const QString &path; const char *range; } sources[] = {
+        {RebuildPaths::servoWorkbookPath, "A2:M368"},
+        {RebuildPaths::linearWorkbookPath, "A3:V33"},
+        {RebuildPaths::ddrWorkbookPath, "A3:M14"}};
+    CellRows parts[3];
+    for (int i = 0; i < 3; ++i) {
+        readExcelRange(sources[i].path, QString::fromLatin1(sources[i].range));
+        if (workbookUnreadable) {
+            qWarning().noquote() << "rebuild stopped, workbook does not read:" << sources[i].path;
+            return;
+        }
+        parts[i] = excelRows;
+    }
+    versionText = newVersion;
+    if (!writeMotorDocument(path, buildMotorDocument(parts[0], parts[1], parts[2])))
         qDebug() << "writeonly error";
 }
 
@@ -365,6 +403,7 @@ void MotorDatabase::readExcelRange(const QString &workbookPath, const QString &r
 {
     excelRows.clear();
     releaseAutomation();
+    workbookUnreadable = false;
 
     excelApp = new QAxObject();
     excelApp->setControl(QStringLiteral("Excel.Application"));
@@ -372,6 +411,7 @@ void MotorDatabase::readExcelRange(const QString &workbookPath, const QString &r
     excelApp->setProperty("DisplayAlerts", false);
 
     // Every way out below ends with closing the workbooks and quitting.
+    bool read = false;
     [&] {
         excelWorkbooks = excelApp->querySubObject("Workbooks");
         if (!excelWorkbooks)
@@ -396,7 +436,10 @@ void MotorDatabase::readExcelRange(const QString &workbookPath, const QString &r
         delete range;
         for (const QVariant &row : value.toList())
             excelRows << row.toList();
+        read = true;
     }();
+    // A missing workbook only empties its part; one that is there and fails is damaged.
+    workbookUnreadable = !read && QFileInfo::exists(workbookPath);
 
     if (excelWorkbooks)
         excelWorkbooks->dynamicCall("Close()", false);

@@ -31,6 +31,9 @@ public:
     QList<LinearMotorRecord> linearMotors;
     QList<DdrMotorRecord> ddrMotors;
     QString versionText;
+    // False when the file is missing, does not read cleanly or lacks one of the
+    // three tables: the start-up warns then, whatever was loaded.
+    bool loadedCleanly = false;
     QAxObject *excelApp = nullptr;
     QAxObject *excelWorkbooks = nullptr;
     QAxObject *excelWorkbook = nullptr;
@@ -74,6 +77,9 @@ private:
                            const CellRows &rows);
     void appendVersionElement(QDomDocument &doc);
     void releaseAutomation();
+
+    // Set by readExcelRange when a workbook that exists could not be read.
+    bool workbookUnreadable = false;
 };
 
 #endif // MOTORDATABASE_H

@@ -4,16 +4,26 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 #include <unzip.h>
 
 namespace {
 
-// No part of a workbook we read comes near this; a larger claim or content is
+// No part of a workbook we read comes near these; a larger claim or content is
 // a damaged or hostile file and must not exhaust memory.
-constexpr qint64 maxPartSize = 256 * 1024 * 1024;
+constexpr qint64 maxPartSize = 64 * 1024 * 1024;
+constexpr qint64 maxWorkbookSize = 128 * 1024 * 1024;
+
+// The widest column a spreadsheet allows, in characters, and its last column.
+constexpr double maxColumnWidth = 255;
+constexpr int maxColumn = 16384;
+
+enum class PartRead { Ok, Missing, Damaged };
 
 const QString relationshipsNs =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -36,22 +46,24 @@ public:
 
     bool isOpen() const { return m_zip != nullptr; }
 
-    // Part names in a package compare without regard to case.
-    bool read(const QString &part, QByteArray *data)
+    // Part names in a package compare without regard to case. A part that is
+    // there but fails its CRC, ends early or is too big is damaged, not missing.
+    PartRead read(const QString &part, QByteArray *data)
     {
         data->clear();
         if (!m_zip)
-            return false;
+            return PartRead::Missing;
         const QByteArray name = part.toUtf8();
         if (unzLocateFile(m_zip, name.constData(), 2) != UNZ_OK)
-            return false;
+            return PartRead::Missing;
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
-        if (info.uncompressed_size > quint64(maxPartSize))
-            return false;
+            return PartRead::Damaged;
+        if (info.uncompressed_size > quint64(maxPartSize)
+            || m_total + qint64(info.uncompressed_size) > maxWorkbookSize)
+            return PartRead::Damaged;
         if (unzOpenCurrentFile(m_zip) != UNZ_OK)
-            return false;
+            return PartRead::Damaged;
         data->reserve(int(info.uncompressed_size));
         char buffer[65536];
         int n = 0;
@@ -59,16 +71,22 @@ public:
             if (data->size() + qint64(n) > maxPartSize) { // the header understated it
                 unzCloseCurrentFile(m_zip);
                 data->clear();
-                return false;
+                return PartRead::Damaged;
             }
             data->append(buffer, n);
         }
         const int closed = unzCloseCurrentFile(m_zip); // checks the CRC
-        return n == 0 && closed == UNZ_OK;
+        m_total += data->size();
+        if (n != 0 || closed != UNZ_OK || m_total > maxWorkbookSize) {
+            data->clear();
+            return PartRead::Damaged;
+        }
+        return PartRead::Ok;
     }
 
 private:
     unzFile m_zip = nullptr;
+    qint64 m_total = 0; // bytes read from all parts so far
 };
 
 // OOXML writes characters XML cannot carry as _xHHHH_.
@@ -114,16 +132,15 @@ QString readStringItem(QXmlStreamReader &xml)
     return decodeEscapes(text);
 }
 
-QStringList readSharedStrings(const QByteArray &data)
+bool readSharedStrings(const QByteArray &data, QStringList *strings)
 {
-    QStringList strings;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            strings << readStringItem(xml);
+            *strings << readStringItem(xml);
     }
-    return strings;
+    return !xml.hasError();
 }
 
 struct Relationship
@@ -134,9 +151,9 @@ struct Relationship
 
 // Targets are URI references, resolved against the folder of the part the
 // relationships belong to; "../" steps out of it.
-QHash<QString, Relationship> readRelationships(const QByteArray &data, const QString &baseFolder)
+bool readRelationships(const QByteArray &data, const QString &baseFolder,
+                       QHash<QString, Relationship> *rels)
 {
-    QHash<QString, Relationship> rels;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         xml.readNext();
@@ -148,10 +165,10 @@ QHash<QString, Relationship> readRelationships(const QByteArray &data, const QSt
             target = target.mid(1);
         else
             target = QDir::cleanPath(baseFolder + target);
-        rels.insert(a.value(QLatin1String("Id")).toString(),
-                    {a.value(QLatin1String("Type")).toString(), target});
+        rels->insert(a.value(QLatin1String("Id")).toString(),
+                     {a.value(QLatin1String("Type")).toString(), target});
     }
-    return rels;
+    return !xml.hasError();
 }
 
 QString folderOf(const QString &part)
@@ -165,11 +182,22 @@ QString relsPartOf(const QString &part)
     return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
 }
 
-void readSheetCells(const QByteArray &data, const QStringList &sharedStrings, SheetData *sheet)
+// The width in characters from the stored one, which carries the cell padding
+// of a 7-pixel digit; NaN, negative and absurd widths are no width.
+bool columnWidth(double stored, double *width)
+{
+    if (!std::isfinite(stored) || stored < 0 || stored > maxColumnWidth + 1)
+        return false;
+    *width = stored > 1 ? std::round((stored * 7 - 5) / 7 * 100) / 100.0 : stored;
+    return true;
+}
+
+bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, SheetData *sheet)
 {
     QXmlStreamReader xml(data);
     int row = 0;
     int col = 0;
+    int widthsSet = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -190,13 +218,17 @@ void readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
         }
         if (xml.name() == QLatin1String("col")) {
             const QXmlStreamAttributes a = xml.attributes();
-            const int first = a.value(QLatin1String("min")).toInt();
-            const int last = a.value(QLatin1String("max")).toInt();
-            // The file stores the width with the cell padding of a 7-pixel
-            // digit; the property gives it in characters.
-            const double stored = a.value(QLatin1String("width")).toDouble();
-            const double width = stored > 1 ? qRound((stored * 7 - 5) / 7 * 100) / 100.0 : stored;
-            for (int c = first; c >= 1 && c <= last && c <= 16384; ++c)
+            const int first = qMax(1, a.value(QLatin1String("min")).toInt());
+            const int last = qMin(maxColumn, a.value(QLatin1String("max")).toInt());
+            double width = 0;
+            if (!columnWidth(a.value(QLatin1String("width")).toDouble(), &width))
+                continue;
+            // Column ranges of a sound sheet do not overlap: more widths than
+            // columns means a damaged one, which must not cost time per range.
+            widthsSet += qMax(0, last - first + 1);
+            if (widthsSet > maxColumn)
+                return false;
+            for (int c = first; c <= last; ++c)
                 sheet->columnWidths.insert(c, width);
             continue;
         }
@@ -254,6 +286,7 @@ void readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
         if (value.isValid() && row > 0 && col > 0)
             sheet->setCell(row, col, value);
     }
+    return !xml.hasError();
 }
 
 bool fail(QString *error, const QString &why)
@@ -323,21 +356,31 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
     if (!zip.isOpen())
         return fail(error, QStringLiteral("not a zip archive"));
 
+    // A part that is there must read cleanly: a damaged one would give a
+    // workbook with silently missing cells or strings.
     QByteArray data;
     QString workbookPart = QStringLiteral("xl/workbook.xml");
-    if (zip.read(QStringLiteral("_rels/.rels"), &data)) {
-        for (const Relationship &rel : readRelationships(data, QString())) {
+    PartRead read = zip.read(QStringLiteral("_rels/.rels"), &data);
+    if (read == PartRead::Ok) {
+        QHash<QString, Relationship> packageRels;
+        if (!readRelationships(data, QString(), &packageRels))
+            return fail(error, QStringLiteral("package relationships do not parse"));
+        for (const Relationship &rel : qAsConst(packageRels)) {
             if (rel.type.endsWith(QLatin1String("/officeDocument")))
                 workbookPart = rel.target;
         }
+    } else if (read == PartRead::Damaged) {
+        return fail(error, QStringLiteral("package relationships damaged"));
     }
-    if (!zip.read(workbookPart, &data))
+    if (zip.read(workbookPart, &data) != PartRead::Ok)
         return fail(error, QStringLiteral("no workbook part"));
     const QByteArray workbookXml = data;
 
     QHash<QString, Relationship> rels;
-    if (zip.read(relsPartOf(workbookPart), &data))
-        rels = readRelationships(data, folderOf(workbookPart));
+    read = zip.read(relsPartOf(workbookPart), &data);
+    if ((read == PartRead::Ok && !readRelationships(data, folderOf(workbookPart), &rels))
+        || read == PartRead::Damaged)
+        return fail(error, QStringLiteral("workbook relationships damaged"));
 
     QStringList sharedStrings;
     QString sharedPart = folderOf(workbookPart) + QStringLiteral("sharedStrings.xml");
@@ -345,11 +388,13 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
         if (rel.type.endsWith(QLatin1String("/sharedStrings")))
             sharedPart = rel.target;
     }
-    if (zip.read(sharedPart, &data))
-        sharedStrings = readSharedStrings(data);
+    read = zip.read(sharedPart, &data);
+    if ((read == PartRead::Ok && !readSharedStrings(data, &sharedStrings)) || read == PartRead::Damaged)
+        return fail(error, QStringLiteral("shared strings damaged"));
 
     QXmlStreamReader xml(workbookXml);
     bool sawWorkbook = false;
+    QSet<QString> sheetParts;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -363,11 +408,18 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
         sheet.name = a.value(QLatin1String("name")).toString();
         QString id = a.value(relationshipsNs, QLatin1String("id")).toString();
         const Relationship rel = rels.value(id);
-        if (rel.target.isEmpty() || !zip.read(rel.target, &data)) {
+        // Each part is read once: a sheet listed again is a damaged workbook.
+        const QString part = rel.target.toLower();
+        if (!rel.target.isEmpty() && sheetParts.contains(part))
+            return fail(error, QStringLiteral("sheet part listed twice: %1").arg(rel.target));
+        sheetParts.insert(part);
+        read = rel.target.isEmpty() ? PartRead::Missing : zip.read(rel.target, &data);
+        if (read == PartRead::Damaged)
+            return fail(error, QStringLiteral("sheet part damaged: %1").arg(rel.target));
+        if (read == PartRead::Missing)
             sheet.present = false;
-        } else {
-            readSheetCells(data, sharedStrings, &sheet);
-        }
+        else if (!readSheetCells(data, sharedStrings, &sheet))
+            return fail(error, QStringLiteral("sheet part does not parse: %1").arg(rel.target));
         workbook->sheets << sheet;
     }
     if (xml.hasError() || !sawWorkbook)

@@ -1,4 +1,5 @@
 #include "regen/screndia.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_screndia.h"
 
 #include "motordb/motordatabase.h"
@@ -12,7 +13,6 @@
 #include <QScrollBar>
 #include <QTableWidgetItem>
 
-Q_DECLARE_METATYPE(QTableWidgetItem*)
 
 namespace {
 
@@ -117,31 +117,14 @@ void ScrenDia::fillPickTable()
         value->setTextAlignment(Qt::AlignCenter);
         t->setItem(i, 1, value);
 
-        auto* cell = new QWidget(t);
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* add = new QPushButton(cell);
-        add->setFixedSize(32, 32);
-        add->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-        add->setIcon(icon);
-        add->setIconSize(QSize(32, 32));
-        add->setProperty("item", QVariant::fromValue(model));
+        QPushButton* add = addRowButton(t, i, 2, model, icon);
         connect(add, &QPushButton::clicked, this, &ScrenDia::pickRow);
-        layout->addWidget(add);
-        t->setCellWidget(i, 2, cell);
     }
 }
 
 void ScrenDia::pickRow()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
-    const QVariant v = button->property("item");
-    if (!v.canConvert<QTableWidgetItem*>())
-        return;
-    auto* item = v.value<QTableWidgetItem*>();
-    const int r = item ? item->row() : -1;
+    const int r = rowOfButton(sender(), ui->tableWidget);
     if (r < 0 || r >= foundRows.size())
         return;
     if (mode == 0)

@@ -1,4 +1,5 @@
 #include "results/selresultdialog.h"
+#include "toolkit/tablerowbutton.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +12,6 @@
 #include "toolkit/formstyle.h"
 #include "ui_selresultdialog.h"
 
-Q_DECLARE_METATYPE(QTableWidgetItem*)
 
 namespace {
 
@@ -243,27 +243,14 @@ void SelResultDialog::addRowButton(int row, int column, const QString& icon,
                                    void (SelResultDialog::*slot)())
 {
     QTableWidget* table = ui->tableWidget;
-    auto* holder = new QWidget(table);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* button = new QPushButton(holder);
-    button->setFixedSize(60, 24);
-    button->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(24, 24));
-    button->setProperty("item", QVariant::fromValue(table->item(row, 0)));
+    QPushButton* button = ::addRowButton(table, row, column, table->item(row, 0), QIcon(icon),
+                                       QSize(60, 24), QSize(24, 24));
     connect(button, &QPushButton::clicked, this, slot);
-    layout->addWidget(button);
-    table->setCellWidget(row, column, holder);
 }
 
 int SelResultDialog::senderRow() const
 {
-    const auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return -1;
-    auto* item = button->property("item").value<QTableWidgetItem*>();
-    return item ? ui->tableWidget->row(item) : -1;
+    return rowOfButton(sender(), ui->tableWidget);
 }
 
 SelectionDialogs& SelResultDialog::modeSelections()

@@ -390,7 +390,6 @@ void MotorSelForm::loadSettings(ProjectMap map, int axis)
     setRules(readScreenRules(map, axis));
     const QString model = map.value(modelKey(axis));
     const QString ratio = map.value(ratioKey(axis));
-    qDebug() << "axis" << axis << "motor" << model;
     if (!motorDb || model.isEmpty())
         return;
     for (const ServoMotorRecord &row : motorDb->servoMotors) {

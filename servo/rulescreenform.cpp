@@ -1,4 +1,5 @@
 #include "servo/rulescreenform.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_rulescreenform.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,6 @@ using namespace ConditionScreening;
 
 namespace {
 
-const char *const RowItemProperty = "item";
 
 // The record position each of the first eleven columns shows.
 const int columnFields[] = {0, 1, 4, 5, 6, 7, 8, 9, 3, 10, 11};
@@ -99,19 +99,9 @@ void RuleScreenForm::fillResultTable()
             table->setItem(r, c, item);
         }
 
-        auto *button = new QPushButton;
-        button->setFixedSize(32, 32);
-        button->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-        button->setIcon(QIcon(QStringLiteral(":/rec/add1.png")));
-        button->setIconSize(QSize(32, 32));
-        button->setProperty(RowItemProperty, QVariant::fromValue(static_cast<void *>(table->item(r, 0))));
+        QPushButton *button =
+            addRowButton(table, r, 11, table->item(r, 0), QIcon(QStringLiteral(":/rec/add1.png")));
         connect(button, &QPushButton::clicked, this, &RuleScreenForm::addSevro);
-
-        auto *cell = new QWidget(table);
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(button);
-        table->setCellWidget(r, 11, cell);
     }
 }
 
@@ -174,17 +164,7 @@ void RuleScreenForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
 // is only compared, never followed.
 void RuleScreenForm::addSevro()
 {
-    auto *button = qobject_cast<QPushButton *>(sender());
-    if (!button)
-        return;
-    const void *item = button->property(RowItemProperty).value<void *>();
-    if (!item)
-        return;
-    int row = -1;
-    for (int r = 0; r < ui->tableWidget->rowCount() && row < 0; ++r) {
-        if (ui->tableWidget->item(r, 0) == item)
-            row = r;
-    }
+    const int row = rowOfButton(sender(), ui->tableWidget);
     if (row < 0 || row >= screenedRows.size())
         return;
     selectionRows.append(screenedRows[row]);

@@ -1,5 +1,8 @@
 #include "toolkit/formstyle.h"
 
+#include <QMenu>
+#include <QPushButton>
+#include <QWidgetAction>
 #include <QFile>
 #include <QWidget>
 
@@ -102,4 +105,15 @@ QFont applicationFont()
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
     return font;
+}
+
+QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel)
+{
+    auto* menu = new QMenu(button);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(panel);
+    menu->addAction(action);
+    button->setMenu(menu);
+    button->setStyleSheet(menuButtonStyleSheet());
+    return menu;
 }

@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QString>
 
+class QMenu;
 class QObject;
+class QPushButton;
 class QWidget;
 
 // The whole text of a style-sheet resource, read anew at every call; empty
@@ -26,6 +28,10 @@ void applyInputStyleSheets(QWidget* form);
 QString splitterStyleSheet();
 // A push button that drops down a menu: no indicator arrow, no border.
 QString menuButtonStyleSheet();
+// Makes the button drop down the panel (a widget of the form, its by-name
+// connections already made) in a menu of its own, with the menu-button look.
+QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel);
+
 // The status icons of pages, tree items and table rows.
 QString okIconPath();    // ":/rec/ok.ico"
 QString notOkIconPath(); // ":/rec/!.ico"

@@ -92,6 +92,33 @@ double r2(double x)
 
 } // namespace
 
+ProfileChartTexts ProfileChartTexts::torque()
+{
+    ProfileChartTexts t;
+    t.forceSeries = QStringLiteral("T[Nm]");
+    t.forcePoints = QStringLiteral("(T,t)");
+    t.forceAxisTitle = QStringLiteral("T          [Nm]");
+    t.readoutForce = QStringLiteral("T:");
+    t.forceUnit = QStringLiteral("[Nm]");
+    // The speeds are degrees per second: the read-out says so.
+    t.speedUnit = QStringLiteral("[°/s]");
+    t.fixedReadout = false;
+    return t;
+}
+
+ProfileChartTexts ProfileChartTexts::thrust()
+{
+    ProfileChartTexts t;
+    t.forceSeries = QStringLiteral("F[N]");
+    t.forcePoints = QStringLiteral("(F,t)");
+    t.forceAxisTitle = QStringLiteral("F          [N]");
+    t.readoutForce = QStringLiteral("F:");
+    t.forceUnit = QStringLiteral("[N]");
+    t.speedUnit = QStringLiteral("[m/s]");
+    t.fixedReadout = true;
+    return t;
+}
+
 ProfileCharts::ProfileCharts(const ProfileChartTexts& t, MyChartView* pageView,
                              MyChartView* sheetView, QWidget* b, QLabel* tl, QLabel* fl, QLabel* vl,
                              QObject* parent)
@@ -185,6 +212,13 @@ ProfileCharts::ProfileCharts(const ProfileChartTexts& t, MyChartView* pageView,
     sheetForceLine->attachAxis(sheetForceAxis);
     setChartMargins(sheetChart);
     sheetView->setChart(sheetChart);
+
+    // The view reports the pointer's move before its position, so the mark
+    // line moves before the read-out changes.
+    connect(pageView, &MyChartView::mousemovePos, this, &ProfileCharts::marklineMove);
+    connect(pageView, &MyChartView::mouseposinWidget, this, &ProfileCharts::dataMove);
+    connect(pageView, &MyChartView::mousein, this, &ProfileCharts::marklineshow);
+    connect(pageView, &MyChartView::mouseout, this, &ProfileCharts::marklinehide);
 }
 
 ProfileCharts::~ProfileCharts()

@@ -35,6 +35,11 @@ struct ProfileChartTexts
     QString speedUnit = QStringLiteral("[m/s]");
     // true: every read-out number with exactly 3 decimals; false: formatNumber(x, 3)
     bool fixedReadout = false;
+
+    // The direct-drive charts: torque in N·m, speeds in degrees per second.
+    static ProfileChartTexts torque();
+    // The linear-motor and linear-module charts: thrust in N, speeds in m/s.
+    static ProfileChartTexts thrust();
 };
 
 // The corners and ranges of one calculated profile: t1 = accelTime,
@@ -69,7 +74,8 @@ class ProfileCharts : public QObject
 public:
     // pageView shows the page chart, sheetView the data-sheet chart; box is the
     // read-out widget (hidden here) with its labels t, f (force) and v (speed).
-    // The speed curve starts shown, the force curve hidden.
+    // The speed curve starts shown, the force curve hidden. The mark line and
+    // the read-out follow the pointer over pageView.
     ProfileCharts(const ProfileChartTexts& texts, MyChartView* pageView, MyChartView* sheetView,
                   QWidget* box, QLabel* timeLabel, QLabel* forceLabel, QLabel* speedLabel,
                   QObject* parent);

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <QSettings>
 #include <QTextEdit>
@@ -105,6 +107,55 @@ private slots:
         f.open();
         QCOMPARE(script.seen.size(), 0);
         QCOMPARE(f.stack()->currentIndex(), 2);
+    }
+
+    // A damaged catalogue warns as a missing one does, instead of starting with
+    // tables that are silently empty.
+    void startWithDamagedMotorDataWarns_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("empty file") << "empty" << true;
+        QTest::newRow("first 2000 bytes") << "cut" << true;
+        QTest::newRow("no direct-drive table") << "no ddr" << true;
+        QTest::newRow("document type declaration") << "doctype" << true;
+        QTest::newRow("comment after the root's start tag") << "comment" << false;
+    }
+    void startWithDamagedMotorDataWarns()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, warns);
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        QFile file(f.path("allMotorData.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (damage == "empty")
+            bytes.clear();
+        else if (damage == "cut")
+            bytes.truncate(2000);
+        else if (damage == "no ddr")
+            bytes.remove(bytes.indexOf("<电机 motor=\"ddr\""),
+                         bytes.indexOf("<版本") - bytes.indexOf("<电机 motor=\"ddr\""));
+        else if (damage == "doctype")
+            bytes.replace("<电机信息>", "<!DOCTYPE 电机信息>\n<电机信息>");
+        else
+            bytes.replace("<电机信息>", "<电机信息><!-- 注释 -->");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        ModalScript script;
+        script.clickBox(QMessageBox::Cancel);
+        if (warns)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("content error|没有数据"));
+        f.open();
+        QCOMPARE(script.seen.size(), warns ? 1 : 0);
+        if (warns) {
+            QCOMPARE(script.seen[0].title, QStringLiteral("警告"));
+            QCOMPARE(script.seen[0].text, QStringLiteral("电机数据导入失败！"));
+        }
     }
 
     void toolbarSets_data()
@@ -358,16 +409,25 @@ private slots:
             QCOMPARE(f.window->hasUnsavedChanges(), mode == "project");
         }
         ModalScript script;
-        if (!button.isEmpty())
-            script.clickButton(button);
+        QStringList choices;
+        if (!button.isEmpty()) {
+            // On closing, the choices say what they do to the window.
+            script.then([&choices, button](QWidget *w) {
+                for (const char *name : {"pushButton", "pushButton_2", "pushButton_3"})
+                    choices << w->findChild<QPushButton *>(QLatin1String(name))->text();
+                w->findChild<QPushButton *>(button)->click();
+            });
+        }
         if (written)
             script.chooseFile(f.path("closing.ini"));
         QCOMPARE(f.window->close(), closed);
+        if (!button.isEmpty())
+            QCOMPARE(choices, QStringList({"保存并关闭", "不保存并关闭", "不关闭"}));
         QCOMPARE(script.unexpected, 0);
         QVERIFY(script.done());
         QCOMPARE(script.seen.size(), button.isEmpty() ? 0 : written ? 2 : 1);
         if (!button.isEmpty())
-            QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+            QCOMPARE(script.seen[0].title, QStringLiteral("关闭程序"));
         QCOMPARE(QFile::exists(f.path("closing.ini")), written);
         if (written)
             QCOMPARE(QSettings(f.path("closing.ini"), QSettings::IniFormat).value("project/GroupNum").toString(),
@@ -376,6 +436,34 @@ private slots:
         if (!closed && mode == "project")
             QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis2"}));
         f.window.reset(); // the pages go before the database they hold
+    }
+
+    // The tree ends above the status bar with its scroll bars in view, and its
+    // columns share its width: a click on the status column of an axis used to
+    // scroll it sideways, leaving every name out of view.
+    void treeFitsTheWindow()
+    {
+        WindowFixture f;
+        f.openTwoGroups();
+        for (int i = 0; i < 30; ++i)
+            f.window->NewAxisTreeItem();
+        QCOMPARE(f.window->axisPages().size(), 33);
+        QTreeWidget *t = f.tree();
+        QApplication::processEvents();
+        QVERIFY(t->verticalScrollBar()->isVisible());
+        const QRect shown(t->mapTo(f.window.get(), QPoint(0, 0)), t->size());
+        QVERIFY2(shown.bottom() < f.child("statusbar")->geometry().top(),
+                 qPrintable(QStringLiteral("tree ends at %1").arg(shown.bottom())));
+        QVERIFY(t->header()->length() <= t->viewport()->width());
+
+        QTreeWidgetItem *axis = f.item("Axis2");
+        const QRect row = t->visualItemRect(axis);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          QPoint(t->header()->sectionViewportPosition(1) + 10, row.center().y()));
+        f.select("Axis3");
+        QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(t->horizontalScrollBar()->value(), 0);
+        QVERIFY(t->visualItemRect(f.item("Axis1")).left() >= 0);
     }
 
     void pressOutsideTreeEndsRenaming()

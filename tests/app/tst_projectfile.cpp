@@ -502,9 +502,8 @@ private slots:
 
     void openRefusals_data()
     {
-        QTest::addColumn<QString>("file");  // "" cancels the dialog
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("dialog cancelled") << "" << QByteArray();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // "<...>": the saved current.ini, damaged so
         QTest::newRow("suffix in capitals") << "p.INI" << QByteArray("[project]\nGroupNum=0\n");
         QTest::newRow("text file") << "p.txt" << QByteArray("[project]\nGroupNum=0\n");
         QTest::newRow("absurd page count")
@@ -516,6 +515,10 @@ private slots:
             << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=3\n[Group0]\nAxisNum=1\nAxis0=A\n");
         QTest::newRow("group without axes")
             << "empty.ini" << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=0\n[Group0]\nAxisNum=0\n");
+        QTest::newRow("empty file") << "nothing.ini" << QByteArray();
+        QTest::newRow("first 2000 bytes of a project") << "cut.ini" << QByteArray("<cut>");
+        QTest::newRow("list of 2147483647 items") << "list.ini" << QByteArray("<list>");
+        QTest::newRow("list nested 50000 deep") << "nested.ini" << QByteArray("<nested>");
     }
     void openRefusals()
     {
@@ -526,23 +529,37 @@ private slots:
         f.window->newModeProject();
         ModalScript save;
         saveAs(f, f.path("current.ini"), save);
-        if (!file.isEmpty())
-            writeFile(f.path(file), content);
+        if (content.startsWith('<')) {
+            QFile saved(f.path("current.ini"));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QByteArray whole = saved.readAll();
+            // A one-axis project is shorter than 2000 bytes: cut it in half then.
+            QByteArray damaged = whole.left(qMin(2000, whole.size() / 2));
+            if (content != "<cut>") {
+                const QByteArray value = content == "<list>"
+                    ? QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)")
+                    : "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) + ")";
+                damaged = whole;
+                QVERIFY(damaged.contains("Group0=Group_1"));
+                damaged.replace("Group0=Group_1", "Group0=" + value);
+            }
+            content = damaged;
+        }
+        writeFile(f.path(file), content);
 
         ModalScript script;
-        if (file.isEmpty()) {
-            script.cancelFile();
-        } else {
-            // The dialog shows *.ini files only; a typed name is taken as it is.
-            script.then([&f, file](QWidget *w) {
-                auto *dialog = qobject_cast<QFileDialog *>(w);
-                dialog->setNameFilter("all (*)");
-                ModalScript::typeFileName(dialog, f.path(file));
-                static_cast<QDialog *>(dialog)->accept();
-            });
-        }
+        // The dialog shows *.ini files only; a typed name is taken as it is.
+        script.then([&f, file](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            dialog->setNameFilter("all (*)");
+            ModalScript::typeFileName(dialog, f.path(file));
+            static_cast<QDialog *>(dialog)->accept();
+        });
         script.clickBox();
+        QElapsedTimer clock;
+        clock.start();
         f.click("openBtn");
+        QVERIFY(clock.elapsed() < 2000);
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].title, QStringLiteral("警告"));
         QCOMPARE(script.seen[1].text, QStringLiteral("导入的文件无效！"));
@@ -550,6 +567,24 @@ private slots:
         QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
         QCOMPARE(f.window->axisPages().size(), 1);
         QCOMPARE(f.window->currentProjectPath(), f.path("current.ini"));
+    }
+
+    // A cancel is no error: nothing is shown and the project stays as it was.
+    void cancelledOpenShowsNothing()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript save;
+        saveAs(f, f.path("current.ini"), save);
+        ModalScript script;
+        script.cancelFile();
+        f.click("openBtn");
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+        QCOMPARE(f.window->currentProjectPath(), f.path("current.ini"));
+        QVERIFY(!f.window->hasUnsavedChanges());
     }
 
     void openFromScreening()
@@ -562,8 +597,16 @@ private slots:
         f.window->findChild<RuleScreenForm *>()->selectionRows << ServoMotorRecord{"SM-1"};
 
         // A refused file keeps the screening page, with the screening text.
+        writeFile(f.path("p.txt"), "[project]\nGroupNum=0\nwidgetNum=0\n");
         ModalScript refused;
-        refused.clickButton("pushButton_2").cancelFile().clickBox();
+        refused.clickButton("pushButton_2")
+            .then([&f](QWidget *w) {
+                auto *dialog = qobject_cast<QFileDialog *>(w);
+                dialog->setNameFilter("all (*)");
+                ModalScript::typeFileName(dialog, f.path("p.txt"));
+                static_cast<QDialog *>(dialog)->accept();
+            })
+            .clickBox();
         f.click("openBtn");
         QCOMPARE(refused.seen.size(), 3);
         QCOMPARE(refused.seen[2].text, QStringLiteral("打开的文件无效！"));

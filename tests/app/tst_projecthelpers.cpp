@@ -126,7 +126,9 @@ private slots:
         }
         ProjectMap expected = twoGroupsThreeAxes();
         expected.remove("project/widgetNum");
-        QCOMPARE(readProjectValues(path), expected);
+        ProjectMap values;
+        QVERIFY(readProjectValues(path, &values));
+        QCOMPARE(values, expected);
         const ProjectTree tree = readTreeKeys(twoGroupsThreeAxes());
         QCOMPARE(tree.size(), 2);
         QCOMPARE(tree[0].name, QStringLiteral("Group_1"));
@@ -141,10 +143,92 @@ private slots:
         const QString path = dir.filePath("p.ini");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("loose=1\n[project]\nGroupNum=0\n[move0]\nmovedata1-1=2.5\n");
+        file.write("loose=1\n[project]\nGroupNum=0\n[move0]\nmovedata1-1=2.5\ndeeper\\key=3\n");
         file.close();
-        const ProjectMap values = readProjectValues(path);
+        ProjectMap values;
+        QVERIFY(readProjectValues(path, &values));
         QCOMPARE(values, ProjectMap({{"project/GroupNum", "0"}, {"move0/movedata1-1", "2.5"}}));
+    }
+
+    // The reader reads back whatever the store writes, as the store reads it.
+    void readerAgreesWithTheStore_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "Group0/Axis0" << "Axis1";
+        QTest::newRow("chinese name") << "project/Group0" << "分组一";
+        QTest::newRow("chinese key") << "组/轴" << "x";
+        QTest::newRow("key with space and percent") << "a b/c%d" << "1";
+        QTest::newRow("leading @") << "project/Group0" << "@Variant(x)";
+        QTest::newRow("commas, quotes, semicolon") << "p/q" << "a, \"b\"; c=d";
+        QTest::newRow("outer spaces") << "p/q" << "  padded  ";
+        QTest::newRow("line breaks, tab, backslash") << "p/q" << "one\ntwo\r\tthree\\";
+        QTest::newRow("empty") << "p/q" << "";
+        QTest::newRow("number") << "move0/movedata1-1" << "-2.5e-07";
+        QTest::newRow("outside the basic plane") << "p/q" << QString::fromUcs4(U"\U0001F600x");
+    }
+    void readerAgreesWithTheStore()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            store.setValue(key, value);
+            store.setValue("z/after", "end");
+        }
+        ProjectMap values;
+        QVERIFY(readProjectValues(path, &values));
+        QSettings store(path, QSettings::IniFormat);
+        QCOMPARE(store.value(key).toString(), value);
+        QCOMPARE(values.value(key), value);
+        QCOMPARE(values.value("z/after"), QStringLiteral("end"));
+        QCOMPARE(values.size(), 2);
+    }
+
+    // The store would decode these with a binary reader that trusts the counts it
+    // finds (a list of 2147483647 items aborts, deep nesting overflows the stack):
+    // the file is refused without decoding anything.
+    void typedValuesRefuseTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("list of 2147483647") << QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << true << "";
+        QTest::newRow("polygon of 2147483647") << QByteArray("@Variant(\\0\\0\\0G\\0\\x7f\\xff\\xff\\xff)") << true << "";
+        QTest::newRow("list nested 50000 deep")
+            << "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) + ")" << true << "";
+        QTest::newRow("escaped at sign") << QByteArray("\\x40Variant(\\0\\0\\0\\t)") << true << "";
+        QTest::newRow("octal at sign") << QByteArray("\\100Rect(1 2 3 4)") << true << "";
+        QTest::newRow("in a list") << QByteArray("a, @Variant(\\0)") << true << "";
+        QTest::newRow("byte array") << QByteArray("@ByteArray(x)") << true << "";
+        QTest::newRow("doubled at sign is text") << QByteArray("@@Variant(x)") << false << "@Variant(x)";
+        QTest::newRow("no closing bracket is text") << QByteArray("@Variant(x") << false << "@Variant(x";
+        QTest::newRow("quoted is text") << QByteArray("\"@Variant(x), y\"") << false << "@Variant(x), y";
+    }
+    void typedValuesRefuseTheFile()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, refused);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[project]\nGroupNum=1\nGroup0=" + value + "\nwidgetNum=1\n");
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        ProjectMap values;
+        QCOMPARE(readProjectValues(path, &values), !refused);
+        QVERIFY(clock.elapsed() < 1000);
+        if (refused) {
+            QVERIFY(values.isEmpty());
+        } else {
+            QCOMPARE(values.value("project/Group0"), text);
+            QCOMPARE(values.value("project/widgetNum"), QStringLiteral("1"));
+        }
     }
 
     void countsOfDamagedFiles_data()
@@ -200,11 +284,27 @@ private slots:
         QCOMPARE(projectCountsConsistent(values), consistent);
     }
 
-    void anIniFileWithoutProjectIsAnEmptyProject()
+    // An empty or cut file has no project counts: it is refused, not opened empty.
+    void aFileWithoutTheCountsIsNoProject()
     {
-        QVERIFY(projectCountsConsistent(ProjectMap()));
+        QVERIFY(!projectCountsConsistent(ProjectMap()));
+        QVERIFY(!projectCountsConsistent(ProjectMap({{"Group0/AxisNum", "1"}, {"Group0/Axis0", "A"}})));
+        QVERIFY(projectCountsConsistent(ProjectMap({{"project/GroupNum", "0"}, {"project/widgetNum", "0"}})));
         QCOMPARE(pageCountOf(ProjectMap()), 0);
         QVERIFY(readTreeKeys(ProjectMap()).isEmpty());
+    }
+
+    // The tree grows no further than the names the map holds, whatever the counts say.
+    void treeCountsAreBounded()
+    {
+        const ProjectMap values{{"project/GroupNum", "2147483647"}, {"project/Group0", "G"},
+                                {"Group0/AxisNum", "2147483647"}, {"Group0/Axis0", "A"}};
+        QElapsedTimer clock;
+        clock.start();
+        const ProjectTree tree = readTreeKeys(values);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(tree.size(), values.size());
+        QCOMPARE(tree[0].axes.size(), values.size());
     }
 
     void iniSuffix_data()

@@ -83,12 +83,18 @@ inline bool showsNotOk(QTreeWidgetItem *axis)
 class WindowFixture
 {
 public:
+    // The three tables and the version, all empty.
+    static constexpr const char *emptyCatalogue =
+        "<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\"/><电机 motor=\"line\"/>"
+        "<电机 motor=\"ddr\"/><版本 vender=\"\"/></电机信息>\n";
+
     explicit WindowFixture(bool withDataFile = true)
         : oldDir(QDir::currentPath())
     {
         if (withDataFile) {
             QFile data(dir.filePath("allMotorData.xml"));
             data.open(QIODevice::WriteOnly);
+            data.write(emptyCatalogue);
         }
         QDir::setCurrent(dir.path());
     }

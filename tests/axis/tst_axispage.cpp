@@ -128,16 +128,19 @@ private slots:
         QCOMPARE(page.ETA, 1.0);
     }
 
-    void loadReportFalseKeepsReadout()
+    // The figures of the last valid load belong to other inputs: none stays in view.
+    void loadReportFalseShowsNoFigure()
     {
         NewModeCalaulateForm page(&db);
         enterBallScrew(page.loadPage());
         reportLoad(page);
+        QCOMPARE(torqueText(page), QStringLiteral("0.173Nm"));
         page.loadPage()->values[5] = 0; // lead 0: invalid
         page.loadPage()->values[0] = 500;
         QVERIFY(!reportLoad(page));
         QVERIFY(!page.loadOk);
-        QCOMPARE(torqueText(page), QStringLiteral("0.173Nm"));
+        QCOMPARE(torqueText(page), QStringLiteral("--Nm"));
+        QCOMPARE(inertiaText(page), QStringLiteral("--kg·m²"));
     }
 
     void chainReportRecalculates_data()
@@ -157,7 +160,7 @@ private slots:
         page.loadPage()->values[0] = 180; // 200 kg moved: twice the torque
         emit page.linkPage()->linkdataok(chainOk);
         QCOMPARE(page.linkOk, chainOk);
-        QCOMPARE(torqueText(page), QStringLiteral("0.347Nm"));
+        QCOMPARE(torqueText(page), chainOk ? QStringLiteral("0.347Nm") : QStringLiteral("--Nm"));
     }
 
     void chainReportWithoutValidLoadDoesNothing()

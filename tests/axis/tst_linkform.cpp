@@ -463,6 +463,9 @@ void TstLinkForm::damagedChainsRead_data()
     QTest::newRow("model 4 skipped")
         << (QStringList{"linkNum0/num=2", "link0-1/model=4", "link0-2/model=2"} + reducer1)
         << QList<int>{2} << true;
+    // The count is no bound on the loop: it ends after the four places a chain has.
+    QTest::newRow("count 2147483647")
+        << (QStringList{"linkNum0/num=2147483647", "link0-1/model=2"} + reducer1) << QList<int>{2} << true;
     QTest::newRow("count missing") << QStringList{"link0-1/model=1"} << QList<int>{} << true;
     QTest::newRow("count not a number") << QStringList{"linkNum0/num=x", "link0-1/model=1"}
                                         << QList<int>{} << true;
@@ -597,6 +600,29 @@ void TstLinkForm::axisReadout()
     QVERIFY2(nearTo(page.J, 0.0085219596, 1e-10), qPrintable(QString::number(page.J, 'g', 12)));
     QCOMPARE(page.NI, 3.0);
     QVERIFY(near(page.ETA, 0.95));
+
+    // 0.5 N·m of loss on the reducer, whose motor-side shaft is the motor's
+    // (the coupling in front has ratio 1): 2.4323 + 0.5 = 2.9323 N·m.
+    type(reducer, 5, "0.5");
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.932Nm"));
+    QVERIFY2(nearTo(page.TM, 2.9323094618, 1e-10), qPrintable(QString::number(page.TM, 'g', 12)));
+    type(reducer, 5, "0");
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.432Nm"));
+
+    // A load field turned red: no figure of the last valid load stays in view.
+    QLineEdit* eta = screw->findChild<QLineEdit*>(QStringLiteral("lineEdit_7"));
+    eta->clear();
+    QTest::keyClicks(eta, "0"); // taken, but below the least efficiency
+    QTest::keyClick(eta, Qt::Key_Return);
+    QVERIFY(!page.loadOk);
+    QCOMPARE(eta->styleSheet(), errorStyleSheet());
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("--Nm"));
+    QCOMPARE(page.findChild<QLineEdit*>("LoadJ")->text(), QStringLiteral("--kg·m²"));
+    eta->clear();
+    QTest::keyClicks(eta, "0.9");
+    QTest::keyClick(eta, Qt::Key_Return);
+    QVERIFY(page.loadOk);
+    QCOMPARE(page.findChild<QLineEdit*>("Torque")->text(), QStringLiteral("2.432Nm"));
 
     // Saved and reopened, the axis shows the same figures: the chain read is
     // reported once more, after its values.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "axis/loadphysics.h"
+#include "support/consolecapture.h"
 
 using F = LoadResult::Field;
 using Stages = QVector<TransmissionStage>;
@@ -167,24 +168,37 @@ private slots:
         QTest::addColumn<double>("ni");
         QTest::addColumn<double>("eta");
         QTest::addColumn<double>("j");
+        QTest::addColumn<double>("loss");
 
-        QTest::newRow("empty chain: mechanism plus J_OM") << Stages{} << 0.3 << 0.02 << 1.0 << 1.0 << 0.32;
+        QTest::newRow("empty chain: mechanism plus J_OM") << Stages{} << 0.3 << 0.02 << 1.0 << 1.0 << 0.32 << 0.0;
         QTest::newRow("one coupling adds its inertia")
-            << Stages{{1, 0.004, 0, 1, 0}} << 0.3 << 0.0 << 1.0 << 1.0 << 0.304;
+            << Stages{{1, 0.004, 0, 1, 0}} << 0.3 << 0.0 << 1.0 << 1.0 << 0.304 << 0.0;
         // 1 / 10² = 0.01, then J_OM 0.001.
         QTest::newRow("reducer 10 before 1 kg·m²")
-            << Stages{{10, 0, 0, 1, 0}} << 1.0 << 0.001 << 10.0 << 1.0 << 0.011;
+            << Stages{{10, 0, 0, 1, 0}} << 1.0 << 0.001 << 10.0 << 1.0 << 0.011 << 0.0;
         // (1 + 1) / 100 = 0.02: the stage's own load side is reduced with the load.
         QTest::newRow("reducer 10 with load-side inertia")
-            << Stages{{10, 0, 1, 1, 0}} << 1.0 << 0.0 << 10.0 << 1.0 << 0.02;
+            << Stages{{10, 0, 1, 1, 0}} << 1.0 << 0.0 << 10.0 << 1.0 << 0.02 << 0.0;
         // Stage 1 at the motor keeps its 1 kg·m² whole: (0 + 1) / 100 + 0 = 0.01, then + 1.
         QTest::newRow("coupling at the motor, reducer behind it")
-            << Stages{{1, 1, 0, 1, 0}, {10, 0, 0, 1, 0}} << 1.0 << 0.0 << 10.0 << 1.0 << 1.01;
+            << Stages{{1, 1, 0, 1, 0}, {10, 0, 0, 1, 0}} << 1.0 << 0.0 << 10.0 << 1.0 << 1.01 << 0.0;
         // Mechanism side first: (0.5 + 2) / 25 + 0.1 = 0.2 at the load end of stage 1,
         // then (0.05 + 0.2) / 4 + 0.01 = 0.0725; NI 2 × 5 = 10, ETA 0.9 × 0.8 = 0.72.
         QTest::newRow("two stages 2 and 5")
             << Stages{{2, 0.01, 0.05, 0.9, 0}, {5, 0.1, 0.5, 0.8, 0}} << 2.0 << 0.0 << 10.0 << 0.72
-            << 0.0725;
+            << 0.0725 << 0.0;
+
+        // Loss torque acts at the stage's motor-side shaft: next to the motor it adds
+        // as it is, further out it is referred through the stages in between.
+        QTest::newRow("loss at the motor stage")
+            << Stages{{2, 0, 0, 0.95, 0.5}} << 0.0 << 0.0 << 2.0 << 0.95 << 0.0 << 0.5;
+        QTest::newRow("loss behind a 2:1 stage")
+            << Stages{{2, 0, 0, 1, 0}, {2, 0, 0, 0.95, 0.5}} << 0.0 << 0.0 << 4.0 << 0.95 << 0.0 << 0.25;
+        // 0.1 + 1 / (2 × 0.9 × 5 × 0.8) = 0.1 + 1 / 7.2 = 0.2388888889; the last stage's own
+        // ratio and efficiency lie beyond its motor-side shaft.
+        QTest::newRow("loss of stages 1 and 3")
+            << Stages{{2, 0, 0, 0.9, 0.1}, {5, 0, 0, 0.8, 0}, {3, 0, 0, 0.5, 1}} << 0.0 << 0.0 << 30.0
+            << 0.36 << 0.0 << 0.2388888889;
     }
 
     void chainFold()
@@ -195,11 +209,13 @@ private slots:
         QFETCH(double, ni);
         QFETCH(double, eta);
         QFETCH(double, j);
+        QFETCH(double, loss);
 
         const ChainFold fold = foldChain(stages, mechanismJ, jom);
         COMPARE_NEAR(fold.NI, ni);
         COMPARE_NEAR(fold.ETA, eta);
         COMPARE_NEAR(fold.J, j);
+        COMPARE_NEAR(fold.lossTorque, loss);
     }
 
     void stagesFromWidgetValues()
@@ -244,6 +260,12 @@ private slots:
             << Stages{{2, 0, 0, 1, 0}, {5, 0, 0, 0.9, 0}} << MotionResult{0.1, 0.05, 0.1, 2.0}
             << 0.01925578323 << 6000.0 << 6000.0 << 12566.370614;
 
+        // The same screw through a 2:1 reducer at 0.95 with 0.5 N·m of loss:
+        // TM = 0.1733020491 / 1.9 + 0.5 = 0.5912116048 N·m.
+        QTest::newRow("ball screw, reducer with loss") << MechanismType::BallScrew << ballScrew()
+            << Stages{{2, 0, 0, 0.95, 0.5}} << MotionResult{0.1, 0.05, 0.1, 2.0}
+            << 0.5912116048 << 1200.0 << 1200.0 << 2513.2741229;
+
         // Belt, no chain: 60 × 0.5 / 0.31415926535 = 95.49296586 r/min; ramp 0.5 m/s in 0.25 s:
         // 2 × 95.49296586 × 3.1415926535 / 15 = 40.0 rad/s² (= 2 m/s² / 0.05 m radius).
         QTest::newRow("belt pulley") << MechanismType::BeltPulley
@@ -260,6 +282,9 @@ private slots:
         QTest::newRow("rotary table NI 10") << MechanismType::RotaryTable << table
             << Stages{{10, 0, 0, 0.9, 0}} << MotionResult{1, 0.5, 1, 2}
             << 0.7586419753 << 95.5 << 0.0 << 20.0;
+        QTest::newRow("rotary table, loss behind the reducer") << MechanismType::RotaryTable << table
+            << Stages{{10, 0, 0, 0.9, 0}, {1, 0, 0, 1, 0.9}} << MotionResult{1, 0.5, 1, 2}
+            << 0.7586419753 + 0.1 << 95.5 << 0.0 << 20.0;
 
         // Rack Ø50 mm, 0.2 m/s through a 4:1 stage at 0.95:
         // 4 × 60 × 0.2 / 0.157079632675 = 305.5774907 r/min, and the same over the ramp of
@@ -305,8 +330,6 @@ private slots:
         QFETCH(double, speedChange);
         QFETCH(double, accel);
 
-        if (type == MechanismType::BeltPulley)
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^M 20 DB 0.1 MB 2 FAX 29.6 TL 1.64444 "));
         const AxisPhysics axis = calculateAxis(type, in, stages, motion);
         QVERIFY(axis.loadValid);
         QVERIFY(axis.motionValid);
@@ -316,16 +339,15 @@ private slots:
         COMPARE_NEAR(axis.motorAccel, accel);
     }
 
-    void beltPulleyLogsItsFigures()
+    void calculationWritesNothing()
     {
-        // After the fold: a 2:1 belt with 0.001 kg·m² on the motor side gives
-        // J = 0.056 / 4 + 0.001 = 0.015 and NI 2.
-        QTest::ignoreMessage(QtDebugMsg,
-                             "M 20 DB 0.1 MB 2 FAX 29.6 TL 1.64444 JM 0.05 JB 0.005 NI 2 J 0.015");
-        calculateAxis(MechanismType::BeltPulley,
-                      load({{F::M, 20}, {F::D, 0.1}, {F::M_B, 2}, {F::Mu, 0.1}, {F::F_A, 10},
-                            {F::Eta, 0.9}, {F::J_OL, 0.001}}),
-                      Stages{{2, 0.001, 0, 1, 0}}, MotionResult{});
+        // Every edit recalculates: nothing may reach the console in normal use.
+        ConsoleCapture console;
+        for (int type = 0; type <= 5; ++type)
+            calculateAxis(*mechanismFromIndex(type),
+                          load({{F::M, 20}, {F::D, 0.1}, {F::M_B, 2}, {F::Mu, 0.1}, {F::Eta, 0.9}}),
+                          Stages{{2, 0.001, 0, 1, 0}}, MotionResult{0.1, 0.1, 0.1, 1});
+        QCOMPARE(console.lines(), QStringList());
     }
 
     void completeAxisRequirements()

@@ -3,6 +3,7 @@
 #include "ddr/ddrcalculation.h"
 #include "ddrfixture.h"
 #include "motordb/drivecodes.h"
+#include "support/consolecapture.h"
 
 #include <cmath>
 
@@ -211,7 +212,9 @@ void TestDdrCalculation::voltageRuleAndDriveRow()
     QFETCH(QString, after);
     QFETCH(QString, rated);
     QFETCH(QString, peak);
+    ConsoleCapture console;
     const QString switched = applyVoltageRule(model, backEmf);
+    QCOMPARE(console.lines(), QStringList());
     QCOMPARE(switched, after);
     const QStringList row = DriveCodes::matchDriveRow(DriveCodes::driveTableRows(), switched);
     QCOMPARE(row.value(1), rated);

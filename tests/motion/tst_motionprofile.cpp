@@ -50,6 +50,7 @@ private slots:
     void sampleSteps();
     void inputsThatUsedToHang();
     void backwardTimeKeepsSamplesOrdered();
+    void phaseCornersShareOneTime();
     void simpleTrapezoidAndTriangle();
     void simpleSampling();
     void simpleInvalidInputChangesNothing();
@@ -252,6 +253,29 @@ void TestMotionProfile::backwardTimeKeepsSamplesOrdered()
     QCOMPARE(x->accel, 2.0); // the ramp starting at 0.5 s owns that time
     QCOMPARE(profile.samples.last().time, 1.5);
     QCOMPARE(profile.samples.last().speed, 3.0);
+}
+
+void TestMotionProfile::phaseCornersShareOneTime()
+{
+    // Out and back: two trapezoids of 1 m/s in 0.6 s at 10 m/s², each followed by 0.2 s
+    // of rest. Added up step by step, the end of the return's braking and the start of
+    // the last rest came out as two different times around 1.4 s.
+    QVector<MotionSegment> segments{startAt(0), seg(3, 0, 1, 0.6, 0, 10, 10), seg(1, 0, 0, 0.2, 0, 0, 0),
+                                    seg(3, 0, -1, 0.6, 0, -10, 10), seg(1, 0, 0, 0.2, 0, 0, 0)};
+    MotionProfile profile;
+    QVERIFY(profile.recompute(segments, {0, 1, 0, 1, 0}));
+    QVERIFY(wellFormed(profile));
+    // +10, 0, -10, 0 | 0 | -10, 0, +10 | 0: seven changes, each a single step.
+    QVector<double> levels;
+    for (const QPointF &p : profile.accelPoints)
+        if (levels.isEmpty() || levels.last() != p.y())
+            levels.append(p.y());
+    QCOMPARE(levels, (QVector<double>{10, 0, -10, 0, -10, 0, 10, 0}));
+    QCOMPARE(profile.samples.last().time, 1.6);
+    // No instant is sampled twice under two times a rounding apart.
+    for (int i = 1; i < profile.samples.size(); ++i)
+        QVERIFY2(profile.samples.at(i).time - profile.samples.at(i - 1).time > 1e-9,
+                 qPrintable(QString::number(profile.samples.at(i).time, 'g', 17)));
 }
 
 void TestMotionProfile::simpleTrapezoidAndTriangle()

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtCharts/QChart>
@@ -146,6 +148,9 @@ private slots:
     void rotaryUnitsByMechanism();
     void mechanismChangeResetsProfileAndReadout();
     void readoutOnTriangle();
+    void curveTitlesFollowTheUnitRow_data();
+    void curveTitlesFollowTheUnitRow();
+    void tableFitsItsPage();
     void curveCheckBoxes();
     void simplePage_data();
     void simplePage();
@@ -681,6 +686,61 @@ void TestMoveForm::readoutOnTriangle()
     QVERIFY(child<QWidget>(f, "widget_3")->isHidden());
     f.marklinehide();
     QVERIFY(!f.markerSeries->isVisible());
+}
+
+void TestMoveForm::curveTitlesFollowTheUnitRow_data()
+{
+    QTest::addColumn<int>("mechanism");
+    QTest::addColumn<QStringList>("titles"); // position, speed, acceleration
+    QTest::addColumn<QString>("readAccel");
+    const QStringList linear{"m", "m/s", "m/s<sup>2</sup>"};
+    const QStringList rotary{"rad", "rad/s", "rad/s<sup>2</sup>"};
+    QTest::newRow("ball screw") << 0 << linear << "a:-4.000[m/s²]";
+    QTest::newRow("rotary table") << 2 << rotary << "a:-4.000[rad/s²]";
+    QTest::newRow("generic rotary") << 4 << rotary << "a:-4.000[rad/s²]";
+    QTest::newRow("generic linear") << 5 << linear << "a:-4.000[m/s²]";
+}
+
+void TestMoveForm::curveTitlesFollowTheUnitRow()
+{
+    QFETCH(int, mechanism);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, readAccel);
+    moveForm f(nullptr);
+    f.changeLoadIndex(2); // from rotary and back: the titles follow each change
+    f.changeLoadIndex(mechanism);
+    QCOMPARE(unitTexts(f).at(0), QString(titles.at(0)));
+    QCOMPARE(f.positionAxis->titleText(), "s          [" + titles.at(0) + "]");
+    QCOMPARE(f.speedAxis->titleText(), "v          [" + titles.at(1) + "]");
+    QCOMPARE(f.accelAxis->titleText(), "a          [" + titles.at(2) + "]");
+    QCOMPARE(f.positionSeries->name(), "s[" + titles.at(0) + "]");
+    QCOMPARE(f.accelSeries->name(), "a[" + titles.at(2) + "]");
+    f.on_sanjiaoBtn_clicked();
+    f.marklineshow();
+    f.dataMove(QPointF(300, 50), QPointF(0.5, 1));
+    QCOMPARE(child<QLabel>(f, "a")->text(), readAccel);
+    QCOMPARE(child<QLabel>(f, "s")->text(), "s:0.500[" + titles.at(0) + "]");
+}
+
+void TestMoveForm::tableFitsItsPage()
+{
+    moveForm f(nullptr);
+    f.show();
+    for (int i = 0; i < 12; ++i) // enough rows for the vertical scroll bar
+        f.on_tixingBtn_clicked();
+    QTableWidget *t = table(f);
+    QApplication::processEvents();
+    QVERIFY(t->verticalScrollBar()->isVisible());
+    QVERIFY2(t->horizontalHeader()->length() <= t->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(t->horizontalHeader()->length()).arg(t->viewport()->width())));
+    QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+    // Editing the last column keeps column 0, with the row numbers and marks, in view.
+    t->setCurrentCell(12, DecelerationColumn);
+    t->scrollToItem(t->item(12, DecelerationColumn));
+    t->editItem(t->item(12, DecelerationColumn));
+    QCOMPARE(t->columnViewportPosition(0), 0);
+    QVERIFY(t->columnWidth(DecelerationColumn) >= 60);
+    QVERIFY(t->columnWidth(2) >= 100); // "运动距离/时间" in its combo
 }
 
 void TestMoveForm::curveCheckBoxes()

@@ -5,6 +5,7 @@
 
 #include "motordb/rebuildpaths.h"
 #include "motordb/motordatabase.h"
+#include "support/damagedzip.h"
 
 namespace {
 
@@ -128,33 +129,67 @@ private slots:
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("cleanly");
 
         QTest::newRow("no file") << false << QByteArray() << QList<int>{0, 0, 0} << QString()
-                                 << QStringList{"readonly error", "readonly error", "readonly error"};
+                                 << QStringList{"readonly error", "readonly error", "readonly error"} << false;
         QTest::newRow("not xml") << true << QByteArray("<电机信息><电机>") << QList<int>{0, 0, 0}
                                  << QString()
-                                 << QStringList{"content error", "content error", "content error"};
+                                 << QStringList{"content error", "content error", "content error"} << false;
         QTest::newRow("empty root") << true << QByteArray(emptyRoot) << QList<int>{0, 0, 0} << QString()
-                                    << QStringList{"没有子节点", "没有子节点", "没有子节点"};
+                                    << QStringList{"没有子节点", "没有子节点", "没有子节点"} << false;
         QTest::newRow("three kinds") << true << QByteArray(threeKinds) << QList<int>{2, 1, 2}
-                                     << QStringLiteral("V2\n第二行") << QStringList();
+                                     << QStringLiteral("V2\n第二行") << QStringList() << true;
 
         QByteArray swapped(threeKinds);
         swapped.replace("motor=\"line\"", "motor=\"ddr\"");
         QTest::newRow("ddr at the linear place") << true << swapped << QList<int>{2, 0, 2}
                                                  << QStringLiteral("V2\n第二行")
-                                                 << QStringList{"没有数据"};
+                                                 << QStringList{"没有数据"} << false;
 
         QByteArray servoOnly(threeKinds);
         servoOnly.remove(servoOnly.indexOf("    <电机 motor=\"line\""),
                          servoOnly.indexOf("</电机信息>") - servoOnly.indexOf("    <电机 motor=\"line\""));
         QTest::newRow("servo only") << true << servoOnly << QList<int>{2, 0, 0} << QString()
-                                    << QStringList{"没有数据", "没有数据"};
+                                    << QStringList{"没有数据", "没有数据"} << false;
 
         QByteArray noVersion(threeKinds);
         noVersion.replace("    <版本 vender=\"V2&#xa;第二行\"/>\n", "");
         QTest::newRow("no version element") << true << noVersion << QList<int>{2, 1, 2} << QString()
-                                            << QStringList();
+                                            << QStringList() << true;
+
+        // Comments, processing instructions and white space hold no place and are no rows.
+        QByteArray commented(threeKinds);
+        commented.replace("<电机信息>\n", "<电机信息>\n<!-- 注释 --><?note x?>\n");
+        commented.replace("<型号 model=\"S2\">", "<!-- c --><型号 model=\"S2\"><?pi?> <!-- c -->");
+        commented.replace("<连续转矩>1.5", "<!-- c --><连续转矩>1.5");
+        QTest::newRow("comments and instructions") << true << commented << QList<int>{2, 1, 2}
+                                                   << QStringLiteral("V2\n第二行") << QStringList() << true;
+
+        // Refused before any tree is built: nothing is loaded, all three tables report it.
+        const QStringList refused{"content error", "content error", "content error"};
+        QTest::newRow("empty file") << true << QByteArray() << QList<int>{0, 0, 0} << QString() << refused << false;
+        QTest::newRow("cut short") << true << QByteArray(threeKinds).left(400) << QList<int>{0, 0, 0}
+                                   << QString() << refused << false;
+        QByteArray entities(threeKinds);
+        entities.replace("<电机信息>\n", "<!DOCTYPE 电机信息 [<!ENTITY e \"" + QByteArray(1000, 'x')
+                                             + "\">]>\n<电机信息>\n");
+        entities.replace("<电压>AC220V</电压>", "<电压>" + QByteArray("&e;").repeated(30000) + "</电压>");
+        QTest::newRow("entity referenced 30000 times") << true << entities << QList<int>{0, 0, 0}
+                                                        << QString() << refused << false;
+        QByteArray nested(threeKinds);
+        nested.replace("<电压>AC220V</电压>",
+                       QByteArray("<a>").repeated(40000) + QByteArray("</a>").repeated(40000));
+        QTest::newRow("40000 nested elements") << true << nested << QList<int>{0, 0, 0} << QString()
+                                               << refused << false;
+        QByteArray oneDeeper(threeKinds);
+        oneDeeper.replace("<电压>AC220V</电压>", "<电压><a>AC220V</a></电压>");
+        QTest::newRow("one level deeper than a field") << true << oneDeeper << QList<int>{0, 0, 0}
+                                                       << QString() << refused << false;
+        QByteArray badReference(threeKinds);
+        badReference.replace("AC220V", "AC&#xFFFF;220V");
+        QTest::newRow("reference to a non-character") << true << badReference << QList<int>{0, 0, 0}
+                                                      << QString() << refused << false;
     }
     void loadsMalformedFiles()
     {
@@ -163,15 +198,36 @@ private slots:
         QFETCH(QList<int>, counts);
         QFETCH(QString, version);
         QFETCH(QStringList, messages);
+        QFETCH(bool, cleanly);
         QTemporaryDir dir;
         CurrentDir cd(dir.path());
         if (present)
             QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), content));
         for (const QString &m : messages)
             QTest::ignoreMessage(QtDebugMsg, m.toUtf8().constData());
+        QElapsedTimer clock;
+        clock.start();
         MotorDatabase db{QStringLiteral("ignored.xlsx")};
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE((QList<int>{db.servoMotors.size(), db.linearMotors.size(), db.ddrMotors.size()}), counts);
         QCOMPARE(db.versionText, version);
+        QCOMPARE(db.loadedCleanly, cleanly);
+    }
+
+    // The committed catalogue, cut anywhere, never loads as a catalogue.
+    void truncatedCatalogueIsRefused()
+    {
+        const QByteArray whole = readBytes(QDir(dataDir()).filePath("allMotorData.xml"));
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        for (int length : {2000, int(whole.size() / 2), int(whole.size() - 20)}) {
+            QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), whole.left(length)));
+            for (int i = 0; i < 3; ++i)
+                QTest::ignoreMessage(QtDebugMsg, "content error");
+            MotorDatabase db{QString()};
+            QVERIFY(!db.loadedCleanly);
+            QCOMPARE(db.servoMotors.size() + db.linearMotors.size() + db.ddrMotors.size(), 0);
+        }
     }
 
     void rowsFollowTheFileChildren()
@@ -289,6 +345,16 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "content error ");
         db.appendDdrMotors(broken, GoldenRows().ddr);
         QCOMPARE(readBytes(broken), QByteArray("<电机信息>"));
+
+        // The DOM alone would take &#xFFFF; and write it back as a raw character
+        // that no parser accepts; the append leaves such a file as it is.
+        const QString uncarriable = dir.filePath("uncarriable.xml");
+        QByteArray old(threeKinds);
+        old.replace("AC220V", "AC&#xFFFF;220V");
+        QVERIFY(writeBytes(uncarriable, old));
+        QTest::ignoreMessage(QtDebugMsg, "content error ");
+        db.appendDdrMotors(uncarriable, GoldenRows().ddr);
+        QCOMPARE(readBytes(uncarriable), old);
     }
 };
 
@@ -375,6 +441,55 @@ private slots:
         QCOMPARE(next.versionText.startsWith(QStringLiteral("Selvantra")), newVersion);
         if (!newVersion)
             QCOMPARE(next.versionText, QStringLiteral("V2\n第二行")); // the loaded text is kept
+    }
+
+    // A workbook that is there but does not read cleanly would replace a good
+    // catalogue with an emptied part: the rebuild stops and the old file stays.
+    void damagedWorkbookKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::addColumn<QByteArray>("part"); // empty: the whole file is replaced
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("servo sheet with a bad CRC")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "crc";
+        QTest::newRow("servo sheet cut short")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "cut";
+        QTest::newRow("servo shared strings cut short")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/sharedStrings.xml") << "cut";
+        QTest::newRow("direct-drive shared strings altered")
+            << RebuildPaths::ddrWorkbookPath << QByteArray("xl/sharedStrings.xml") << "garble";
+        QTest::newRow("linear workbook not a zip") << RebuildPaths::linearWorkbookPath << QByteArray() << "text";
+    }
+    void damagedWorkbookKeepsTheOldFile()
+    {
+        QFETCH(QString, workbook);
+        QFETCH(QByteArray, part);
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        QVERIFY(copySources(dir.path(), {workbook}));
+        const QString original = QDir(dataDir()).filePath(workbook);
+        const QString target = dir.filePath(workbook);
+        if (damage == "text") {
+            QVERIFY(writeBytes(target, "型号,电压\n"));
+        } else if (damage == "crc") {
+            QVERIFY(DamagedZip::changePart(original, target, part, [](const QByteArray &x) { return x; }));
+            QVERIFY(DamagedZip::breakCrc(target, part));
+        } else {
+            QVERIFY(DamagedZip::changePart(original, target, part, [&](QByteArray x) {
+                return damage == "cut" ? x.left(x.size() / 2) : x.replace("</si>", "</sj>");
+            }));
+        }
+        const QString path = dir.filePath("allMotorData.xml");
+        const QByteArray good = readBytes(QDir(dataDir()).filePath("allMotorData.xml"));
+        QVERIFY(writeBytes(path, good));
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        const QString oldVersion = db.versionText;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("rebuild stopped, workbook does not read: " + workbook));
+        db.importMotorData(QString());
+        QCOMPARE(readBytes(path), good);
+        QCOMPARE(db.versionText, oldVersion);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
     }
 
     void noSpreadsheetRowsFromABadWorkbook()

@@ -10,6 +10,8 @@
 #include <xlsxwriter.h>
 
 #include "platform/qaxobject.h"
+#include "platform/xlsxreader.h"
+#include "support/damagedzip.h"
 
 // Reads a workbook through the automation objects, as the motor data rebuild
 // does, over workbooks written here with libxlsxwriter.
@@ -84,29 +86,11 @@ private:
         f.write(bytes);
     }
 
-    // A workbook whose sheet part claims an uncompressed size of 3 GiB in both
-    // of its zip headers (local at +22, central at +24 from the signature).
+    // A workbook whose sheet part claims an uncompressed size of 3 GiB.
     void claimHugePart(const QString &path, const QByteArray &part)
     {
         writeBook(path, false);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        int patched = 0;
-        for (int at = bytes.indexOf(part); at >= 0; at = bytes.indexOf(part, at + 1)) {
-            int field = -1;
-            if (at >= 30 && bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4))
-                field = at - 30 + 22;
-            else if (at >= 46 && bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4))
-                field = at - 46 + 24;
-            if (field < 0)
-                continue;
-            bytes.replace(field, 4, QByteArray("\x00\x00\x00\xc0", 4));
-            ++patched;
-        }
-        QCOMPARE(patched, 2);
-        f.seek(0);
-        f.write(bytes);
+        QVERIFY(DamagedZip::claimHugeSize(path, part));
     }
 
     static QByteArray zipPart(const QString &path, const char *part)
@@ -280,7 +264,7 @@ private slots:
         QTest::newRow("sheet part missing") << "nosheet.xlsx" << "A1:B2" << 1 << "no sheet";
         QTest::newRow("workbook part missing") << "nobook.xlsx" << "A1:B2" << 1 << "no workbook";
         QTest::newRow("no file") << "absent.xlsx" << "A1:B2" << 1 << "no workbook";
-        QTest::newRow("sheet part claims 3 GiB") << "huge.xlsx" << "A1:B2" << 1 << "no sheet";
+        QTest::newRow("sheet part claims 3 GiB") << "huge.xlsx" << "A1:B2" << 1 << "no workbook";
     }
     void failuresGiveNoObject()
     {
@@ -289,6 +273,83 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(QString, expected);
         QCOMPARE(readRange(dir.filePath(file), range, sheet).toString(), expected);
+    }
+
+    // A part that is there but damaged refuses the whole workbook: read in part,
+    // it would hand over rows with silently missing cells or names.
+    void damagedPartsRefuseTheWorkbook_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("sheet with a bad CRC") << "crc" << "sheet part damaged: xl/worksheets/sheet1.xml";
+        QTest::newRow("sheet cut short") << "cut sheet" << "sheet part does not parse: xl/worksheets/sheet1.xml";
+        QTest::newRow("shared strings cut short") << "cut strings" << "shared strings damaged";
+        QTest::newRow("one sheet listed 100000 times") << "repeat" << "sheet part listed twice: xl/worksheets/sheet1.xml";
+        QTest::newRow("widths of 10000 whole-sheet ranges") << "cols" << "sheet part does not parse: xl/worksheets/sheet1.xml";
+    }
+    void damagedPartsRefuseTheWorkbook()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, error);
+        const QString path = dir.filePath("damaged-" + damage + ".xlsx");
+        auto half = [](const QByteArray &x) { return x.left(x.size() / 2); };
+        if (damage == "crc") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml",
+                                           [](const QByteArray &x) { return x; }));
+            QVERIFY(DamagedZip::breakCrc(path, "xl/worksheets/sheet1.xml"));
+        } else if (damage == "cut sheet") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", half));
+        } else if (damage == "cut strings") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/sharedStrings.xml", half));
+        } else if (damage == "repeat") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/workbook.xml", [](QByteArray x) {
+                const int from = x.indexOf("<sheet "), to = x.indexOf("/>", from) + 2;
+                return x.replace(from, to - from, x.mid(from, to - from).repeated(100000));
+            }));
+        } else {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
+                return x.replace("<sheetData", "<cols>" + QByteArray("<col min=\"1\" max=\"16384\" width=\"9\"/>").repeated(10000)
+                                                    + "</cols><sheetData");
+            }));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        WorkbookData book;
+        QString why;
+        QVERIFY(!readXlsxWorkbook(path, &book, &why));
+        QCOMPARE(why, error);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(readRange(path, QStringLiteral("A1:B2")).toString(), QStringLiteral("no workbook"));
+    }
+
+    void columnWidthsStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<double>("width"); // -1: no width
+        QTest::newRow("ordinary") << QByteArray("20.7109375") << 20.0;
+        QTest::newRow("narrow") << QByteArray("0.5") << 0.5;
+        QTest::newRow("1e10") << QByteArray("1e10") << -1.0;
+        QTest::newRow("negative") << QByteArray("-3") << -1.0;
+        QTest::newRow("not a number") << QByteArray("nan") << -1.0;
+    }
+    void columnWidthsStayBounded()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(double, width);
+        const QString path = dir.filePath("width.xlsx");
+        QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
+            return x.replace("<sheetData", "<cols><col min=\"2\" max=\"3\" width=\"" + stored + "\"/></cols><sheetData");
+        }));
+        WorkbookData book;
+        QVERIFY(readXlsxWorkbook(path, &book));
+        const SheetData &sheet = book.sheets.first();
+        QCOMPARE(sheet.cell(2, 1), QVariant(QStringLiteral("A-1")));
+        if (width < 0) {
+            QVERIFY(sheet.columnWidths.isEmpty());
+        } else {
+            QCOMPARE(sheet.columnWidths.value(2), width);
+            QCOMPARE(sheet.columnWidths.value(3), width);
+        }
     }
 
     void onlyTheSpreadsheetIdentifierAnswers()

@@ -13,6 +13,7 @@
 #include "servo/motorselform.h"
 #include "servo/screenruledialog.h"
 #include "servofixture.h"
+#include "support/consolecapture.h"
 #include "support/modalscript.h"
 #include "toolkit/formstyle.h"
 
@@ -338,7 +339,11 @@ private slots:
 
         MotorSelForm reopened(&db);
         SignalLog log(reopened);
-        reopened.loadSettings(map, 2);
+        {
+            ConsoleCapture console;
+            reopened.loadSettings(map, 2);
+            QCOMPARE(console.lines(), QStringList());
+        }
         QCOMPARE(log.events, QStringList{"chosen"});
         QCOMPARE(reopened.chosenMotor, chosen);
         QCOMPARE(text(&reopened, "turnInertiaRatioEdit"), QStringLiteral("2.500"));

@@ -506,15 +506,15 @@ private slots:
             script.then(closeList(list == 1));
         const bool openGoesOn = way == "openBtn" && !kept;
         if (openGoesOn)
-            script.cancelFile().clickBox(QMessageBox::Cancel);
+            script.cancelFile(); // a cancelled open says nothing
         const bool let = leave(f, way);
         QVERIFY(script.done());
         QCOMPARE(script.unexpected, 0);
-        QCOMPARE(script.seen[0].title, QStringLiteral("新建工程"));
+        QCOMPARE(script.seen[0].title, way == "close" ? QStringLiteral("关闭程序") : QStringLiteral("新建工程"));
         if (list >= 0)
             QCOMPARE(script.seen[1].title, QStringLiteral("选型结果"));
         // Going on past the prompt reaches the open's file dialog.
-        QCOMPARE(script.seen.size(), 1 + (list >= 0 ? 1 : 0) + (openGoesOn ? 2 : 0));
+        QCOMPARE(script.seen.size(), 1 + (list >= 0 ? 1 : 0) + (openGoesOn ? 1 : 0));
 
         if (way == "close") {
             QCOMPARE(let, !kept);

@@ -19,26 +19,12 @@ namespace {
 
 ProfileChartTexts torqueTexts()
 {
-    ProfileChartTexts t;
-    t.forceSeries = QStringLiteral("T[Nm]");
-    t.forcePoints = QStringLiteral("(T,t)");
-    t.forceAxisTitle = QStringLiteral("T          [Nm]");
-    t.readoutForce = QStringLiteral("T:");
-    t.forceUnit = QStringLiteral("[Nm]");
-    t.speedUnit = QStringLiteral("[°/s]");
-    return t;
+    return ProfileChartTexts::torque();
 }
 
 ProfileChartTexts thrustTexts()
 {
-    ProfileChartTexts t;
-    t.forceSeries = QStringLiteral("F[N]");
-    t.forcePoints = QStringLiteral("(F,t)");
-    t.forceAxisTitle = QStringLiteral("F          [N]");
-    t.readoutForce = QStringLiteral("F:");
-    t.forceUnit = QStringLiteral("[N]");
-    t.fixedReadout = true;
-    return t;
+    return ProfileChartTexts::thrust();
 }
 
 // A calculator page in miniature: the two views and the read-out box.

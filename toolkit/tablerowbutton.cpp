@@ -1,0 +1,47 @@
+#include "toolkit/tablerowbutton.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVariant>
+
+namespace {
+const char* const rowItemProperty = "item";
+} // namespace
+
+QPushButton* addRowButton(QTableWidget* table, int row, int column, QTableWidgetItem* rowItem,
+                          const QIcon& icon, QSize buttonSize, QSize iconSize)
+{
+    auto* holder = new QWidget(table);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* button = new QPushButton(holder);
+    button->setFixedSize(buttonSize);
+    button->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
+    button->setIcon(icon);
+    button->setIconSize(iconSize);
+    button->setProperty(rowItemProperty, QVariant::fromValue(static_cast<void*>(rowItem)));
+    layout->addWidget(button);
+    table->setCellWidget(row, column, holder);
+    return button;
+}
+
+int rowOfButton(const QObject* button, const QTableWidget* table)
+{
+    if (!button || !table)
+        return -1;
+    const QVariant v = button->property(rowItemProperty);
+    if (!v.isValid())
+        return -1;
+    const void* wanted = v.value<void*>();
+    if (!wanted)
+        return -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (static_cast<const void*>(table->item(r, c)) == wanted)
+                return r;
+        }
+    }
+    return -1;
+}
