@@ -25,6 +25,7 @@
 #include "app/projectfile.h"
 #include "app/projecttree.h"
 #include "app/venderdia.h"
+#include "axis/axiskeys.h"
 #include "axis/newmodecalaulateform.h"
 #include "servo/motorselform.h"
 #include "ddr/ddrform.h"
@@ -105,6 +106,8 @@ MainWindow::MainWindow(QWidget *parent)
                                  QMessageBox::Cancel);
 
     ui->stackedWidget->setCurrentIndex(2);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            &MainWindow::loadLinearSelectionPictures);
     showHomeToolbar();
 
     newGroupAction = treeMenu.addAction(QStringLiteral("新建组"));
@@ -144,7 +147,21 @@ MainWindow::MainWindow(QWidget *parent)
 
     setFixedSize(1200, 750);
     setWindowTitle(QStringLiteral("Selvantra"));
-    setWindowIcon(QIcon(QStringLiteral(":/rec/SevMotor.png")));
+    // The home page's button holds this picture decoded already; one more
+    // QIcon of the file would decode it again.
+    setWindowIcon(ui->newlineSel_2->icon());
+}
+
+// The linear-selection page is seldom the first thing shown: its four large
+// pictures are decoded when it is first shown, not at start-up.
+void MainWindow::loadLinearSelectionPictures(int page)
+{
+    if (page == 1 && ui->linemoudleBtn->icon().isNull()) {
+        ui->linemoudleBtn->setIcon(QIcon(QStringLiteral(":/rec/LinearMoudle.png")));
+        ui->linemotorBtn->setIcon(QIcon(QStringLiteral(":/rec/LineMotor.png")));
+        ui->ddrBtn->setIcon(QIcon(QStringLiteral(":/rec/DDR.png")));
+        ui->RRBtn->setIcon(QIcon(QStringLiteral(":/rec/RESR.jpg")));
+    }
 }
 
 MainWindow::~MainWindow()
@@ -369,9 +386,9 @@ void MainWindow::exportSelection()
     if (servoProject) {
         exportList.clear();
         for (int i = 0; i < axisForms.size(); ++i) {
-            NewModeCalaulateForm *page = axisPage(i);
-            if (page->motorSelOk)
-                exportList.append(page->motorPage()->chosenMotor);
+            const ServoMotorRecord motor = axisPage(i)->chosenMotor();
+            if (!motor.isEmpty())
+                exportList.append(motor);
         }
         SelResultDialog dialog(&exportList, nullptr);
         dialog.exec();
@@ -454,7 +471,8 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 
 NewModeCalaulateForm *MainWindow::createAxisForm()
 {
-    auto *page = new NewModeCalaulateForm(motorDb, ui->widget);
+    // Built when first shown: a project opens without building its pages.
+    auto *page = new NewModeCalaulateForm(motorDb, ui->widget, NewModeCalaulateForm::WhenShown);
     // Hidden explicitly: a page made while the page area is hidden would
     // otherwise appear with it, over the selected one.
     page->hide();
@@ -985,19 +1003,25 @@ void MainWindow::on_openBtn_clicked()
     // A cancel is no error: nothing to say, nothing changes.
     if (path.isEmpty())
         return;
+    openProject(path, screening);
+}
+
+bool MainWindow::openProject(const QString &path, bool fromScreening)
+{
     // A damaged file is refused before anything of the open project is dropped.
     ProjectMap values;
     if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectValues(path, &values)
         || !projectCountsConsistent(values, axisLimit)) {
         QMessageBox::information(this, QStringLiteral("警告"),
-                                 screening ? QStringLiteral("打开的文件无效！")
-                                           : QStringLiteral("导入的文件无效！"),
+                                 fromScreening ? QStringLiteral("打开的文件无效！")
+                                               : QStringLiteral("导入的文件无效！"),
                                  QMessageBox::Cancel);
-        return;
+        return false;
     }
     projectPath = path;
     dropLiveMode();
     loadProjectFile(values);
+    return true;
 }
 
 // Opens the values 打开 has read and checked: the file is read once, by the
@@ -1008,10 +1032,17 @@ void MainWindow::loadProjectFile(const ProjectMap &values)
     // 打开 has checked the counts; bounded here all the same, so that no caller
     // builds more pages than the limit.
     const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
+    // Each page gets only its own keys, sorted out in one pass over the file.
+    QVector<ProjectMap> keysOfAxis(pages);
+    for (auto it = projectValues->cbegin(); it != projectValues->cend(); ++it) {
+        const int axis = axisOfKey(it.key());
+        if (axis >= 0 && axis < pages)
+            keysOfAxis[axis].insert(it.key(), it.value());
+    }
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
-        page->readAxisData(*projectValues, i);
+        page->readAxisData(keysOfAxis[i], i);
     }
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();

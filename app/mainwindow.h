@@ -42,6 +42,10 @@ public:
     QString currentProjectPath() const { return projectPath; }
     // Most axes a project may hold, in the tree and in a file that is opened.
     void setAxisLimit(int limit) { axisLimit = limit; }
+    // The open after the file dialog: refuses a file that is no project (the
+    // warning names the screening page when fromScreening), else drops the
+    // live mode and loads the file.
+    bool openProject(const QString &path, bool fromScreening = false);
 
     // No widget carries these names: as slots the by-name connection would
     // warn about them on every start.
@@ -93,6 +97,7 @@ private:
     void showProjectToolbar();
     void showScreeningToolbar();
     void setToolbar(bool modeButtons, bool saveButtons, int width);
+    void loadLinearSelectionPictures(int page);
     void setMode(bool MainWindow::*mode);
     void exportSelection();
     bool leaveLiveMode(const QString &saveFilter);

@@ -9,9 +9,11 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
 #include "motion/moveform.h"
+#include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/pixwidget.h"
@@ -52,9 +54,23 @@ void setStatus(QLabel *icon, bool isok)
 
 } // namespace
 
-NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent)
-    : QWidget(parent), ui(new Ui::NewModeCalaulateForm), motorDb(motorDb)
+NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent, Build when)
+    : QWidget(parent), motorDb(motorDb)
 {
+    setFixedSize(1000, 750);
+    if (when == Now)
+        build();
+}
+
+NewModeCalaulateForm::~NewModeCalaulateForm()
+{
+    delete ui;
+}
+
+void NewModeCalaulateForm::build()
+{
+    built = true;
+    ui = new Ui::NewModeCalaulateForm;
     ui->setupUi(this);
     ui->servoSelBtn->hide();
 
@@ -83,39 +99,89 @@ NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *pare
     projectMap.clear();
     setFixedSize(1000, 750);
     ui->loadSelBtn->setChecked(true);
+
+    if (holdsSavedKeys) {
+        holdsSavedKeys = false;
+        restoring = true;
+        readPages(savedKeys, savedAxis);
+        restoring = false;
+        savedKeys.clear();
+    }
 }
 
-NewModeCalaulateForm::~NewModeCalaulateForm()
+void NewModeCalaulateForm::ensureBuilt() const
 {
-    delete ui;
+    if (!built)
+        const_cast<NewModeCalaulateForm *>(this)->build();
+}
+
+void NewModeCalaulateForm::setVisible(bool visible)
+{
+    // Built before the widget shows, so that its new children show with it.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
+loadForm *NewModeCalaulateForm::loadPage() const
+{
+    ensureBuilt();
+    return loadFormPage;
+}
+
+LinkForm *NewModeCalaulateForm::linkPage() const
+{
+    ensureBuilt();
+    return linkFormPage;
+}
+
+moveForm *NewModeCalaulateForm::movePage() const
+{
+    ensureBuilt();
+    return moveFormPage;
+}
+
+MotorSelForm *NewModeCalaulateForm::motorPage() const
+{
+    ensureBuilt();
+    return motorSelPage;
+}
+
+void NewModeCalaulateForm::setAxisId(int id)
+{
+    if (holdsSavedKeys && id != savedAxis) {
+        savedKeys = renumberAxisKeys(savedKeys, id);
+        savedAxis = id;
+    }
+    axisIndex = id;
 }
 
 void NewModeCalaulateForm::createSubForms()
 {
-    loadFormPage = new loadForm(this);
+    loadFormPage = new loadForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(1, loadFormPage);
     ui->stackedWidget_2->setCurrentIndex(1);
     connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
-    connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+    connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
-    linkFormPage = new LinkForm(this);
+    linkFormPage = new LinkForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(2, linkFormPage);
     connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
-    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 
-    moveFormPage = new moveForm(this);
+    moveFormPage = new moveForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(3, moveFormPage);
     connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
     connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, &moveForm::changeLoadIndex);
-    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::ProjectChanged);
+    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 
-    motorSelPage = new MotorSelForm(motorDb, this);
+    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(4, motorSelPage);
     connect(motorSelPage, &MotorSelForm::selmotorok, this,
             &NewModeCalaulateForm::forwardMotorSelection);
     connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
-            &NewModeCalaulateForm::ProjectChanged);
+            &NewModeCalaulateForm::relayProjectChanged);
 }
 
 void NewModeCalaulateForm::forwardMotorSelection(bool isok)
@@ -124,9 +190,25 @@ void NewModeCalaulateForm::forwardMotorSelection(bool isok)
     emit motorselok(isok);
 }
 
+void NewModeCalaulateForm::relayProjectChanged()
+{
+    if (!restoring)
+        emit ProjectChanged();
+}
+
 void NewModeCalaulateForm::reemitMotorSelection()
 {
-    motorSelPage->emitMotorSelection();
+    if (built)
+        motorSelPage->emitMotorSelection();
+    else
+        emit motorselok(motorSelOk);
+}
+
+ServoMotorRecord NewModeCalaulateForm::chosenMotor() const
+{
+    if (!built)
+        return savedMotor;
+    return motorSelOk ? motorSelPage->chosenMotor : ServoMotorRecord();
 }
 
 void NewModeCalaulateForm::on_loadSelBtn_clicked()
@@ -172,6 +254,7 @@ void NewModeCalaulateForm::on_servoSelBtn_clicked()
 
 void NewModeCalaulateForm::loadIconChange(bool isok)
 {
+    ensureBuilt();
     setStatus(loadStatusIcon, isok);
     loadOk = isok;
     // The figures of the last valid load belong to other inputs: none are shown.
@@ -183,6 +266,7 @@ void NewModeCalaulateForm::loadIconChange(bool isok)
 
 void NewModeCalaulateForm::linkIconChange(bool isok)
 {
+    ensureBuilt();
     setStatus(linkStatusIcon, isok);
     linkOk = isok;
     if (loadOk)
@@ -193,12 +277,14 @@ void NewModeCalaulateForm::linkIconChange(bool isok)
 
 void NewModeCalaulateForm::moveIconChange(bool isok)
 {
+    ensureBuilt();
     setStatus(moveStatusIcon, isok);
     moveOk = isok;
 }
 
 void NewModeCalaulateForm::changePixw(int index)
 {
+    ensureBuilt();
     if (index >= 0 && index < int(std::size(mechanismPictures)))
         pictureWidget->setPicture(QString::fromLatin1(mechanismPictures[index]));
     ui->Torque->setText(QStringLiteral("0Nm"));
@@ -262,12 +348,18 @@ void NewModeCalaulateForm::calculateGenericLinear() { runModel(MechanismType::Ge
 
 void NewModeCalaulateForm::runModel(MechanismType type)
 {
+    ensureBuilt();
     physics = calculateAxis(type, loadFormPage->loadResult, linkFormPage->transmissionStages(),
                             moveFormPage->motionResult);
 }
 
 void NewModeCalaulateForm::collectAxisData(int axis)
 {
+    if (holdsSavedKeys) {
+        projectMap = axis == savedAxis ? savedKeys : renumberAxisKeys(savedKeys, axis);
+        return;
+    }
+    ensureBuilt();
     projectMap.clear();
     loadFormPage->saveSettings(&projectMap, axis);
     linkFormPage->saveSettings(&projectMap, axis);
@@ -282,7 +374,29 @@ void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
         settings->setValue(it.key(), it.value());
 }
 
+// A page not built yet keeps the keys, and its chosen motor is looked up
+// as the motor page does it: the last catalogue row of the saved model.
 void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
+{
+    if (built) {
+        readPages(map, axis);
+        return;
+    }
+    savedKeys = axisKeysOf(map, axis);
+    savedAxis = axis;
+    holdsSavedKeys = true;
+    savedMotor.clear();
+    const QString model = savedKeys.value(QStringLiteral("selScr%1/model").arg(axis));
+    if (motorDb && !model.isEmpty()) {
+        for (const ServoMotorRecord &row : motorDb->servoMotors) {
+            if (row.value(0) == model)
+                savedMotor = row;
+        }
+    }
+    motorSelOk = !savedMotor.isEmpty();
+}
+
+void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
@@ -293,10 +407,12 @@ void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
                                         NewModeCalaulateForm *sourcePage)
 {
+    ensureBuilt();
     loadFormPage->loadSettings(map, sourceAxis);
     linkFormPage->loadSettings(map, sourceAxis);
     moveFormPage->loadSettings(map, sourceAxis);
-    if (sourcePage)
+    // The motor page copies the source's own motor page.
+    if (sourcePage && sourcePage->motorPage())
         motorSelPage->copyFrom(sourcePage, axisIndex);
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/projectmap.h"
 #include "axis/loadphysics.h"
+#include "motordb/motorrecords.h"
 
 class LinkForm;
 class MotorDatabase;
@@ -22,17 +23,27 @@ class NewModeCalaulateForm;
 // The page of one axis in the model-calculation mode: side bar, the load, chain,
 // motion and motor pages, their status icons, and the torque and inertia at the
 // motor shaft under a picture of the mechanism.
+//
+// A page made with WhenShown builds its widgets and pages when it is first
+// shown or a page of it is asked for. Until then it holds the keys it was
+// given to read, renumbered with the axis, and answers from them: the keys it
+// writes, its chosen motor and the report of it.
 class NewModeCalaulateForm : public QWidget
 {
     Q_OBJECT
 public:
-    NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent = nullptr);
+    enum Build { Now, WhenShown };
+    NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent = nullptr, Build build = Now);
     ~NewModeCalaulateForm() override;
 
-    void setAxisId(int id) { axisIndex = id; }
+    void setAxisId(int id);
     int axisId() const { return axisIndex; }
+    bool isBuilt() const { return built; }
     // The motor page reports its present state again, which arrives as motorselok.
     void reemitMotorSelection();
+    // The chosen motor, or an empty record when none is chosen.
+    ServoMotorRecord chosenMotor() const;
+    void setVisible(bool visible) override;
 
     // Project relay: every page writes or reads this axis's keys, in the order
     // load, chain, motion, motor.
@@ -43,10 +54,11 @@ public:
     // copies sourcePage's motor page (left unchanged without a source page).
     void copyAxisData(ProjectMap map, int sourceAxis, NewModeCalaulateForm *sourcePage);
 
-    loadForm *loadPage() const { return loadFormPage; }
-    LinkForm *linkPage() const { return linkFormPage; }
-    moveForm *movePage() const { return moveFormPage; }
-    MotorSelForm *motorPage() const { return motorSelPage; }
+    // Each builds the page first when it has not been built yet.
+    loadForm *loadPage() const;
+    LinkForm *linkPage() const;
+    moveForm *movePage() const;
+    MotorSelForm *motorPage() const;
 
     // Runs the model of the mechanism on the load page's load result (filled
     // just before), the chain and the motion, and keeps its figures.
@@ -100,11 +112,15 @@ private slots:
     void on_electricalMotorSelBtn_clicked();
     void on_servoSelBtn_clicked();
     void forwardMotorSelection(bool isok);
+    void relayProjectChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void build();
+    void ensureBuilt() const;
+    void readPages(const ProjectMap &map, int axis);
     void createSubForms();
     void recalculateLoad();
     // NI = ETA = 1, fill the load result and run the model of its type; false
@@ -113,9 +129,17 @@ private:
     void runModel(MechanismType type);
     void showReadout();
 
-    Ui::NewModeCalaulateForm *ui;
+    Ui::NewModeCalaulateForm *ui = nullptr;
     MotorDatabase *motorDb;
     int axisIndex = -1;
+    bool built = false;
+    // Keys read before the page was built, under axis number savedAxis.
+    bool holdsSavedKeys = false;
+    int savedAxis = -1;
+    ProjectMap savedKeys;
+    ServoMotorRecord savedMotor;
+    // Reading saved keys into new pages changes nothing of the project.
+    bool restoring = false;
     PixWidget *pictureWidget = nullptr;
     QLabel *loadStatusIcon = nullptr;
     QLabel *linkStatusIcon = nullptr;

@@ -1,6 +1,9 @@
 #include <QtTest>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 #include "motordb/motordatabase.h"
 
@@ -50,6 +53,45 @@ private slots:
     void loadTenThousandServoRows()
     {
         loadIn(big.path(), 10000);
+    }
+
+    // The catalogue read beside the least any reader of the file must do: one
+    // streaming pass that visits every element and reads nothing out.
+    void tenThousandRowsBesidePlainStreamingRead()
+    {
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(big.path());
+        const QString path = MotorDatabase::motorDataFilePath();
+        auto median = [](QVector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        QVector<double> plain;
+        QVector<double> load;
+        for (int r = 0; r < 15; ++r) {
+            QElapsedTimer t;
+            t.start();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            int elements = 0;
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    ++elements;
+            }
+            QVERIFY(!xml.hasError());
+            QVERIFY(elements > 10000);
+            plain << t.nsecsElapsed() / 1e6;
+
+            t.restart();
+            MotorDatabase db{QString()};
+            QCOMPARE(db.servoMotors.size(), 10000);
+            load << t.nsecsElapsed() / 1e6;
+        }
+        QDir::setCurrent(old);
+        qInfo("plain streaming read  median %7.2f ms", median(plain));
+        qInfo("catalogue load        median %7.2f ms", median(load));
+        qInfo("ratio                        %7.2f", median(load) / median(plain));
     }
 };
 

@@ -1,5 +1,7 @@
 // Draws the main window's pictures and icons into rec/ (the path is the first
 // argument, default "rec"). Run with QT_QPA_PLATFORM=offscreen.
+#include <QHash>
+#include <algorithm>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,11 +46,42 @@ QImage painted(int w, int h, const QColor &ground, const std::function<void(QPai
 }
 
 // One picture on a canvas; jpg pictures get a white ground, the others stay clear.
+// The 256 colours that cover most pixels: the fills and the rows of a
+// gradient; the few shades of antialiased edges go to their nearest.
+QVector<QRgb> commonColours(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = line[x];
+            ++counts[qAlpha(c) == 0 ? 0u : c];
+        }
+    }
+    QVector<QPair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVector<QRgb> table;
+    for (int i = 0; i < byCount.size() && i < 256; ++i)
+        table.append(byCount[i].second);
+    return table;
+}
+
 bool draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
 {
     const bool jpg = name.endsWith(QLatin1String(".jpg"));
     const QImage image = painted(w, h, jpg ? Qt::white : Qt::transparent, paint);
-    return save(jpg ? image.convertToFormat(QImage::Format_RGB32) : image, name);
+    if (jpg)
+        return save(image.convertToFormat(QImage::Format_RGB32), name);
+    // A palette PNG holds a byte a pixel where full colour holds four, and
+    // decodes in a fraction of the time; these sketches need few colours.
+    return save(image.convertToFormat(QImage::Format_Indexed8, commonColours(image),
+                                      Qt::DiffuseDither),
+                name);
 }
 
 // Icons are drawn on a 64 x 64 grid and written at 64 and 32 pixels.

@@ -67,6 +67,39 @@ private slots:
         QCOMPARE(f.child<QToolButton>("helpBtn_2")->text(), QStringLiteral("使用说明"));
     }
 
+    // The linear-selection page gets its pictures when it is first shown; both
+    // picture pages then show their own pictures, whole.
+    void picturePagesShowTheirPictures()
+    {
+        WindowFixture f;
+        f.open();
+        const QList<QPair<QString, QString>> home = {{"newlineSel_2", ":/rec/SevMotor.png"},
+                                                     {"InLineSelBtn", ":/rec/lineMotor.jpg"}};
+        const QList<QPair<QString, QString>> linear = {{"linemoudleBtn", ":/rec/LinearMoudle.png"},
+                                                       {"linemotorBtn", ":/rec/LineMotor.png"},
+                                                       {"ddrBtn", ":/rec/DDR.png"},
+                                                       {"RRBtn", ":/rec/RESR.jpg"}};
+        auto check = [&f](const QList<QPair<QString, QString>> &buttons) {
+            for (const auto &b : buttons) {
+                const QIcon icon = f.child<QToolButton>(b.first)->icon();
+                const QImage picture(b.second);
+                QVERIFY2(!picture.isNull(), qPrintable(b.second));
+                QCOMPARE(icon.actualSize(picture.size()), picture.size());
+                QCOMPARE(icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                         picture.convertToFormat(QImage::Format_ARGB32));
+            }
+        };
+        check(home);
+        const QImage motor(":/rec/SevMotor.png");
+        QCOMPARE(f.window->windowIcon().pixmap(motor.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                 motor.convertToFormat(QImage::Format_ARGB32));
+        f.click("InLineSelBtn");
+        check(linear);
+        f.click("newlineSel");
+        f.click("InLineSelBtn");
+        check(linear);
+    }
+
     void startWithMotorDataAsksNothing()
     {
         WindowFixture f;

@@ -9,16 +9,6 @@
 
 namespace {
 
-// Every key of an INI file as "group/key" -> value.
-ProjectMap fileKeys(const QString &path)
-{
-    ProjectMap keys;
-    QSettings store(path, QSettings::IniFormat);
-    for (const QString &key : store.allKeys())
-        keys.insert(key, store.value(key).toString());
-    return keys;
-}
-
 void writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -429,6 +419,11 @@ private slots:
         QVERIFY(f.inStep());
         QVERIFY(!f.window->hasUnsavedChanges());
 
+        // The pages are built as they are first shown, and showing them is no change.
+        QVERIFY(!f.page(0)->isBuilt() && !f.page(1)->isBuilt());
+        f.select("Axis1");
+        f.select("Axis2");
+        QVERIFY(!f.window->hasUnsavedChanges());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(qAbs(f.page(i)->TM / expected[i].TM - 1) < 1e-4);
             QCOMPARE(readout(i, "Torque"), expected[i].torque);

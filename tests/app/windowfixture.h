@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,16 @@ inline void typeStage(NewModeCalaulateForm *page, int stage, const QStringList &
     const char *const names[] = {"lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_5"};
     for (int i = 0; i < texts.size(); ++i)
         typeInto(widget->findChild<QLineEdit *>(QLatin1String(names[i])), texts[i]);
+}
+
+// Every key of an INI file as "group/key" -> value.
+inline ProjectMap fileKeys(const QString &path)
+{
+    ProjectMap keys;
+    QSettings store(path, QSettings::IniFormat);
+    for (const QString &key : store.allKeys())
+        keys.insert(key, store.value(key).toString());
+    return keys;
 }
 
 inline QImage iconImage(const QIcon &icon)
