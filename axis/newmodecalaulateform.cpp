@@ -158,7 +158,9 @@ void NewModeCalaulateForm::setAxisId(int id)
 
 void NewModeCalaulateForm::createSubForms()
 {
-    loadFormPage = new loadForm(ui->stackedWidget_2);
+    // Saved keys name the mechanism: no default form is made only to be replaced.
+    loadFormPage = new loadForm(ui->stackedWidget_2,
+                                holdsSavedKeys ? loadForm::NoMechanismYet : loadForm::BallScrew);
     ui->stackedWidget_2->insertWidget(1, loadFormPage);
     ui->stackedWidget_2->setCurrentIndex(1);
     connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
@@ -173,7 +175,12 @@ void NewModeCalaulateForm::createSubForms()
     moveFormPage = new moveForm(ui->stackedWidget_2);
     ui->stackedWidget_2->insertWidget(3, moveFormPage);
     connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
-    connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, &moveForm::changeLoadIndex);
+    // Reading keys, the motion page empties itself for the saved mechanism right
+    // after the load page: it need not do so twice.
+    connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, [this](int index) {
+        if (!readingPages)
+            moveFormPage->changeLoadIndex(index);
+    });
     connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 
     motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
@@ -398,19 +405,24 @@ void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
+    readFirstPages(map, axis);
+    motorSelPage->loadSettings(map, axis);
+}
+
+void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
+{
+    readingPages = true;
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
+    readingPages = false;
     moveFormPage->loadSettings(map, axis);
-    motorSelPage->loadSettings(map, axis);
 }
 
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
                                         NewModeCalaulateForm *sourcePage)
 {
     ensureBuilt();
-    loadFormPage->loadSettings(map, sourceAxis);
-    linkFormPage->loadSettings(map, sourceAxis);
-    moveFormPage->loadSettings(map, sourceAxis);
+    readFirstPages(map, sourceAxis);
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
         motorSelPage->copyFrom(sourcePage, axisIndex);

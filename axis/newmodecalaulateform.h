@@ -121,6 +121,8 @@ private:
     void build();
     void ensureBuilt() const;
     void readPages(const ProjectMap &map, int axis);
+    // The load, chain and motion pages, the motor page left as it is.
+    void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
     void recalculateLoad();
     // NI = ETA = 1, fill the load result and run the model of its type; false
@@ -140,6 +142,7 @@ private:
     ServoMotorRecord savedMotor;
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
+    bool readingPages = false;
     PixWidget *pictureWidget = nullptr;
     QLabel *loadStatusIcon = nullptr;
     QLabel *linkStatusIcon = nullptr;

@@ -67,6 +67,9 @@ moveForm::moveForm(QWidget *parent)
     // the pop-up only now: its by-name connections were made by setupUi.
     curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
+    ui->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
+    ui->tableWidget->horizontalHeader()->setHighlightSections(false);
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tableWidget->setStyleSheet(
         QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
@@ -103,14 +106,6 @@ moveForm::moveForm(QWidget *parent)
 
 moveForm::~moveForm()
 {
-    // Unit combos that never went into the table have no parent.
-    for (QComboBox *box : {distanceUnitBox.data(), speedUnitBox.data(), timeUnitBox.data(),
-                           pauseUnitBox.data(), accelUnitBox.data(), decelUnitBox.data(),
-                           angleUnitBox.data(), angularSpeedUnitBox.data(),
-                           angularAccelUnitBox.data(), angularDecelUnitBox.data()}) {
-        if (box && !box->parent())
-            delete box;
-    }
     delete ui;
 }
 
@@ -444,11 +439,14 @@ void moveForm::buildUnitRow()
         {&angularAccelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_a_RBox_currentIndexChanged},
         {&angularDecelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_d_RBox_currentIndexChanged},
     };
+    QWidget *cells = ui->tableWidget->viewport();
     for (const UnitBox &b : boxes) {
-        // The table deletes the ones it showed; the others are ours to delete.
-        if (*b.box && !(*b.box)->parent())
-            delete b.box->data();
-        auto *combo = new QComboBox;
+        // The table lets go of the ones it showed; none outlives its row.
+        delete b.box->data();
+        // Made where the table puts them: a combo box that moves is restyled
+        // again. Hidden until the table places it.
+        auto *combo = new QComboBox(cells);
+        combo->hide();
         combo->addItems(motionUnitTexts(b.list));
         combo->setCurrentIndex(1);
         combo->setStyleSheet(unitComboStyle);
@@ -524,10 +522,6 @@ void moveForm::resetSegmentTable()
         t->setItem(1, c, newItem(start.at(c)));
         setCellFlags(1, c);
     }
-    t->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
-    t->horizontalHeader()->setHighlightSections(false);
-
     acceptEdits = true;
     segments.append(MotionSegment());
 }

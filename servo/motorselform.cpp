@@ -59,17 +59,19 @@ MotorSelForm::MotorSelForm(MotorDatabase *motorDb, QWidget *parent)
 
     initMotorTable();
 
-    auto *box = new ToolBox(this);
+    // The box sizes itself from its sections and is taller than the page;
+    // scrolling keeps every section reachable inside the axis window. It is
+    // made in its place, so that no filled section moves a second time (each
+    // move restyles everything below it).
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("toolBoxScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *box = new ToolBox(scroll->viewport());
+    scroll->setWidget(box);
     box->addWidget(QStringLiteral("电机应用要求"), ui->calculateResWidget);
     box->addWidget(QStringLiteral("筛选条件"), ui->SelRuleWid);
     box->addWidget(QStringLiteral("可用电机"), ui->motorSelWidget);
     box->addWidget(QStringLiteral("选择的电机"), ui->motorIntroduceWidget);
-    // The box sizes itself from its sections and is taller than the page;
-    // scrolling keeps every section reachable inside the axis window.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("toolBoxScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(box);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
