@@ -86,17 +86,17 @@ StageWidget* LinkForm::connectStage(StageWidget* w)
 
 StageWidget* LinkForm::createCouplingStage(int stage)
 {
-    return connectStage(new CouplingWidget(stage, this));
+    return connectStage(new CouplingWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createReducerStage(int stage)
 {
-    return connectStage(new GearWidget(stage, this));
+    return connectStage(new GearWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createBeltStage(int stage)
 {
-    return connectStage(new SynPulleyWidget(stage, this));
+    return connectStage(new SynPulleyWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createStage(int kind, int stage)

@@ -60,6 +60,15 @@ moveForm::moveForm(QWidget *parent)
     ui->setupUi(this);
     unitComboStyle = ui->dBox->styleSheet();
     ui->graphicsView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Styled while the table is still empty: a sheet set later restyles every
+    // widget in it.
+    ui->tableWidget->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    ui->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
+    ui->tableWidget->horizontalHeader()->setHighlightSections(false);
     initChart();
     resetSegmentTable();
 
@@ -67,14 +76,7 @@ moveForm::moveForm(QWidget *parent)
     // the pop-up only now: its by-name connections were made by setupUi.
     curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
-    ui->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
-    ui->tableWidget->horizontalHeader()->setHighlightSections(false);
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui->tableWidget->setStyleSheet(
-        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
-    ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
 
     ui->addBar->hide();
     ui->deleteBtn->setEnabled(false);
