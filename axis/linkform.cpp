@@ -17,7 +17,7 @@ const QString AddIcon = QStringLiteral(":/rec/add.png");
 
 } // namespace
 
-LinkForm::LinkForm(QWidget* parent) : QWidget(parent), ui(new Ui::LinkForm)
+LinkForm::LinkForm(QWidget* parent, Start start) : QWidget(parent), ui(new Ui::LinkForm)
 {
     ui->setupUi(this);
     stageIconPaths = QStringList{QString(), QStringLiteral(":/rec/coupling.ico"),
@@ -43,8 +43,10 @@ LinkForm::LinkForm(QWidget* parent) : QWidget(parent), ui(new Ui::LinkForm)
     ui->label->hide();
 
     // A new chain: coupling + reducer with their defaults, valid and neutral.
-    on_couplingBtn_clicked();
-    on_gearBtn_clicked();
+    if (start == DefaultChain) {
+        on_couplingBtn_clicked();
+        on_gearBtn_clicked();
+    }
 
     ui->link2Btn->setChecked(true);
     setFont(applicationFont());

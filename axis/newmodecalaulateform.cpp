@@ -167,7 +167,10 @@ void NewModeCalaulateForm::createSubForms()
     connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
-    linkFormPage = new LinkForm(ui->stackedWidget_2);
+    const bool savedStages =
+        holdsSavedKeys && savedKeys.value(QStringLiteral("linkNum%1/num").arg(savedAxis)).toInt() > 0;
+    linkFormPage = new LinkForm(ui->stackedWidget_2,
+                                savedStages ? LinkForm::NoChainYet : LinkForm::DefaultChain);
     ui->stackedWidget_2->insertWidget(2, linkFormPage);
     connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
     connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
