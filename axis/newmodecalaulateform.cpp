@@ -26,6 +26,23 @@ const char *const mechanismPictures[] = {
     ":/rec/sigan.png",       ":/rec/model_pulley.png", ":/rec/xuanzhuantai.png",
     ":/rec/model_gear.png",  ":/rec/model_spin.png",   ":/rec/model_line.png"};
 
+void insertKeys(ProjectMap *map, const ProjectMap &keys)
+{
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        map->insert(it.key(), it.value());
+}
+
+// The keys of the motor page among an axis's keys.
+ProjectMap motorKeysOf(const ProjectMap &axisKeys)
+{
+    ProjectMap keys;
+    for (auto it = axisKeys.cbegin(); it != axisKeys.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("selScr")))
+            keys.insert(it.key(), it.value());
+    }
+    return keys;
+}
+
 QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, int h)
 {
     auto *splitter = new QSplitter(orientation, parent);
@@ -144,7 +161,50 @@ moveForm *NewModeCalaulateForm::movePage() const
 MotorSelForm *NewModeCalaulateForm::motorPage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureMotorPage();
     return motorSelPage;
+}
+
+// The motor page is made when it is first shown or asked for. Until then a
+// place holder keeps its place in the page stack, and the axis page holds the
+// page's keys and answers from them as the page would.
+void NewModeCalaulateForm::ensureMotorPage()
+{
+    if (motorSelPage)
+        return;
+    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
+    ui->stackedWidget_2->insertWidget(4, motorSelPage);
+    delete motorPlaceholder;
+    motorPlaceholder = nullptr;
+    // What the page would have been through, in the order it would have been;
+    // the axis page reported it then already.
+    if (motorResetPending)
+        motorSelPage->resetSelection();
+    if (motorKeysRead)
+        motorSelPage->loadSettings(motorKeys, motorKeysAxis);
+    motorKeys.clear();
+    motorSelOk = motorSelPage->motorChosen;
+    connect(motorSelPage, &MotorSelForm::selmotorok, this,
+            &NewModeCalaulateForm::forwardMotorSelection);
+    connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
+            &NewModeCalaulateForm::relayProjectChanged);
+}
+
+// What a motor page holding keys has chosen: the last catalogue row of the
+// saved model, as the page looks it up.
+void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
+{
+    motorKeys = keys;
+    motorKeysAxis = axis;
+    savedMotor.clear();
+    const QString model = keys.value(MotorSelForm::modelKey(axis));
+    if (motorDb && !model.isEmpty()) {
+        for (const ServoMotorRecord &row : motorDb->servoMotors) {
+            if (row.value(0) == model)
+                savedMotor = row;
+        }
+    }
+    motorSelOk = !savedMotor.isEmpty();
 }
 
 void NewModeCalaulateForm::setAxisId(int id)
@@ -152,6 +212,10 @@ void NewModeCalaulateForm::setAxisId(int id)
     if (holdsSavedKeys && id != savedAxis) {
         savedKeys = renumberAxisKeys(savedKeys, id);
         savedAxis = id;
+    }
+    if (!motorSelPage && id != motorKeysAxis) {
+        motorKeys = renumberAxisKeys(motorKeys, id);
+        motorKeysAxis = id;
     }
     axisIndex = id;
 }
@@ -186,12 +250,14 @@ void NewModeCalaulateForm::createSubForms()
     });
     connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 
-    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(4, motorSelPage);
-    connect(motorSelPage, &MotorSelForm::selmotorok, this,
-            &NewModeCalaulateForm::forwardMotorSelection);
-    connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
-            &NewModeCalaulateForm::relayProjectChanged);
+    motorPlaceholder = new QWidget(ui->stackedWidget_2);
+    ui->stackedWidget_2->insertWidget(4, motorPlaceholder);
+    if (!holdsSavedKeys) {
+        // A new page's keys, as a new motor page writes them.
+        ProjectMap keys;
+        MotorSelForm::writeKeys(&keys, 0, ScreenRules(), ServoMotorRecord(), QString());
+        holdMotorKeys(keys, 0);
+    }
 }
 
 void NewModeCalaulateForm::forwardMotorSelection(bool isok)
@@ -208,7 +274,7 @@ void NewModeCalaulateForm::relayProjectChanged()
 
 void NewModeCalaulateForm::reemitMotorSelection()
 {
-    if (built)
+    if (motorSelPage)
         motorSelPage->emitMotorSelection();
     else
         emit motorselok(motorSelOk);
@@ -216,7 +282,7 @@ void NewModeCalaulateForm::reemitMotorSelection()
 
 ServoMotorRecord NewModeCalaulateForm::chosenMotor() const
 {
-    if (!built)
+    if (!motorSelPage)
         return savedMotor;
     return motorSelOk ? motorSelPage->chosenMotor : ServoMotorRecord();
 }
@@ -242,6 +308,7 @@ void NewModeCalaulateForm::on_moveCurveBtn_clicked()
 void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
 {
     ui->widget_2->hide();
+    ensureMotorPage();
     if (loadOk && linkOk && moveOk) {
         runCurrentModel();
         // A figure that came out inf or NaN is not a requirement: the motor
@@ -259,6 +326,7 @@ void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
 
 void NewModeCalaulateForm::on_servoSelBtn_clicked()
 {
+    ensureMotorPage();
     ui->stackedWidget_2->setCurrentIndex(5);
 }
 
@@ -299,7 +367,20 @@ void NewModeCalaulateForm::changePixw(int index)
         pictureWidget->setPicture(QString::fromLatin1(mechanismPictures[index]));
     ui->Torque->setText(QStringLiteral("0Nm"));
     ui->LoadJ->setText(QStringLiteral("0kg·m²"));
-    motorSelPage->resetSelection();
+    if (motorSelPage) {
+        motorSelPage->resetSelection();
+    } else {
+        // As the page does it: the chosen motor goes, and the text rules with
+        // the candidates.
+        ScreenRules kept = readScreenRules(motorKeys, motorKeysAxis);
+        MotorSelForm::clearTextRules(kept);
+        ProjectMap keys;
+        MotorSelForm::writeKeys(&keys, motorKeysAxis, kept, ServoMotorRecord(), QString());
+        holdMotorKeys(keys, motorKeysAxis);
+        motorResetPending = true;
+        forwardMotorSelection(false);
+        relayProjectChanged();
+    }
 }
 
 void NewModeCalaulateForm::recalculateLoad()
@@ -374,7 +455,10 @@ void NewModeCalaulateForm::collectAxisData(int axis)
     loadFormPage->saveSettings(&projectMap, axis);
     linkFormPage->saveSettings(&projectMap, axis);
     moveFormPage->saveSettings(&projectMap, axis);
-    motorSelPage->saveSettings(&projectMap, axis);
+    if (motorSelPage)
+        motorSelPage->saveSettings(&projectMap, axis);
+    else
+        insertKeys(&projectMap, renumberAxisKeys(motorKeys, axis));
 }
 
 void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
@@ -395,21 +479,20 @@ void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
     savedKeys = axisKeysOf(map, axis);
     savedAxis = axis;
     holdsSavedKeys = true;
-    savedMotor.clear();
-    const QString model = savedKeys.value(QStringLiteral("selScr%1/model").arg(axis));
-    if (motorDb && !model.isEmpty()) {
-        for (const ServoMotorRecord &row : motorDb->servoMotors) {
-            if (row.value(0) == model)
-                savedMotor = row;
-        }
-    }
-    motorSelOk = !savedMotor.isEmpty();
+    holdMotorKeys(motorKeysOf(savedKeys), axis);
 }
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
     readFirstPages(map, axis);
-    motorSelPage->loadSettings(map, axis);
+    if (motorSelPage) {
+        motorSelPage->loadSettings(map, axis);
+    } else {
+        holdMotorKeys(motorKeysOf(axisKeysOf(map, axis)), axis);
+        motorKeysRead = true;
+        if (motorSelOk)
+            forwardMotorSelection(true);
+    }
 }
 
 void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
@@ -428,7 +511,7 @@ void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
     readFirstPages(map, sourceAxis);
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
-        motorSelPage->copyFrom(sourcePage, axisIndex);
+        motorPage()->copyFrom(sourcePage, axisIndex);
 }
 
 void NewModeCalaulateForm::mousePressEvent(QMouseEvent *event)

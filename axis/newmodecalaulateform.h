@@ -121,6 +121,8 @@ private:
     void build();
     void ensureBuilt() const;
     void readPages(const ProjectMap &map, int axis);
+    void ensureMotorPage();
+    void holdMotorKeys(const ProjectMap &keys, int axis);
     // The load, chain and motion pages, the motor page left as it is.
     void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
@@ -139,7 +141,15 @@ private:
     bool holdsSavedKeys = false;
     int savedAxis = -1;
     ProjectMap savedKeys;
+    // The chosen motor of held keys (the whole axis's or the motor page's).
     ServoMotorRecord savedMotor;
+    // The motor page's keys while it is not made, under axis number motorKeysAxis.
+    ProjectMap motorKeys;
+    int motorKeysAxis = 0;
+    // Replayed on the page when it is made: a reset of the chosen motor, keys read.
+    bool motorResetPending = false;
+    bool motorKeysRead = false;
+    QWidget *motorPlaceholder = nullptr;
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
     bool readingPages = false;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
 #include "axis/newmodecalaulateform.h"
@@ -329,7 +330,8 @@ private slots:
         QCOMPARE(stack->widget(1), static_cast<QWidget *>(page.loadPage()));
         QCOMPARE(stack->widget(2), static_cast<QWidget *>(page.linkPage()));
         QCOMPARE(stack->widget(3), static_cast<QWidget *>(page.movePage()));
-        QCOMPARE(stack->widget(4), static_cast<QWidget *>(page.motorPage()));
+        MotorSelForm *motorPage = page.motorPage(); // made when first asked for
+        QCOMPARE(stack->widget(4), static_cast<QWidget *>(motorPage));
         QCOMPARE(stack->widget(5)->objectName(), QStringLiteral("page_6"));
 
         const QString style = QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
@@ -444,6 +446,75 @@ private slots:
         QVERIFY(events.lastIndexOf(QStringLiteral("motion")) > events.indexOf(QStringLiteral("chain")));
         QCOMPARE(events.last(), QStringLiteral("motor chosen"));
         QCOMPARE(events.count(QStringLiteral("motor chosen")), 1);
+    }
+
+    // The motor page is made when it is first shown or asked for. Whatever
+    // happened to the axis before, the late page ends as one made at once:
+    // the same reports, keys, chosen motor, rules and look.
+    void motorPageMadeLateAsMadeAtOnce_data()
+    {
+        // What happens to both pages, in order: keys with a motor read, the
+        // mechanism changed (which resets the chosen motor).
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("new axis") << QStringList();
+        QTest::newRow("new axis, mechanism changed") << QStringList{"change"};
+        QTest::newRow("read with a motor") << QStringList{"read"};
+        QTest::newRow("read, then mechanism changed") << QStringList{"read", "change"};
+        QTest::newRow("mechanism changed, then read") << QStringList{"change", "read"};
+    }
+    void motorPageMadeLateAsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        ProjectMap keys;
+        {
+            NewModeCalaulateForm source(&db);
+            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()},
+                                              {QStringLiteral("selScr0/Tclass"), QStringLiteral("2.5")},
+                                              {QStringLiteral("selScr0/vstr"), servoRow.at(1)}},
+                                             0);
+            source.collectAxisData(0);
+            keys = source.projectMap;
+        }
+        NewModeCalaulateForm early(&db);
+        NewModeCalaulateForm late(&db);
+        early.motorPage();
+        QStringList reports[2];
+        NewModeCalaulateForm *pages[2] = {&early, &late};
+        for (int i = 0; i < 2; ++i) {
+            connect(pages[i], &NewModeCalaulateForm::motorselok,
+                    [&reports, i](bool ok) { reports[i] << (ok ? "chosen" : "reset"); });
+            connect(pages[i], &NewModeCalaulateForm::ProjectChanged, [&reports, i] { reports[i] << "changed"; });
+            pages[i]->setAxisId(3);
+            for (const QString &step : steps) {
+                if (step == "read") {
+                    pages[i]->readAxisData(renumberAxisKeys(keys, 3), 3);
+                } else {
+                    confirmNextBox();
+                    auto *type = pages[i]->loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+                    type->setCurrentIndex(type->currentIndex() == 2 ? 1 : 2);
+                }
+            }
+        }
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(late.motorSelOk, early.motorSelOk);
+        QCOMPARE(late.motorSelOk, steps.endsWith("read"));
+        QCOMPARE(late.chosenMotor(), early.chosenMotor());
+        early.collectAxisData(3);
+        late.collectAxisData(3);
+        QCOMPARE(late.projectMap, early.projectMap);
+
+        MotorSelForm *made = late.motorPage();
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(late.motorSelOk, early.motorSelOk);
+        QCOMPARE(made->chosenMotor, early.motorPage()->chosenMotor);
+        QVERIFY(made->rules == early.motorPage()->rules);
+        late.collectAxisData(3);
+        QCOMPARE(late.projectMap, early.projectMap);
+        for (NewModeCalaulateForm *page : pages)
+            QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("electricalMotorSelBtn")),
+                              Qt::LeftButton);
+        QCOMPARE(late.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 early.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void pasteCopiesTheMotorPage_data()
