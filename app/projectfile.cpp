@@ -286,6 +286,9 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         return false;
 
     QString section;
+    // Files come with their keys mostly in order: each key is tried right
+    // after the one before, which spares the search through the whole map.
+    ProjectMap::const_iterator hint = values->cend();
     int pos = 0, start = 0, length = 0, equals = -1;
     while (nextIniLine(data, pos, start, length, equals)) {
         if (data.at(start) == '[') {
@@ -322,7 +325,8 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         QString text = isList ? QString() : items.first();
         if (text.startsWith(QLatin1String("@@")))
             text.remove(0, 1);
-        values->insert(section + QLatin1Char('/') + key, text);
+        hint = ProjectMap::const_iterator(values->insert(hint, section + QLatin1Char('/') + key, text));
+        ++hint;
     }
     return true;
 }

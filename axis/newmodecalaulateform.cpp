@@ -472,11 +472,19 @@ void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
 // as the motor page does it: the last catalogue row of the saved model.
 void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
 {
-    if (built) {
+    if (built)
         readPages(map, axis);
+    else
+        readOwnAxisKeys(axisKeysOf(map, axis), axis);
+}
+
+void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
+{
+    if (built) {
+        readPages(keys, axis);
         return;
     }
-    savedKeys = axisKeysOf(map, axis);
+    savedKeys = keys;
     savedAxis = axis;
     holdsSavedKeys = true;
     holdMotorKeys(motorKeysOf(savedKeys), axis);

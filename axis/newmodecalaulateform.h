@@ -50,6 +50,9 @@ public:
     void collectAxisData(int axis);
     void writeAxisData(QSettings *settings, int axis);
     void readAxisData(ProjectMap map, int axis);
+    // The same for a map that holds only this axis's keys, as the main window
+    // sorts them out of a file in one pass.
+    void readOwnAxisKeys(ProjectMap keys, int axis);
     // A paste: the first three pages read the keys of sourceAxis, the motor page
     // copies sourcePage's motor page (left unchanged without a source page).
     void copyAxisData(ProjectMap map, int sourceAxis, NewModeCalaulateForm *sourcePage);
