@@ -149,13 +149,45 @@ loadForm *NewModeCalaulateForm::loadPage() const
 LinkForm *NewModeCalaulateForm::linkPage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureLinkPage(LinkForm::DefaultChain);
     return linkFormPage;
 }
 
 moveForm *NewModeCalaulateForm::movePage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureMovePage();
     return moveFormPage;
+}
+
+// The chain, motion and motor pages are made when they are first shown or
+// needed: a new axis needs neither its chain nor its motion until its load is
+// valid. Until then a place holder keeps each one's place in the page stack.
+void NewModeCalaulateForm::takePlace(int index, QWidget *page)
+{
+    ui->stackedWidget_2->insertWidget(index, page);
+    delete placeholders[index];
+    placeholders[index] = nullptr;
+}
+
+void NewModeCalaulateForm::ensureLinkPage(LinkForm::Start start)
+{
+    if (linkFormPage)
+        return;
+    linkFormPage = new LinkForm(ui->stackedWidget_2, start);
+    takePlace(2, linkFormPage);
+    connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
+    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+}
+
+void NewModeCalaulateForm::ensureMovePage()
+{
+    if (moveFormPage)
+        return;
+    moveFormPage = new moveForm(ui->stackedWidget_2);
+    takePlace(3, moveFormPage);
+    connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
+    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 }
 
 MotorSelForm *NewModeCalaulateForm::motorPage() const
@@ -173,9 +205,7 @@ void NewModeCalaulateForm::ensureMotorPage()
     if (motorSelPage)
         return;
     motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(4, motorSelPage);
-    delete motorPlaceholder;
-    motorPlaceholder = nullptr;
+    takePlace(4, motorSelPage);
     // What the page would have been through, in the order it would have been;
     // the axis page reported it then already.
     if (motorResetPending)
@@ -231,27 +261,17 @@ void NewModeCalaulateForm::createSubForms()
     connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
-    const bool savedStages =
-        holdsSavedKeys && savedKeys.value(QStringLiteral("linkNum%1/num").arg(savedAxis)).toInt() > 0;
-    linkFormPage = new LinkForm(ui->stackedWidget_2,
-                                savedStages ? LinkForm::NoChainYet : LinkForm::DefaultChain);
-    ui->stackedWidget_2->insertWidget(2, linkFormPage);
-    connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
-    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
-
-    moveFormPage = new moveForm(ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(3, moveFormPage);
-    connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
     // Reading keys, the motion page empties itself for the saved mechanism right
     // after the load page: it need not do so twice.
-    connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, [this](int index) {
+    connect(loadFormPage, &loadForm::loadIndexChange, this, [this](int index) {
         if (!readingPages)
-            moveFormPage->changeLoadIndex(index);
+            movePage()->changeLoadIndex(index);
     });
-    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 
-    motorPlaceholder = new QWidget(ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(4, motorPlaceholder);
+    for (int index = 2; index <= 4; ++index) {
+        placeholders[index] = new QWidget(ui->stackedWidget_2);
+        ui->stackedWidget_2->insertWidget(index, placeholders[index]);
+    }
     if (!holdsSavedKeys) {
         // A new page's keys, as a new motor page writes them.
         ProjectMap keys;
@@ -295,12 +315,14 @@ void NewModeCalaulateForm::on_loadSelBtn_clicked()
 
 void NewModeCalaulateForm::on_transferSelBtn_clicked()
 {
+    linkPage();
     ui->widget_2->show();
     ui->stackedWidget_2->setCurrentIndex(2);
 }
 
 void NewModeCalaulateForm::on_moveCurveBtn_clicked()
 {
+    movePage();
     ui->widget_2->hide();
     ui->stackedWidget_2->setCurrentIndex(3);
 }
@@ -440,8 +462,8 @@ void NewModeCalaulateForm::calculateGenericLinear() { runModel(MechanismType::Ge
 void NewModeCalaulateForm::runModel(MechanismType type)
 {
     ensureBuilt();
-    physics = calculateAxis(type, loadFormPage->loadResult, linkFormPage->transmissionStages(),
-                            moveFormPage->motionResult);
+    physics = calculateAxis(type, loadFormPage->loadResult, linkPage()->transmissionStages(),
+                            movePage()->motionResult);
 }
 
 void NewModeCalaulateForm::collectAxisData(int axis)
@@ -453,8 +475,8 @@ void NewModeCalaulateForm::collectAxisData(int axis)
     ensureBuilt();
     projectMap.clear();
     loadFormPage->saveSettings(&projectMap, axis);
-    linkFormPage->saveSettings(&projectMap, axis);
-    moveFormPage->saveSettings(&projectMap, axis);
+    linkPage()->saveSettings(&projectMap, axis);
+    movePage()->saveSettings(&projectMap, axis);
     if (motorSelPage)
         motorSelPage->saveSettings(&projectMap, axis);
     else
@@ -505,11 +527,15 @@ void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 
 void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
 {
+    // Keys that name at least one stage need no default stages first. Made
+    // before the load page reads, whose valid load asks for the chain.
+    ensureLinkPage(map.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt() > 0 ? LinkForm::NoChainYet
+                                                                                      : LinkForm::DefaultChain);
     readingPages = true;
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
     readingPages = false;
-    moveFormPage->loadSettings(map, axis);
+    movePage()->loadSettings(map, axis);
 }
 
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,

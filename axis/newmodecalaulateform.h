@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "toolkit/projectmap.h"
+#include "axis/linkform.h"
 #include "axis/loadphysics.h"
 #include "motordb/motorrecords.h"
 
-class LinkForm;
 class MotorDatabase;
 class MotorSelForm;
 class PixWidget;
@@ -124,6 +124,9 @@ private:
     void build();
     void ensureBuilt() const;
     void readPages(const ProjectMap &map, int axis);
+    void takePlace(int index, QWidget *page);
+    void ensureLinkPage(LinkForm::Start start);
+    void ensureMovePage();
     void ensureMotorPage();
     void holdMotorKeys(const ProjectMap &keys, int axis);
     // The load, chain and motion pages, the motor page left as it is.
@@ -152,7 +155,8 @@ private:
     // Replayed on the page when it is made: a reset of the chosen motor, keys read.
     bool motorResetPending = false;
     bool motorKeysRead = false;
-    QWidget *motorPlaceholder = nullptr;
+    // Keep the places of the pages not made yet, by page-stack index.
+    QWidget *placeholders[5] = {};
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
     bool readingPages = false;

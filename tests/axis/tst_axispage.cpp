@@ -327,11 +327,10 @@ private slots:
         auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
         QCOMPARE(stack->count(), 6);
         QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page_5"));
-        QCOMPARE(stack->widget(1), static_cast<QWidget *>(page.loadPage()));
-        QCOMPARE(stack->widget(2), static_cast<QWidget *>(page.linkPage()));
-        QCOMPARE(stack->widget(3), static_cast<QWidget *>(page.movePage()));
-        MotorSelForm *motorPage = page.motorPage(); // made when first asked for
-        QCOMPARE(stack->widget(4), static_cast<QWidget *>(motorPage));
+        // The pages after the load page are made when first asked for.
+        const QWidget *made[] = {page.loadPage(), page.linkPage(), page.movePage(), page.motorPage()};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(stack->widget(i + 1), made[i]);
         QCOMPARE(stack->widget(5)->objectName(), QStringLiteral("page_6"));
 
         const QString style = QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
@@ -448,21 +447,24 @@ private slots:
         QCOMPARE(events.count(QStringLiteral("motor chosen")), 1);
     }
 
-    // The motor page is made when it is first shown or asked for. Whatever
-    // happened to the axis before, the late page ends as one made at once:
-    // the same reports, keys, chosen motor, rules and look.
-    void motorPageMadeLateAsMadeAtOnce_data()
+    // The chain, motion and motor pages are made when they are first shown or
+    // needed. Whatever happened to the axis before, the late pages end as pages
+    // made at once: the same reports, keys, figures, chosen motor, rules and look.
+    void pagesMadeLateAsMadeAtOnce_data()
     {
-        // What happens to both pages, in order: keys with a motor read, the
-        // mechanism changed (which resets the chosen motor).
+        // What happens to both axis pages, in order: keys with a motor read,
+        // the mechanism changed (which resets the chosen motor), a valid ball
+        // screw entered (which needs the chain and the motion).
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("new axis") << QStringList();
         QTest::newRow("new axis, mechanism changed") << QStringList{"change"};
+        QTest::newRow("new axis, load entered") << QStringList{"load"};
         QTest::newRow("read with a motor") << QStringList{"read"};
         QTest::newRow("read, then mechanism changed") << QStringList{"read", "change"};
         QTest::newRow("mechanism changed, then read") << QStringList{"change", "read"};
+        QTest::newRow("read, then load entered") << QStringList{"read", "load"};
     }
-    void motorPageMadeLateAsMadeAtOnce()
+    void pagesMadeLateAsMadeAtOnce()
     {
         QFETCH(QStringList, steps);
         ProjectMap keys;
@@ -477,17 +479,26 @@ private slots:
         }
         NewModeCalaulateForm early(&db);
         NewModeCalaulateForm late(&db);
+        early.linkPage();
+        early.movePage();
         early.motorPage();
         QStringList reports[2];
         NewModeCalaulateForm *pages[2] = {&early, &late};
         for (int i = 0; i < 2; ++i) {
             connect(pages[i], &NewModeCalaulateForm::motorselok,
                     [&reports, i](bool ok) { reports[i] << (ok ? "chosen" : "reset"); });
-            connect(pages[i], &NewModeCalaulateForm::ProjectChanged, [&reports, i] { reports[i] << "changed"; });
+            // A change is a mark: how often a page sets it does not matter.
+            connect(pages[i], &NewModeCalaulateForm::ProjectChanged, [&reports, i] {
+                if (reports[i].isEmpty() || reports[i].last() != "changed")
+                    reports[i] << "changed";
+            });
             pages[i]->setAxisId(3);
             for (const QString &step : steps) {
                 if (step == "read") {
                     pages[i]->readAxisData(renumberAxisKeys(keys, 3), 3);
+                } else if (step == "load") {
+                    enterBallScrew(pages[i]->loadPage());
+                    QVERIFY(reportLoad(*pages[i]));
                 } else {
                     confirmNextBox();
                     auto *type = pages[i]->loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
@@ -497,7 +508,10 @@ private slots:
         }
         QCOMPARE(reports[1], reports[0]);
         QCOMPARE(late.motorSelOk, early.motorSelOk);
-        QCOMPARE(late.motorSelOk, steps.endsWith("read"));
+        QCOMPARE(late.motorSelOk, steps.lastIndexOf("read") > steps.lastIndexOf("change"));
+        QCOMPARE(torqueText(late), torqueText(early));
+        QCOMPARE(inertiaText(late), inertiaText(early));
+        QCOMPARE(late.TM, early.TM);
         QCOMPARE(late.chosenMotor(), early.chosenMotor());
         early.collectAxisData(3);
         late.collectAxisData(3);
@@ -510,11 +524,15 @@ private slots:
         QVERIFY(made->rules == early.motorPage()->rules);
         late.collectAxisData(3);
         QCOMPARE(late.projectMap, early.projectMap);
-        for (NewModeCalaulateForm *page : pages)
-            QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("electricalMotorSelBtn")),
-                              Qt::LeftButton);
-        QCOMPARE(late.grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 early.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        for (const char *button : {"loadSelBtn", "transferSelBtn", "moveCurveBtn", "electricalMotorSelBtn"}) {
+            for (NewModeCalaulateForm *page : pages)
+                QTest::mouseClick(page->findChild<QAbstractButton *>(button), Qt::LeftButton);
+            // As a user sees them: after the event loop has run (charts lay out then).
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(late.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     early.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     void pasteCopiesTheMotorPage_data()
