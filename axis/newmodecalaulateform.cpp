@@ -3,6 +3,7 @@
 #include "ui_newmodecalaulateform.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -53,10 +54,24 @@ QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, in
     return splitter;
 }
 
+// The status pictures at the 16 x 16 pixels they are shown at, each decoded
+// and scaled once (as the label would scale them) for all pages and reports.
+QPixmap statusPicture(const QString &path)
+{
+    static QHash<QString, QPixmap> pictures;
+    auto it = pictures.find(path);
+    if (it == pictures.end()) {
+        const QImage full = QPixmap(path).toImage();
+        it = pictures.insert(path, QPixmap::fromImage(full.scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation)));
+    }
+    return *it;
+}
+
 QLabel *statusIcon(QWidget *parent, const QString &path, int x, int y)
 {
     auto *icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(path));
+    icon->setPixmap(statusPicture(path));
     icon->setScaledContents(true);
     icon->setGeometry(x, y, 16, 16);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -66,7 +81,7 @@ QLabel *statusIcon(QWidget *parent, const QString &path, int x, int y)
 
 void setStatus(QLabel *icon, bool isok)
 {
-    icon->setPixmap(QPixmap(isok ? okIconPath() : notOkIconPath()));
+    icon->setPixmap(statusPicture(isok ? okIconPath() : notOkIconPath()));
 }
 
 } // namespace

@@ -371,8 +371,13 @@ private slots:
                                QSize(74, 75));
             QVERIFY2(button.contains(icons[i]->geometry()), buttons[i]);
         }
-        const QImage ok = QPixmap(QStringLiteral(":/rec/ok.ico")).toImage();
-        const QImage notOk = QPixmap(QStringLiteral(":/rec/!.ico")).toImage();
+        // The labels hold the pictures at the size they show them.
+        auto shown = [](const char *path) {
+            return QPixmap(QLatin1String(path)).toImage().scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation);
+        };
+        const QImage ok = shown(":/rec/ok.ico");
+        const QImage notOk = shown(":/rec/!.ico");
         QCOMPARE(icons[0]->pixmap(Qt::ReturnByValue).toImage(), notOk);
         QCOMPARE(icons[1]->pixmap(Qt::ReturnByValue).toImage(), ok);
         QCOMPARE(icons[2]->pixmap(Qt::ReturnByValue).toImage(), notOk);
