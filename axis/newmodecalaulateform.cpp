@@ -13,6 +13,7 @@
 #include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
+#include "motion/motionkeys.h"
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
@@ -201,6 +202,12 @@ void NewModeCalaulateForm::ensureMovePage()
         return;
     moveFormPage = new moveForm(ui->stackedWidget_2);
     takePlace(3, moveFormPage);
+    // Keys it holds are read now; the axis page showed their state already.
+    if (moveKeysHeld) {
+        moveFormPage->loadSettings(moveKeys, moveKeysAxis);
+        moveKeysHeld = false;
+        moveKeys.clear();
+    }
     connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
     connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 }
@@ -252,11 +259,42 @@ void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
     motorSelOk = !savedMotor.isEmpty();
 }
 
+// A motion page not made yet keeps the keys of a segment table it was to
+// read, and the axis page shows their state as the page would.
+void NewModeCalaulateForm::holdMoveKeys(const ProjectMap &map, int axis)
+{
+    moveKeys.clear();
+    const ProjectMap keys = axisKeysOf(map, axis);
+    const QString mechanismKey = QStringLiteral("model%1/index").arg(axis);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("move")) || it.key() == mechanismKey)
+            moveKeys.insert(moveKeys.cend(), it.key(), it.value());
+    }
+    moveKeysAxis = axis;
+    moveKeysHeld = true;
+    moveIconChange(false);
+    moveIconChange(moveForm::savedTableValid(moveKeys, axis));
+    relayProjectChanged();
+}
+
+// The motion result the model runs on: a motion page not made and holding no
+// keys is a new one, whose result is the empty one.
+MotionResult NewModeCalaulateForm::motionForModel() const
+{
+    if (!moveFormPage && !moveKeysHeld)
+        return MotionResult();
+    return movePage()->motionResult;
+}
+
 void NewModeCalaulateForm::setAxisId(int id)
 {
     if (holdsSavedKeys && id != savedAxis) {
         savedKeys = renumberAxisKeys(savedKeys, id);
         savedAxis = id;
+    }
+    if (moveKeysHeld && id != moveKeysAxis) {
+        moveKeys = renumberAxisKeys(moveKeys, id);
+        moveKeysAxis = id;
     }
     if (!motorSelPage && id != motorKeysAxis) {
         motorKeys = renumberAxisKeys(motorKeys, id);
@@ -478,7 +516,7 @@ void NewModeCalaulateForm::runModel(MechanismType type)
 {
     ensureBuilt();
     physics = calculateAxis(type, loadFormPage->loadResult, linkPage()->transmissionStages(),
-                            movePage()->motionResult);
+                            motionForModel());
 }
 
 void NewModeCalaulateForm::collectAxisData(int axis)
@@ -491,7 +529,15 @@ void NewModeCalaulateForm::collectAxisData(int axis)
     projectMap.clear();
     loadFormPage->saveSettings(&projectMap, axis);
     linkPage()->saveSettings(&projectMap, axis);
-    movePage()->saveSettings(&projectMap, axis);
+    if (moveKeysHeld) {
+        const ProjectMap held = renumberAxisKeys(moveKeys, axis);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("move")))
+                projectMap.insert(it.key(), it.value());
+        }
+    } else {
+        movePage()->saveSettings(&projectMap, axis);
+    }
     if (motorSelPage)
         motorSelPage->saveSettings(&projectMap, axis);
     else
@@ -550,7 +596,12 @@ void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
     readingPages = false;
-    movePage()->loadSettings(map, axis);
+    // A segment table is read when the page is made; the simple page's
+    // check goes by its fields' texts, so that page is made to read it.
+    if (!moveFormPage && !readMotionKeys(map, axis).simpleMode)
+        holdMoveKeys(map, axis);
+    else
+        movePage()->loadSettings(map, axis);
 }
 
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,

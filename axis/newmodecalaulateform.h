@@ -127,6 +127,8 @@ private:
     void takePlace(int index, QWidget *page);
     void ensureLinkPage(LinkForm::Start start);
     void ensureMovePage();
+    void holdMoveKeys(const ProjectMap &map, int axis);
+    MotionResult motionForModel() const;
     void ensureMotorPage();
     void holdMotorKeys(const ProjectMap &keys, int axis);
     // The load, chain and motion pages, the motor page left as it is.
@@ -155,6 +157,10 @@ private:
     // Replayed on the page when it is made: a reset of the chosen motor, keys read.
     bool motorResetPending = false;
     bool motorKeysRead = false;
+    // The motion page's keys while it is not made, under axis moveKeysAxis.
+    ProjectMap moveKeys;
+    int moveKeysAxis = 0;
+    bool moveKeysHeld = false;
     // Keep the places of the pages not made yet, by page-stack index.
     QWidget *placeholders[5] = {};
     // Reading saved keys into new pages changes nothing of the project.

@@ -193,6 +193,10 @@ private slots:
 
             MotorDatabase catalogue{QString()};
             NewModeCalaulateForm reference(&catalogue, nullptr);
+            // The chain and motion pages made before the keys are read, as they
+            // once were (the motor page's own test is the axis page's).
+            reference.linkPage();
+            reference.movePage();
             reference.setAxisId(i);
             reference.readAxisData(file, i);
             reference.resize(shown->size());
