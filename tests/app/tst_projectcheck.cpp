@@ -280,6 +280,31 @@ private slots:
         }
     }
 
+    // Every counted axis is checked, the last one too; sections of axes beyond
+    // the count (left by a save over a bigger project) are not read, so not checked.
+    void everyCountedAxisChecked_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("three good axes") << "" << true;
+        QTest::newRow("last axis, unknown mechanism") << "model2/index=6" << false;
+        QTest::newRow("middle axis, unknown stage kind") << "linkNum1/num=1;link1-1/model=8" << false;
+        QTest::newRow("last axis, row of unknown kind") << "move2/moveNum=2;move2/movedata1-1=0;move2/movedata2-1=5" << false;
+        QTest::newRow("damaged axis beyond the count") << "model3/index=9;linkNum3/num=12" << true;
+    }
+    void everyCountedAxisChecked()
+    {
+        QFETCH(QString, extra);
+        QFETCH(bool, accepted);
+        ProjectMap map = mapOf("project/GroupNum=1;project/Group0=G;project/widgetNum=3;Group0/AxisNum=3;"
+                               "Group0/Axis0=A;Group0/Axis1=B;Group0/Axis2=C");
+        for (int axis = 0; axis < 3; ++axis)
+            map.insert(QStringLiteral("model%1/index").arg(axis), QString::number(axis));
+        map.insert(mapOf(extra));
+        QVERIFY(projectCountsConsistent(map));
+        QCOMPARE(projectAxesWhole(map), accepted);
+    }
+
     // The check's value counts are those the stage widgets keep.
     void stageValueCounts()
     {
