@@ -1,6 +1,7 @@
 #include "ddr/ddrcalculation.h"
 
 #include "toolkit/numberdisplay.h"
+#include "toolkit/sizingformparts.h"
 
 #include <QDebug>
 #include <QtMath>
@@ -19,8 +20,6 @@ double r2(double x)
 
 // Gravity of the bearing friction term.
 constexpr double gravity = 9.81;
-// The energy the bus capacitors take, per farad: ½ × 63900 V².
-constexpr double busVoltageSquared = 63900;
 
 } // namespace
 
@@ -87,11 +86,6 @@ Profile solveProfile(const ProfileInput& in)
     p.torqueAxisMax = p.accelTorque;
     p.torqueAxisMin = std::min(0.0, p.decelTorque);
     return p;
-}
-
-double phaseStep(double t)
-{
-    return t / 0.01 >= 1000 ? t / 1000 : 0.01;
 }
 
 Samples sampleProfile(const Profile& p)
@@ -259,30 +253,12 @@ QString withInterfaceLetter(const QString& driveModel, int servoModeIndex)
     return model;
 }
 
-int drivePowerOfModel(const QString& driveModel)
-{
-    bool ok = false;
-    const int tens = driveModel.mid(7, 3).toInt(&ok);
-    return ok ? tens * 10 : 0;
-}
-
 Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
                      const QStringList& driveRow)
 {
-    Braking b;
-    if (driveRow.size() < 7)
-        return b;
     const double omega = maxSpeed * degToRad;
     const double alpha = deceleration * degToRad;
-    const double decelTime = omega / alpha;
-    const double energy = 0.5 * inertia * omega * omega;
-    const double busEnergy = (cellNumber(driveRow, 6) / 1000000) * 0.5 * busVoltageSquared;
-    const double power = (energy - busEnergy) / decelTime;
-    if (power > 0) {
-        b.resistance = QString::number(cellNumber(driveRow, 5), 'f', 3);
-        b.power = QString::number(power * 0.25, 'f', 3);
-    }
-    return b;
+    return DriveCodes::braking(0.5 * inertia * omega * omega, omega / alpha, driveRow);
 }
 
 namespace {
@@ -349,24 +325,6 @@ void setCablePiece(QStringList& pieces, CableOption option, int item)
 QString joinCode(const QStringList& pieces)
 {
     return pieces.join(QString());
-}
-
-QString selectionName(int n)
-{
-    return QStringLiteral("选型%1").arg(n);
-}
-
-int lowestFreeSelectionNumber(const QStringList& heldNames)
-{
-    int n = 0;
-    while (heldNames.contains(selectionName(n)))
-        ++n;
-    return n;
-}
-
-int selectionPosition(const QList<int>& numbers, int n)
-{
-    return int(std::count_if(numbers.begin(), numbers.end(), [n](int k) { return k < n; }));
 }
 
 } // namespace DdrCalc

@@ -5,6 +5,7 @@
 #include "ddr/ddrsevdia.h"
 #include "motordb/motordatabase.h"
 #include "results/pdfdia.h"
+#include "results/selectionkeeping.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"

@@ -3,6 +3,7 @@
 
 #include "ddr/ddrcalculation.h"
 #include "motordb/drivecodes.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
 
 using namespace DdrCalc;
@@ -51,19 +52,12 @@ void ddrSevDia::initDriveTable()
 
 void ddrSevDia::chooseDrive()
 {
-    chosenDrive = DriveCodes::matchDriveRow(driveTable, driveModel);
-    if (chosenDrive.size() < 3) {
-        // No row to read currents from: say so rather than show blanks that
-        // look like a drive was chosen.
-        chosenDrive.clear();
-        ui->servo->setText(notAvailable);
-        ui->sevArms->setText(notAvailable);
-        ui->sevAm->setText(notAvailable);
-        return;
-    }
-    ui->servo->setText(driveModel);
-    ui->sevArms->setText(chosenDrive.at(1) + QStringLiteral("Arms"));
-    ui->sevAm->setText(chosenDrive.at(2) + QStringLiteral("Arms"));
+    // No row to read currents from: say so rather than show blanks that look
+    // like a drive was chosen.
+    chosenDrive = DriveCodes::chosenDriveRow(driveTable, driveModel);
+    ui->servo->setText(chosenDrive.isEmpty() ? notAvailable : driveModel);
+    ui->sevArms->setText(DriveCodes::driveCurrentText(chosenDrive, 1, QStringLiteral("Arms")));
+    ui->sevAm->setText(DriveCodes::driveCurrentText(chosenDrive, 2, QStringLiteral("Arms")));
 }
 
 void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
@@ -116,7 +110,7 @@ void ddrSevDia::on_okBtn_clicked()
                     << ui->sevV->text()
                     << (chosenDrive.isEmpty()
                             ? notAvailable
-                            : QStringLiteral("%1").arg(drivePowerOfModel(driveModel)));
+                            : QStringLiteral("%1").arg(DriveCodes::modelPower(driveModel)));
     accepted = true;
     close();
 }

@@ -2,6 +2,7 @@
 #include "ui_addsevdialog.h"
 
 #include "motordb/drivecodes.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/pixwidget.h"
 
@@ -87,24 +88,17 @@ void addSevDialog::showMotorAndDrive()
                              motion.at(LinearMotion::MaxSpeed)))
         ui->sevV->setText(QStringLiteral("AC380V"));
 
-    chosenDrive = DriveCodes::matchDriveRow(driveTable, driveModel);
-    if (chosenDrive.size() >= 3) {
-        ui->servo->setText(driveModel);
-        ui->sevArms->setText(chosenDrive.at(1) + QStringLiteral("Arms"));
-        ui->sevAm->setText(chosenDrive.at(2) + QStringLiteral("Arms"));
-    } else {
-        // A size code the drive table does not hold: no drive is chosen, and
-        // no empty row is read as one.
-        chosenDrive.clear();
-        ui->servo->setText(notAvailable);
-        ui->sevArms->setText(notAvailable);
-        ui->sevAm->setText(notAvailable);
-    }
+    // A size code the drive table does not hold: no drive is chosen, and no
+    // empty row is read as one.
+    chosenDrive = DriveCodes::chosenDriveRow(driveTable, driveModel);
+    ui->servo->setText(chosenDrive.isEmpty() ? notAvailable : driveModel);
+    ui->sevArms->setText(DriveCodes::driveCurrentText(chosenDrive, 1, QStringLiteral("Arms")));
+    ui->sevAm->setText(DriveCodes::driveCurrentText(chosenDrive, 2, QStringLiteral("Arms")));
 }
 
 QString addSevDialog::driveCurrent(int column) const
 {
-    return column < chosenDrive.size() ? chosenDrive.at(column) : notAvailable;
+    return DriveCodes::driveCurrentText(chosenDrive, column);
 }
 
 void addSevDialog::showBraking()
@@ -119,7 +113,7 @@ void addSevDialog::showBraking()
 
 int addSevDialog::drivePowerW() const
 {
-    return driveModelPower(driveModel);
+    return DriveCodes::modelPower(driveModel);
 }
 
 void addSevDialog::setSelectionIndex(int n)
@@ -127,7 +121,7 @@ void addSevDialog::setSelectionIndex(int n)
     if (!numbered)
         return;
     selectionNumber = n;
-    ui->name->setText(QStringLiteral("选型%1").arg(n));
+    ui->name->setText(selectionName(n));
 }
 
 void addSevDialog::on_okBtn_clicked()

@@ -1,6 +1,7 @@
 #include "linear/linearcalculation.h"
 
 #include "toolkit/numberdisplay.h"
+#include "toolkit/sizingformparts.h"
 
 #include <QtMath>
 
@@ -86,11 +87,6 @@ void sampleCycle(LinearProfile& p, bool sampleFromZero)
     }
 }
 } // namespace
-
-double phaseStep(double duration)
-{
-    return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
-}
 
 LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 {
@@ -214,16 +210,11 @@ LinearMotionData linearMotionData(const LinearProfile& p)
     return d;
 }
 
-int driveModelPower(const QString& driveModel)
-{
-    return driveModel.mid(7, 3).toInt() * 10;
-}
-
 bool applyHighVoltageRule(QString& driveModel, double backEmf, double lowVoltageMaxSpeed,
                           double maxSpeed)
 {
     const bool needs = backEmf * maxSpeed >= 250 || maxSpeed > lowVoltageMaxSpeed;
-    if (!needs || driveModelPower(driveModel) < 1000)
+    if (!needs || DriveCodes::modelPower(driveModel) < 1000)
         return false;
     if (driveModel.size() > 10)
         driveModel[10] = QLatin1Char('T');
@@ -245,20 +236,12 @@ bool setInterfaceLetter(QString& driveModel, int typeIndex)
 
 BrakingFigures brakingFigures(const LinearMotionData& motion, const QStringList& driveRow)
 {
-    BrakingFigures f;
     // Without a drive row there is no capacitance to weigh the energy against.
     if (driveRow.size() < 7 || motion.size() < LinearMotion::Count)
-        return f;
+        return {};
     const double v = motion.at(LinearMotion::MaxSpeed);
-    const double decelTime = v / motion.at(LinearMotion::Deceleration);
-    const double kinetic = 0.5 * motion.at(LinearMotion::LoadMass) * v * v;
-    const double absorbed = (driveRow.at(6).toDouble() / 1000000) * 0.5 * 63900;
-    const double power = (kinetic - absorbed) / decelTime;
-    if (power > 0) {
-        f.resistance = QString::number(driveRow.at(5).toDouble(), 'f', 3);
-        f.power = QString::number(power * 0.25, 'f', 3);
-    }
-    return f;
+    return DriveCodes::braking(0.5 * motion.at(LinearMotion::LoadMass) * v * v,
+                               v / motion.at(LinearMotion::Deceleration), driveRow);
 }
 
 namespace CablePieces {
@@ -343,12 +326,4 @@ QString resolutionText(const QString& item)
 QStringList moduleBases(const LinearMotorRecord& row)
 {
     return row.value(LinearField::Bases).split(QLatin1Char(','));
-}
-
-int lowestFreeSelectionNumber(const QStringList& takenNames)
-{
-    int n = 0;
-    while (takenNames.contains(QStringLiteral("选型%1").arg(n)))
-        ++n;
-    return n;
 }

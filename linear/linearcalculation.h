@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "motordb/drivecodes.h"
 #include "motordb/motorrecords.h"
 
 // The arithmetic of the linear-motor and linear-module calculators and of
@@ -79,10 +80,6 @@ struct LinearProfile
 // The profile, the thrust of each phase, the RMS and the required thrusts.
 LinearProfile calculateLinearProfile(const LinearProfileInput& input);
 
-// The sampling step of a phase of duration T: T/1000 for phases of 10 s and
-// more, else 0.01 s.
-double phaseStep(double duration);
-
 // Linear motor record fields read here.
 namespace LinearField {
 enum : int {
@@ -133,10 +130,6 @@ enum : int { Deceleration = 0, CycleTime = 1, LoadMass = 2, MaxSpeed = 3, Count 
 }
 LinearMotionData linearMotionData(const LinearProfile& profile);
 
-// The drive power in W of a drive model: characters 7 to 9 times ten, 0
-// when they are no number.
-int driveModelPower(const QString& driveModel);
-
 // The 380 V rule: the motor needs the high supply voltage when back-EMF x
 // speed is at least 250 V or the speed is above its low-voltage maximum;
 // only drives of 1000 W and more switch. Returns whether it switched and
@@ -150,12 +143,7 @@ bool setInterfaceLetter(QString& driveModel, int typeIndex);
 
 // The braking check of one deceleration against the drive's bus capacitors;
 // both texts "N/A" when no resistor is needed or no drive row is known.
-struct BrakingFigures
-{
-    QString resistance = QStringLiteral("N/A");
-    QString power = QStringLiteral("N/A");
-    bool needed() const { return resistance != QLatin1String("N/A"); }
-};
+using BrakingFigures = DriveCodes::Braking;
 BrakingFigures brakingFigures(const LinearMotionData& motion, const QStringList& driveRow);
 
 // Order codes are fixed-length lists of pieces, one position per option.
@@ -197,10 +185,5 @@ QString afterColon(const QString& item);
 
 // The module bases of field 18: split at ",", empty parts kept.
 QStringList moduleBases(const LinearMotorRecord& row);
-
-// --- selections ------------------------------------------------------------
-
-// The lowest n whose name "选型n" none of the taken names is.
-int lowestFreeSelectionNumber(const QStringList& takenNames);
 
 #endif // LINEARCALCULATION_H

@@ -1,0 +1,61 @@
+#include "toolkit/sizingformparts.h"
+
+#include "toolkit/fieldset.h"
+#include "toolkit/formstyle.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+double phaseStep(double duration)
+{
+    return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
+}
+
+QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards)
+{
+    const QString style = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
+    fields.bind(values, factors, guards);
+    fields.setNormalStyle(style);
+    return style;
+}
+
+void endEditOnPress(QWidget* form, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(form->focusWidget());
+    // The edit may sit deep in the form: compare in its own coordinates.
+    if (edit && !edit->rect().contains(edit->mapFrom(form, event->pos())))
+        edit->clearFocus();
+}
+
+void setUpCandidateTable(QTableWidget* t, const QStringList& headings, const QVector<int>& widths)
+{
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    t->setColumnCount(headings.size());
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->verticalScrollBar()->setSingleStep(5);
+    for (int c = 0; c < widths.size() && c < headings.size(); ++c)
+        t->setColumnWidth(c, widths.at(c));
+    t->verticalHeader()->setVisible(false);
+    t->setHorizontalHeaderLabels(headings);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setHighlightSections(false);
+}
+
+void centreAllItems(QTableWidget* t)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->item(r, c))
+                item->setTextAlignment(Qt::AlignCenter);
+}

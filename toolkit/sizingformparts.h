@@ -1,0 +1,49 @@
+#ifndef SIZINGFORMPARTS_H
+#define SIZINGFORMPARTS_H
+
+#include <QStringList>
+#include <QVector>
+
+#include "toolkit/profilecharts.h"
+
+class FieldSet;
+class QMouseEvent;
+class QTableWidget;
+class QWidget;
+
+// Pieces the profile-based sizing forms (direct drive, linear motor, linear
+// module) share.
+
+// The sampling step of a profile phase of duration t: t/1000 for phases of
+// 10 s and more, else 0.01 s.
+double phaseStep(double duration);
+
+// The chart corners of a solved profile. P names its phase times, top speed
+// and time and speed ranges as ProfileCorners does; the force figures differ
+// by calculator (torque or thrust) and are passed in.
+template <class P>
+ProfileCorners profileCorners(const P& p, double accelForce, double constantForce,
+                              double decelForce, double forceAxisMin, double forceAxisMax)
+{
+    return {p.accelTime,   p.constantTime, p.decelTime,   p.dwellTime,   p.maxSpeed,
+            accelForce,    constantForce,  decelForce,    p.timeAxisMin, p.timeAxisMax,
+            p.speedAxisMin, p.speedAxisMax, forceAxisMin, forceAxisMax};
+}
+
+// Binds the field set to the form's stores and gives it the normal line-edit
+// style; returns that style for the form's own use.
+QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards);
+
+// A left or right press on the form outside the focused line edit ends its
+// edit, so the typed value is committed.
+void endEditOnPress(QWidget* form, QMouseEvent* event);
+
+// The candidate table look: light-blue row selection, wide scroll bars, per
+// pixel scrolling, one row selected at a time, no editing, no row header.
+void setUpCandidateTable(QTableWidget* table, const QStringList& headings,
+                         const QVector<int>& widths);
+
+// Centres the text of every item of the table.
+void centreAllItems(QTableWidget* table);
+
+#endif // SIZINGFORMPARTS_H
