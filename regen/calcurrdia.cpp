@@ -5,6 +5,7 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/numberdisplay.h"
+#include "toolkit/sizingformparts.h"
 #include "toolkit/textindialog.h"
 
 #include <QMessageBox>
@@ -24,9 +25,7 @@ CalcuRRDia::CalcuRRDia(MotorDatabase* motorDb, QWidget* parent)
     , motorDb(motorDb)
 {
     ui->setupUi(this);
-    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
-    fields.bind(inputValues, unitFactors, commitGuards);
-    fields.setNormalStyle(normalEditStyle);
+    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards);
     const struct
     {
         int index;
@@ -310,12 +309,5 @@ void CalcuRRDia::on_motorCulBtn_6_clicked() { searchMotor(DirectDrive); }
 // A press beside the field being edited finishes its editing.
 void CalcuRRDia::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-            const QPoint p = edit->mapFrom(this, event->pos());
-            if (!edit->rect().contains(p))
-                edit->clearFocus();
-        }
-    }
-    QDialog::mousePressEvent(event);
+    endEditOnPress(this, event);
 }
