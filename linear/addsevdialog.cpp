@@ -8,6 +8,7 @@
 
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
+const int moduleHeight = 620;
 }
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
@@ -21,12 +22,7 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
     showMotorAndDrive();
     ui->groupBox_7->hide();
     setFixedHeight(600);
-    encoderCablePieces = CablePieces::encoderInitial();
-    powerCablePieces = CablePieces::powerInitial();
-    ui->encoEdit->setText(encoderCablePieces.join(QString()));
-    ui->powEdit->setText(powerCablePieces.join(QString()));
-    showBraking();
-    setWindowTitle(QStringLiteral("添加驱动器"));
+    startCablesAndBraking();
 }
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotorRecord& row,
@@ -49,13 +45,11 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotor
     ui->mozukuanBox->setCurrentIndex(0);
     isModule = true;
     showMotorAndDrive();
-    encoderCablePieces = CablePieces::encoderInitial();
-    powerCablePieces = CablePieces::powerInitial();
-    ui->encoEdit->setText(encoderCablePieces.join(QString()));
-    ui->powEdit->setText(powerCablePieces.join(QString()));
-    showBraking();
-    setWindowTitle(QStringLiteral("添加驱动器"));
-    setFixedHeight(810);
+    startCablesAndBraking();
+    // The platform options stand beside the drive and cables, so the dialog
+    // fits the main window with room for both free edits.
+    setFixedHeight(moduleHeight);
+    resize(sizeHint().width(), moduleHeight);
 }
 
 addSevDialog::~addSevDialog()
@@ -74,6 +68,16 @@ void addSevDialog::buildCommon(const LinearMotionData& motionData, const LinearM
     motorRow = row;
     while (motorRow.size() < LinearField::Count)
         motorRow.append(QString());
+}
+
+void addSevDialog::startCablesAndBraking()
+{
+    encoderCablePieces = CablePieces::encoderInitial();
+    powerCablePieces = CablePieces::powerInitial();
+    ui->encoEdit->setText(encoderCablePieces.join(QString()));
+    ui->powEdit->setText(powerCablePieces.join(QString()));
+    showBraking();
+    setWindowTitle(QStringLiteral("添加驱动器"));
 }
 
 void addSevDialog::showMotorAndDrive()
