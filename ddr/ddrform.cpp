@@ -33,7 +33,8 @@ const QStringList tableHeadings = {
     QStringLiteral("最大转矩[Nm]"), QStringLiteral("持续电流[A]"),
     QStringLiteral("峰值电流[A]"), QStringLiteral("最高转速[rpm]"),
     QStringLiteral("转动惯量[kg·m²]"), QStringLiteral("外形尺寸(mm)\n(外径×高度)")};
-const QVector<int> tableWidths = {80, 140, 100, 100, 100, 100, 100, 100, 100, 100};
+// Wide enough for each heading, and all of them within the table beside its scroll bar.
+const QVector<int> tableWidths = {80, 140, 110, 110, 110, 110, 110, 120, 130, 120};
 
 // Inputs checked in each mode; input 6 only for a trapezoid.
 const int speedModeInputs[] = {1, 2, 3, 12, 13};
@@ -55,6 +56,7 @@ DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
     ui->setupUi(this);
     inputValues[9] = inputValues[13] = 1.25;
     applyInputStyleSheets(this);
+    styleReadoutLabels(ui->f, ui->v);
 
     attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 

@@ -95,6 +95,7 @@ LinearSizingForm::~LinearSizingForm()
 void LinearSizingForm::applyFormStyleSheets()
 {
     ::applyFormStyleSheets(this);
+    styleReadoutLabels(ui->f, ui->v);
 }
 
 void LinearSizingForm::commitLineEdit(int index)

@@ -4,6 +4,7 @@
 #include "toolkit/formstyle.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -50,6 +51,13 @@ void setUpCandidateTable(QTableWidget* t, const QStringList& headings, const QVe
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setHighlightSections(false);
+}
+
+void styleReadoutLabels(QLabel* force, QLabel* speed)
+{
+    const QString font = QStringLiteral("font: normal normal 12px \"Microsoft YaHei\";");
+    force->setStyleSheet(QStringLiteral("color: rgb(0,85,255);") + font);
+    speed->setStyleSheet(QStringLiteral("color: rgb(0,170,0);") + font);
 }
 
 void centreAllItems(QTableWidget* t)

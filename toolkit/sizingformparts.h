@@ -7,6 +7,7 @@
 #include "toolkit/profilecharts.h"
 
 class FieldSet;
+class QLabel;
 class QMouseEvent;
 class QTableWidget;
 class QWidget;
@@ -42,6 +43,11 @@ void endEditOnPress(QWidget* form, QMouseEvent* event);
 // pixel scrolling, one row selected at a time, no editing, no row header.
 void setUpCandidateTable(QTableWidget* table, const QStringList& headings,
                          const QVector<int>& widths);
+
+// The pointer read-out's labels before their first reading: the force or
+// torque text blue, the speed text green, as the curves are; the form's label
+// style sheet would leave them black.
+void styleReadoutLabels(QLabel* force, QLabel* speed);
 
 // Centres the text of every item of the table.
 void centreAllItems(QTableWidget* table);
