@@ -12,7 +12,6 @@
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
 
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +22,6 @@ using namespace DdrCalc;
 
 namespace {
 
-const double Max = 999999.99;
 // Load inertia and rotor inertia are held in kg·m²; the data sheet names kg·cm².
 const double kgm2ToKgcm2 = 10000;
 
@@ -83,32 +81,16 @@ DDRForm::~DDRForm()
 
 void DDRForm::buildFields()
 {
-    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards);
-    const struct
-    {
-        int index;
-        QLineEdit* edit;
-        UnitFactorFn unit;
-        double min;
-        double max;
-    } table[] = {
-        {1, ui->lineEdit_1, nullptr, 0.001, Max},
-        {2, ui->lineEdit_2, rotarySpeedUnitFactor, 0.001, Max},
-        {3, ui->lineEdit_3, rotarySpeedUnitFactor, 0.001, Max},
-        {4, ui->lineEdit_4, nullptr, 0.001, Max},
-        {5, ui->lineEdit_5, nullptr, 0.001, Max},
-        {6, ui->lineEdit_6, nullptr, 0.001, Max},
-        {7, ui->lineEdit_7, nullptr, 0.001, Max},
-        {8, ui->lineEdit_8, nullptr, 0.001, Max},
-        {9, ui->lineEdit_9, nullptr, 1, 2},
-        {10, ui->lineEdit_10, nullptr, 0, Max},
-        {11, ui->lineEdit_11, nullptr, 0.001, Max},
-        {12, ui->lineEdit_12, nullptr, 0.001, Max},
-        {13, ui->lineEdit_13, nullptr, 1, 2},
-        {14, ui->lineEdit_14, nullptr, 0, Max},
-    };
-    for (const auto& f : table)
-        fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
+    const double max = calculatorInputMax;
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{1, ui->lineEdit_1, 0.001},
+         {2, ui->lineEdit_2, 0.001, max, rotarySpeedUnitFactor},
+         {3, ui->lineEdit_3, 0.001, max, rotarySpeedUnitFactor},
+         {4, ui->lineEdit_4, 0.001},  {5, ui->lineEdit_5, 0.001},   {6, ui->lineEdit_6, 0.001},
+         {7, ui->lineEdit_7, 0.001},  {8, ui->lineEdit_8, 0.001},   {9, ui->lineEdit_9, 1, 2},
+         {10, ui->lineEdit_10, 0},    {11, ui->lineEdit_11, 0.001}, {12, ui->lineEdit_12, 0.001},
+         {13, ui->lineEdit_13, 1, 2}, {14, ui->lineEdit_14, 0}});
 }
 
 // The twins of the two modes' dwell time and safety factor.
@@ -474,18 +456,7 @@ void DDRForm::setSheetText(int row, int column, const QString& text)
 void DDRForm::initDataSheet()
 {
     QTableWidget* t = ui->motordataTable;
-    t->setFixedSize(1100, 663);
-    t->setRowCount(22);
-    t->setColumnCount(8);
-    t->horizontalHeader()->setVisible(false);
-    t->verticalHeader()->setVisible(false);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {165, 150, 120, 150, 120, 135, 120, 135};
-    for (int c = 0; c < 8; ++c)
-        t->setColumnWidth(c, widths[c]);
-    t->setSpan(0, 4, 10, 4);
-    t->setCellWidget(0, 4, ui->VchartWidget);
+    setUpDataSheet(t, ui->VchartWidget);
     t->setSpan(0, 0, 1, 2);
     t->setSpan(11, 0, 1, 2);
     t->setSpan(18, 0, 1, 2);

@@ -12,25 +12,11 @@
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
 
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-const double Max = 999999.99;
-
-struct InputBounds
-{
-    double min;
-    double max;
-};
-// Bounds of the 14 inputs, by line-edit number minus 1.
-const InputBounds bounds[LinearInput::Count] = {
-    {0.001, Max}, {0, Max},     {0, Max},     {-90, 90},    {0, 1},
-    {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max},
-    {0.001, Max}, {0.001, Max}, {0.001, Max}, {1, 2}};
-
 const QString notAvailable = QStringLiteral("N/A");
 
 QString fixed3(double x)
@@ -59,14 +45,14 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
         ui->stackedWidget->insertWidget(2, empty);
         ui->stackedWidget->setCurrentIndex(0);
     }
-    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards);
-    QLineEdit* const edits[LinearInput::Count] = {
-        ui->lineEdit_1,  ui->lineEdit_2,  ui->lineEdit_3,  ui->lineEdit_4, ui->lineEdit_5,
-        ui->lineEdit_6,  ui->lineEdit_7,  ui->lineEdit_8,  ui->lineEdit_9, ui->lineEdit_10,
-        ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13, ui->lineEdit_14};
-    for (int i = 0; i < LinearInput::Count; ++i)
-        fields.add(
-            {i, edits[i], nullptr, bounds[i].min, bounds[i].max, bounds[i].min, bounds[i].max});
+    // By line-edit number minus 1.
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{0, ui->lineEdit_1, 0.001},  {1, ui->lineEdit_2, 0},       {2, ui->lineEdit_3, 0},
+         {3, ui->lineEdit_4, -90, 90}, {4, ui->lineEdit_5, 0, 1},    {5, ui->lineEdit_6, 0.001},
+         {6, ui->lineEdit_7, 0.001},  {7, ui->lineEdit_8, 0.001},   {8, ui->lineEdit_9, 0.001},
+         {9, ui->lineEdit_10, 0.001}, {10, ui->lineEdit_11, 0.001}, {11, ui->lineEdit_12, 0.001},
+         {12, ui->lineEdit_13, 0.001}, {13, ui->lineEdit_14, 1, 2}});
     inputValues[LinearInput::Friction] = 0.05;
     inputValues[LinearInput::Safety] = 1.25;
 
@@ -376,26 +362,15 @@ void LinearSizingForm::setCell(int row, int column, const QString& text)
 void LinearSizingForm::initDataSheet()
 {
     QTableWidget* t = ui->motordataTable;
-    t->setFixedSize(1100, 663);
-    t->setRowCount(22);
-    t->setColumnCount(8);
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpDataSheet(t, ui->VchartWidget);
     t->setShowGrid(true);
     // A picture, not a working table: no current cell or selection shows in it.
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::NoFocus);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[8] = {165, 150, 120, 150, 120, 135, 120, 135};
-    for (int c = 0; c < 8; ++c)
-        t->setColumnWidth(c, widths[c]);
     for (int r = 0; r < 22; ++r)
         t->setRowHeight(r, 30);
-    t->setSpan(0, 4, 10, 4);
-    t->setCellWidget(0, 4, ui->VchartWidget);
 
     const bool module = formKind == Kind::Module;
     const int regenRow = module ? 17 : 12;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const double Max = 999999.99;
-
 enum Kind { Servo = 0, Linear = 1, DirectDrive = 2 };
 
 } // namespace
@@ -25,20 +23,12 @@ CalcuRRDia::CalcuRRDia(MotorDatabase* motorDb, QWidget* parent)
     , motorDb(motorDb)
 {
     ui->setupUi(this);
-    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards);
-    const struct
-    {
-        int index;
-        QLineEdit* edit;
-        double min;
-    } table[] = {
-        {1, ui->lineEdit_1, 0.001},   {4, ui->lineEdit_4, 0},       {2, ui->lineEdit_2, 0.001},
-        {3, ui->lineEdit_3, 0.001},   {7, ui->lineEdit_7, 0.001},   {5, ui->lineEdit_5, 0.001},
-        {6, ui->lineEdit_6, 0.001},   {11, ui->lineEdit_11, 0.001}, {10, ui->lineEdit_10, 0.001},
-        {12, ui->lineEdit_12, 0.001},
-    };
-    for (const auto& f : table)
-        fields.add(NumericField{f.index, f.edit, nullptr, f.min, Max, f.min, Max});
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{1, ui->lineEdit_1, 0.001}, {4, ui->lineEdit_4, 0}, {2, ui->lineEdit_2, 0.001},
+         {3, ui->lineEdit_3, 0.001}, {7, ui->lineEdit_7, 0.001}, {5, ui->lineEdit_5, 0.001},
+         {6, ui->lineEdit_6, 0.001}, {11, ui->lineEdit_11, 0.001}, {10, ui->lineEdit_10, 0.001},
+         {12, ui->lineEdit_12, 0.001}});
 
     buildDriveTables();
     fillPowerCombo(driveTables[RegenDrives::T6]);

@@ -15,11 +15,14 @@ double phaseStep(double duration)
     return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
 }
 
-QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards)
+QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards,
+                       std::initializer_list<CalculatorField> table)
 {
     const QString style = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
     fields.bind(values, factors, guards);
     fields.setNormalStyle(style);
+    for (const CalculatorField& f : table)
+        fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
     return style;
 }
 
@@ -58,6 +61,22 @@ void styleReadoutLabels(QLabel* force, QLabel* speed)
     const QString font = QStringLiteral("font: normal normal 12px \"Microsoft YaHei\";");
     force->setStyleSheet(QStringLiteral("color: rgb(0,85,255);") + font);
     speed->setStyleSheet(QStringLiteral("color: rgb(0,170,0);") + font);
+}
+
+void setUpDataSheet(QTableWidget* t, QWidget* chart)
+{
+    t->setFixedSize(1100, 663);
+    t->setRowCount(22);
+    t->setColumnCount(8);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[8] = {165, 150, 120, 150, 120, 135, 120, 135};
+    for (int c = 0; c < 8; ++c)
+        t->setColumnWidth(c, widths[c]);
+    t->setSpan(0, 4, 10, 4);
+    t->setCellWidget(0, 4, chart);
 }
 
 void centreAllItems(QTableWidget* t)

@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include "toolkit/fieldset.h"
 #include "toolkit/profilecharts.h"
 
-class FieldSet;
+#include <initializer_list>
+
 class QLabel;
+class QLineEdit;
 class QMouseEvent;
 class QTableWidget;
 class QWidget;
@@ -26,14 +29,29 @@ template <class P>
 ProfileCorners profileCorners(const P& p, double accelForce, double constantForce,
                               double decelForce, double forceAxisMin, double forceAxisMax)
 {
-    return {p.accelTime,   p.constantTime, p.decelTime,   p.dwellTime,   p.maxSpeed,
-            accelForce,    constantForce,  decelForce,    p.timeAxisMin, p.timeAxisMax,
+    return {p.accelTime,    p.constantTime, p.decelTime,  p.dwellTime,   p.maxSpeed,
+            accelForce,     constantForce,  decelForce,   p.timeAxisMin, p.timeAxisMax,
             p.speedAxisMin, p.speedAxisMax, forceAxisMin, forceAxisMax};
 }
 
-// Binds the field set to the form's stores and gives it the normal line-edit
-// style; returns that style for the form's own use.
-QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards);
+// The largest value a calculator input takes.
+constexpr double calculatorInputMax = 999999.99;
+
+// One input of a calculator: a typed value is taken and a stored one is
+// valid within the same bounds.
+struct CalculatorField
+{
+    int index;
+    QLineEdit* edit;
+    double min;
+    double max = calculatorInputMax;
+    UnitFactorFn unit = nullptr; // for a field with a unit box
+};
+
+// Binds the field set to the form's stores, gives it the normal line-edit
+// style and adds the fields; returns that style for the form's own use.
+QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards,
+                       std::initializer_list<CalculatorField> table);
 
 // A left or right press on the form outside the focused line edit ends its
 // edit, so the typed value is committed.
@@ -48,6 +66,11 @@ void setUpCandidateTable(QTableWidget* table, const QStringList& headings,
 // torque text blue, the speed text green, as the curves are; the form's label
 // style sheet would leave them black.
 void styleReadoutLabels(QLabel* force, QLabel* speed);
+
+// The data-sheet table: 22 rows by 8 columns of fixed widths, 1100 by 663
+// pixels, no headers, no editing, with the chart over the upper right
+// quarter (rows 0 to 9, columns 4 to 7).
+void setUpDataSheet(QTableWidget* sheet, QWidget* chart);
 
 // Centres the text of every item of the table.
 void centreAllItems(QTableWidget* table);

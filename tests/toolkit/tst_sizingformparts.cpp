@@ -64,8 +64,8 @@ void TestSizingFormParts::pressEndsEditOnlyOutsideIt()
     QTest::keyClicks(edit, "7");
     QSignalSpy finished(edit, &QLineEdit::editingFinished);
 
-    QMouseEvent press(QEvent::MouseButtonPress, at, form.mapToGlobal(at),
-                      Qt::MouseButton(button), Qt::MouseButton(button), Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, form.mapToGlobal(at), Qt::MouseButton(button),
+                      Qt::MouseButton(button), Qt::NoModifier);
     endEditOnPress(&form, &press);
     QCOMPARE(edit->hasFocus(), keepsFocus);
     QCOMPARE(finished.count(), keepsFocus ? 0 : 1);
