@@ -12,7 +12,6 @@
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -144,9 +143,7 @@ bool DDRForm::checkInputs()
 
 void DDRForm::warnInputs()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
-                    QStringLiteral("计算参数填写未满足条件！"), QMessageBox::Cancel);
-    box.exec();
+    showRefusal(QStringLiteral("计算参数填写未满足条件！"));
 }
 
 void DDRForm::calculateProfile()
@@ -363,34 +360,20 @@ void DDRForm::screenMotors()
 
 void DDRForm::fillMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->clearContents();
-    t->setRowCount(candidates.size());
+    QList<QStringList> rows;
+    for (const DdrMotorRecord& m : candidates)
+        rows << QStringList{m.value(0), marginText(m, profile), m.value(1), m.value(2), m.value(3),
+                            m.value(4), m.value(5),          m.value(6), m.value(9)};
+    for (QPushButton* add : fillCandidateRows(ui->tableWidget, rows))
+        connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
     if (candidates.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
-                        QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
-        box.exec();
+        showRefusal(QStringLiteral("未筛选出满足条件的电机！"));
         const Torques load = loadOnlyTorques(profile);
         peakTorque = load.peak;
         rmsTorque = load.rms;
         setEditNumber(peakTorque, ui->tmres);
         setEditNumber(rmsTorque, ui->trmsres);
-        return;
     }
-    for (int i = 0; i < candidates.size(); ++i) {
-        const DdrMotorRecord& m = candidates.at(i);
-        const QStringList texts = {m.value(0), marginText(m, profile),
-                                   m.value(1), m.value(2),
-                                   m.value(3), m.value(4),
-                                   m.value(5), m.value(6),
-                                   m.value(9)};
-        for (int c = 0; c < texts.size(); ++c)
-            t->setItem(i, c + 1, new QTableWidgetItem(texts.at(c)));
-        QPushButton* add =
-            addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
-        connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
-    }
-    centreAllItems(t);
 }
 
 void DDRForm::showMotorTorques(int row)

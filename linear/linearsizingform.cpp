@@ -12,7 +12,6 @@
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -24,11 +23,6 @@ QString fixed3(double x)
     return QString::number(x, 'f', 3);
 }
 
-void warn(const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"), text, QMessageBox::Cancel);
-    box.exec();
-}
 } // namespace
 
 LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent)
@@ -249,7 +243,7 @@ void LinearSizingForm::on_resBtn_clicked()
 void LinearSizingForm::on_calcuBtn_clicked()
 {
     if (!checkInputs())
-        warn(QStringLiteral("计算参数填写未满足条件！"));
+        showRefusal(QStringLiteral("计算参数填写未满足条件！"));
 }
 
 void LinearSizingForm::mousePressEvent(QMouseEvent* event)
@@ -285,27 +279,18 @@ void LinearSizingForm::screenMotors()
 
 void LinearSizingForm::fillMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->clearContents();
-    t->setRowCount(candidates.size());
-    if (candidates.isEmpty()) {
-        warn(QStringLiteral("未筛选出满足条件的电机！"));
-        return;
+    QList<QStringList> rows;
+    for (const LinearMotorRecord& r : candidates) {
+        const double continuous = fieldNumber(r, LinearField::ContinuousThrust);
+        QStringList texts = {r.value(0), thrustMarginText(continuous, profile.requiredRmsThrust)};
+        for (int field = 1; field <= 10; ++field)
+            texts << r.value(field);
+        rows << texts;
     }
-    for (int i = 0; i < candidates.size(); ++i) {
-        const LinearMotorRecord& r = candidates.at(i);
-        auto* model = new QTableWidgetItem(r.value(0));
-        t->setItem(i, 1, model);
-        t->setItem(i, 2,
-                   new QTableWidgetItem(thrustMarginText(
-                       fieldNumber(r, LinearField::ContinuousThrust), profile.requiredRmsThrust)));
-        for (int c = 3; c <= 12; ++c)
-            t->setItem(i, c, new QTableWidgetItem(r.value(c - 2)));
-        QPushButton* button =
-            addRowButton(t, i, 0, model, QIcon(QStringLiteral(":/rec/add1.png")));
-        connect(button, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
-    }
-    centreAllItems(t);
+    for (QPushButton* add : fillCandidateRows(ui->tableWidget, rows))
+        connect(add, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
+    if (candidates.isEmpty())
+        showRefusal(QStringLiteral("未筛选出满足条件的电机！"));
 }
 
 void LinearSizingForm::addSevro()

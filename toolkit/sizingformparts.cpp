@@ -2,10 +2,14 @@
 
 #include "toolkit/fieldset.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/tablerowbutton.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -24,6 +28,12 @@ QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* 
     for (const CalculatorField& f : table)
         fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
     return style;
+}
+
+void showRefusal(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"), text, QMessageBox::Cancel);
+    box.exec();
 }
 
 void endEditOnPress(QWidget* form, QMouseEvent* event)
@@ -77,6 +87,21 @@ void setUpDataSheet(QTableWidget* t, QWidget* chart)
         t->setColumnWidth(c, widths[c]);
     t->setSpan(0, 4, 10, 4);
     t->setCellWidget(0, 4, chart);
+}
+
+QList<QPushButton*> fillCandidateRows(QTableWidget* t, const QList<QStringList>& rows)
+{
+    t->clearContents();
+    t->setRowCount(rows.size());
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& texts = rows.at(i);
+        for (int c = 0; c < texts.size(); ++c)
+            t->setItem(i, c + 1, new QTableWidgetItem(texts.at(c)));
+        buttons << addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
+    }
+    centreAllItems(t);
+    return buttons;
 }
 
 void centreAllItems(QTableWidget* t)

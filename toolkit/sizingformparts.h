@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -53,6 +54,10 @@ struct CalculatorField
 QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards,
                        std::initializer_list<CalculatorField> table);
 
+// A calculator's refusal: the information box "警告" with the text and a
+// single Cancel button, run modally without parent.
+void showRefusal(const QString& text);
+
 // A left or right press on the form outside the focused line edit ends its
 // edit, so the typed value is committed.
 void endEditOnPress(QWidget* form, QMouseEvent* event);
@@ -71,6 +76,11 @@ void styleReadoutLabels(QLabel* force, QLabel* speed);
 // pixels, no headers, no editing, with the chart over the upper right
 // quarter (rows 0 to 9, columns 4 to 7).
 void setUpDataSheet(QTableWidget* sheet, QWidget* chart);
+
+// Fills the candidate table afresh: row i shows the texts of rows[i] from
+// column 1 on, centred, and an add button in column 0 tied to its model item
+// (column 1). Returns the buttons, for the form to connect.
+QList<QPushButton*> fillCandidateRows(QTableWidget* table, const QList<QStringList>& rows);
 
 // Centres the text of every item of the table.
 void centreAllItems(QTableWidget* table);
