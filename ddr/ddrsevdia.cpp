@@ -52,12 +52,7 @@ void ddrSevDia::initDriveTable()
 
 void ddrSevDia::chooseDrive()
 {
-    // No row to read currents from: say so rather than show blanks that look
-    // like a drive was chosen.
-    chosenDrive = DriveCodes::chosenDriveRow(driveTable, driveModel);
-    ui->servo->setText(chosenDrive.isEmpty() ? notAvailable : driveModel);
-    ui->sevArms->setText(DriveCodes::driveCurrentText(chosenDrive, 1, QStringLiteral("Arms")));
-    ui->sevAm->setText(DriveCodes::driveCurrentText(chosenDrive, 2, QStringLiteral("Arms")));
+    chosenDrive = showChosenDrive(driveTable, driveModel, ui->servo, ui->sevArms, ui->sevAm);
 }
 
 void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
@@ -66,9 +61,7 @@ void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
     const Braking b = brakingCheck(motion.maxSpeed, motion.deceleration, inertia, chosenDrive);
     regenResistance = b.resistance;
     regenPower = b.power;
-    ui->RokEdit->setText(b.needed() ? QStringLiteral("ok") : notAvailable);
-    ui->RREdit->setText(regenResistance);
-    ui->RWEdit->setText(regenPower);
+    showBraking(b, ui->RokEdit, ui->RREdit, ui->RWEdit);
 }
 
 void ddrSevDia::setSelectionIndex(int n)

@@ -92,12 +92,7 @@ void addSevDialog::showMotorAndDrive()
                              motion.at(LinearMotion::MaxSpeed)))
         ui->sevV->setText(QStringLiteral("AC380V"));
 
-    // A size code the drive table does not hold: no drive is chosen, and no
-    // empty row is read as one.
-    chosenDrive = DriveCodes::chosenDriveRow(driveTable, driveModel);
-    ui->servo->setText(chosenDrive.isEmpty() ? notAvailable : driveModel);
-    ui->sevArms->setText(DriveCodes::driveCurrentText(chosenDrive, 1, QStringLiteral("Arms")));
-    ui->sevAm->setText(DriveCodes::driveCurrentText(chosenDrive, 2, QStringLiteral("Arms")));
+    chosenDrive = showChosenDrive(driveTable, driveModel, ui->servo, ui->sevArms, ui->sevAm);
 }
 
 QString addSevDialog::driveCurrent(int column) const
@@ -110,9 +105,7 @@ void addSevDialog::showBraking()
     const BrakingFigures f = brakingFigures(motion, chosenDrive);
     regenResistance = f.resistance;
     regenPower = f.power;
-    ui->RokEdit->setText(f.needed() ? QStringLiteral("ok") : notAvailable);
-    ui->RREdit->setText(regenResistance);
-    ui->RWEdit->setText(regenPower);
+    ::showBraking(f, ui->RokEdit, ui->RREdit, ui->RWEdit);
 }
 
 int addSevDialog::drivePowerW() const

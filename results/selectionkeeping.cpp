@@ -3,6 +3,7 @@
 #include "results/pdfdia.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -67,4 +68,22 @@ void showAndKeepSheetPicture(QWidget* form, QStackedWidget* stack, QWidget* shee
     PDFDia report(picture, nullptr);
     report.exec();
     insertPicture(pictures, selections, dialog, picture);
+}
+
+QStringList showChosenDrive(const QList<QStringList>& driveTable, const QString& driveModel,
+                            QLineEdit* model, QLineEdit* ratedCurrent, QLineEdit* peakCurrent)
+{
+    const QStringList row = DriveCodes::chosenDriveRow(driveTable, driveModel);
+    model->setText(row.isEmpty() ? QStringLiteral("N/A") : driveModel);
+    ratedCurrent->setText(DriveCodes::driveCurrentText(row, 1, QStringLiteral("Arms")));
+    peakCurrent->setText(DriveCodes::driveCurrentText(row, 2, QStringLiteral("Arms")));
+    return row;
+}
+
+void showBraking(const DriveCodes::Braking& braking, QLineEdit* needed, QLineEdit* resistance,
+                 QLineEdit* power)
+{
+    needed->setText(braking.needed() ? QStringLiteral("ok") : QStringLiteral("N/A"));
+    resistance->setText(braking.resistance);
+    power->setText(braking.power);
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "motordb/drivecodes.h"
 #include "results/selectiondialog.h"
 
+class QLineEdit;
 class QStackedWidget;
 class QWidget;
 
@@ -61,5 +63,16 @@ void placeNewSelection(SelectionDialogs& kept, D* dialog, int nameIndex)
 void showAndKeepSheetPicture(QWidget* form, QStackedWidget* stack, QWidget* sheetPage,
                              const SelectionDialogs& selections, const SelectionDialog* dialog,
                              ReportPictures& pictures);
+
+// The drive-and-cable dialogs' drive fields: the row of the drive table the
+// model is chosen by (empty when none fits) and its currents, "N/A" in all
+// three without a row, so no blank reads as a chosen drive. Returns the row.
+QStringList showChosenDrive(const QList<QStringList>& driveTable, const QString& driveModel,
+                            QLineEdit* model, QLineEdit* ratedCurrent, QLineEdit* peakCurrent);
+
+// The braking check in the dialogs' three fields: "ok" or "N/A", the
+// resistance and the power.
+void showBraking(const DriveCodes::Braking& braking, QLineEdit* needed, QLineEdit* resistance,
+                 QLineEdit* power);
 
 #endif // SELECTIONKEEPING_H
