@@ -1,7 +1,6 @@
 #include "ddr/ddrcalculation.h"
 
 #include "toolkit/numberdisplay.h"
-#include "toolkit/sizingformparts.h"
 
 #include <QDebug>
 #include <QtMath>

@@ -9,6 +9,7 @@
 
 #include "motordb/drivecodes.h"
 #include "motordb/motorrecords.h"
+#include "toolkit/profilephases.h"
 
 // The arithmetic of the direct-drive calculator and its drive-and-cable
 // dialog, without widgets. Angles in degrees, times in seconds, torques in
@@ -43,19 +44,12 @@ struct ProfileInput
     double frictionTorque = 0;
 };
 
-struct Profile
+// Speeds in °/s, accelerations in °/s².
+struct Profile : ProfilePhases
 {
     double rotationAngle = 0;
-    double maxSpeed = 0;
     double speedCap = 0;
     bool capped = false; // the speed mode's top speed was lowered to the cap
-    double acceleration = 0;
-    double deceleration = 0;
-    double accelTime = 0;
-    double constantTime = 0;
-    double decelTime = 0;
-    double dwellTime = 0;
-    double cycleTime = 0;
     double safetyFactor = 1.25;
     double loadMass = 0;
     double loadInertia = 0;
@@ -65,8 +59,6 @@ struct Profile
     double speedRpm = 0;
     double accelTorque = 0;
     double decelTorque = 0;
-    double speedAxisMin = 0, speedAxisMax = 0;
-    double timeAxisMin = 0, timeAxisMax = 0;
     double torqueAxisMin = 0, torqueAxisMax = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "linear/linearcalculation.h"
 
 #include "toolkit/numberdisplay.h"
-#include "toolkit/sizingformparts.h"
 
 #include <QtMath>
 

@@ -9,6 +9,7 @@
 
 #include "motordb/drivecodes.h"
 #include "motordb/motorrecords.h"
+#include "toolkit/profilephases.h"
 
 // The arithmetic of the linear-motor and linear-module calculators and of
 // their drive-and-cable dialog, without widgets.
@@ -45,22 +46,15 @@ struct LinearProfileInput
     bool sampleFromZero = false;
 };
 
-struct LinearProfile
+// Speeds in m/s, accelerations in m/s².
+struct LinearProfile : ProfilePhases
 {
     double loadMass = 0;
     double frictionCoefficient = 0;
     double tiltAngle = 0;
     double safetyFactor = 0;
     double travel = 0;
-    double maxSpeed = 0;
     bool speedCapped = false; // speed mode: the typed speed was above sqrt(L a)
-    double acceleration = 0;
-    double deceleration = 0;
-    double accelTime = 0;
-    double constantTime = 0;
-    double decelTime = 0;
-    double dwellTime = 0;
-    double cycleTime = 0;
     double constantThrust = 0;
     double accelThrust = 0;
     double decelThrust = 0;
@@ -71,8 +65,6 @@ struct LinearProfile
     double constantDistance = 0;
     double decelDistance = 0;
     double forceAxisMax = 0, forceAxisMin = 0;
-    double speedAxisMax = 0, speedAxisMin = 0;
-    double timeAxisMax = 0, timeAxisMin = 0;
     QVector<QPointF> forceSamples; // (time s, thrust N), both rounded to 2 decimals
     QVector<QPointF> speedSamples; // (time s rounded, speed m/s)
 };

@@ -14,9 +14,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-double phaseStep(double duration)
+ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
+                              double decelForce, double forceAxisMin, double forceAxisMax)
 {
-    return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
+    return {p.accelTime,    p.constantTime, p.decelTime,   p.dwellTime,   p.maxSpeed,
+            accelForce,     constantForce,  decelForce,    p.timeAxisMin, p.timeAxisMax,
+            p.speedAxisMin, p.speedAxisMax, forceAxisMin,  forceAxisMax};
 }
 
 QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards,

@@ -6,6 +6,7 @@
 
 #include "toolkit/fieldset.h"
 #include "toolkit/profilecharts.h"
+#include "toolkit/profilephases.h"
 
 #include <initializer_list>
 
@@ -19,21 +20,10 @@ class QWidget;
 // Pieces the profile-based sizing forms (direct drive, linear motor, linear
 // module) share.
 
-// The sampling step of a profile phase of duration t: t/1000 for phases of
-// 10 s and more, else 0.01 s.
-double phaseStep(double duration);
-
-// The chart corners of a solved profile. P names its phase times, top speed
-// and time and speed ranges as ProfileCorners does; the force figures differ
-// by calculator (torque or thrust) and are passed in.
-template <class P>
-ProfileCorners profileCorners(const P& p, double accelForce, double constantForce,
-                              double decelForce, double forceAxisMin, double forceAxisMax)
-{
-    return {p.accelTime,    p.constantTime, p.decelTime,  p.dwellTime,   p.maxSpeed,
-            accelForce,     constantForce,  decelForce,   p.timeAxisMin, p.timeAxisMax,
-            p.speedAxisMin, p.speedAxisMax, forceAxisMin, forceAxisMax};
-}
+// The chart corners of a solved profile: its phases and ranges with the
+// force figures of the calculator (torque or thrust).
+ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
+                              double decelForce, double forceAxisMin, double forceAxisMax);
 
 // The largest value a calculator input takes.
 constexpr double calculatorInputMax = 999999.99;

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "toolkit/profilephases.h"
 #include "toolkit/sizingformparts.h"
 
 class TestSizingFormParts : public QObject
