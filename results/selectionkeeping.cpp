@@ -26,14 +26,6 @@ int selectionPosition(const QList<int>& numbers, int n)
     return int(std::count_if(numbers.begin(), numbers.end(), [n](int k) { return k < n; }));
 }
 
-QStringList heldSelectionNames(const SelectionDialogs& kept, int nameIndex)
-{
-    QStringList names;
-    for (const SelectionDialog* d : kept)
-        names << d->selectionResult.value(nameIndex);
-    return names;
-}
-
 void insertPicture(ReportPictures& pictures, const SelectionDialogs& selections,
                    const SelectionDialog* dialog, const QPixmap& picture)
 {

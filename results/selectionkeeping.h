@@ -14,7 +14,8 @@ class QStackedWidget;
 class QWidget;
 
 // How a calculator keeps its selections and their data-sheet pictures in
-// step: new names, where a new picture goes, what it adopts from the list.
+// step (new names, where a new picture goes, what it adopts from the list),
+// and the drive fields its drive-and-cable dialog shows.
 
 // "选型%1" with n.
 QString selectionName(int n);
@@ -23,8 +24,6 @@ int lowestFreeSelectionNumber(const QStringList& heldNames);
 // Where a selection numbered n goes among selections with these numbers:
 // after every one with a smaller number.
 int selectionPosition(const QList<int>& numbers, int n);
-// The names the kept selections carry at entry nameIndex of their results.
-QStringList heldSelectionNames(const SelectionDialogs& kept, int nameIndex);
 
 // Puts the picture of the kept dialog at the dialog's index; at the end when
 // the dialog is not among the selections.

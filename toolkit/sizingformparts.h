@@ -58,8 +58,8 @@ void setUpCandidateTable(QTableWidget* table, const QStringList& headings,
                          const QVector<int>& widths);
 
 // The pointer read-out's labels before their first reading: the force or
-// torque text blue, the speed text green, as the curves are; the form's label
-// style sheet would leave them black.
+// torque text blue, the speed text green; the form's label style sheet would
+// leave them black.
 void styleReadoutLabels(QLabel* force, QLabel* speed);
 
 // The data-sheet table: 22 rows by 8 columns of fixed widths, 1100 by 663
