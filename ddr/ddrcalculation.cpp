@@ -35,38 +35,18 @@ double rotarySpeedUnitFactor(int index)
 
 Profile solveProfile(const ProfileInput& in)
 {
+    const SolvedPhases solved =
+        solvePhases({in.speedMode, in.triangle, in.angle, in.speed, in.acceleration, in.accelTime,
+                     in.constantTime, in.decelTime, in.dwellTime});
     Profile p;
-    p.dwellTime = in.dwellTime;
-    if (in.speedMode) {
-        p.rotationAngle = in.angle;
-        p.maxSpeed = in.speed;
-        p.acceleration = p.deceleration = in.acceleration;
-        p.speedCap = std::sqrt(p.acceleration * p.rotationAngle);
-        if (p.maxSpeed > p.speedCap) {
-            p.maxSpeed = p.speedCap;
-            p.capped = true;
-        }
-        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
-        p.constantTime =
-            (p.rotationAngle - p.accelTime * p.acceleration * p.accelTime) / p.maxSpeed;
-        // At the cap the difference is rounding noise; a "-0" or 2e-16 s
-        // constant phase would add corner points and a negative time.
-        if (p.capped || p.constantTime < 1e-9)
-            p.constantTime = 0;
-    } else {
-        p.rotationAngle = in.angle;
-        p.accelTime = in.accelTime;
-        p.decelTime = in.decelTime;
-        if (!in.triangle) {
-            p.constantTime = in.constantTime;
-            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime + 2 * p.constantTime);
-        } else {
-            p.constantTime = 0;
-            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime);
-        }
-        p.acceleration = p.maxSpeed / p.accelTime;
-        p.deceleration = p.maxSpeed / p.decelTime;
-    }
+    static_cast<ProfilePhases&>(p) = solved.phases;
+    p.speedCap = solved.speedCap;
+    p.capped = solved.capped;
+    p.rotationAngle = in.angle;
+    // A "-0" or 2e-16 s constant phase is rounding noise that would add corner
+    // points and a negative time.
+    if (in.speedMode && p.constantTime < 1e-9)
+        p.constantTime = 0;
     p.safetyFactor = in.safetyFactor;
     p.loadMass = in.loadMass;
     p.loadInertia = in.loadInertia;
@@ -77,11 +57,7 @@ Profile solveProfile(const ProfileInput& in)
     p.accelTorque = p.accelRad * p.safetyFactor * p.loadInertia + p.frictionTorque;
     p.decelTorque = p.frictionTorque - p.decelRad * p.safetyFactor * p.loadInertia;
 
-    p.cycleTime = p.constantTime + p.accelTime + p.decelTime + p.dwellTime;
-    p.speedAxisMin = std::min(p.maxSpeed, 0.0);
-    p.speedAxisMax = std::max(0.0, p.maxSpeed);
-    p.timeAxisMin = 0;
-    p.timeAxisMax = p.cycleTime;
+    finishPhases(p);
     p.torqueAxisMax = p.accelTorque;
     p.torqueAxisMin = std::min(0.0, p.decelTorque);
     return p;

@@ -92,36 +92,15 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
     using namespace LinearInput;
     const double* v = in.values;
     LinearProfile p;
-    p.dwellTime = v[Dwell];
-    if (in.speedMode) {
-        p.travel = v[Stroke];
-        p.maxSpeed = v[Speed];
-        p.acceleration = p.deceleration = v[Acceleration];
-        const double cap = std::sqrt(p.travel * p.acceleration);
-        if (p.maxSpeed > cap) {
-            p.maxSpeed = cap;
-            p.speedCapped = true;
-        }
-        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
-        // At the cap the move is a triangle: no constant phase at all, not a
-        // rounding remainder of one.
-        if (!p.speedCapped) {
-            const double tv = (p.travel - p.acceleration * p.accelTime * p.accelTime) / p.maxSpeed;
-            p.constantTime = tv > 1e-12 * p.accelTime ? tv : 0.0;
-        }
-    } else {
-        p.travel = v[Distance];
-        p.accelTime = v[AccelTime];
-        p.decelTime = v[DecelTime];
-        if (!in.triangle) {
-            p.constantTime = v[ConstTime];
-            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime + 2 * p.constantTime);
-        } else {
-            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime);
-        }
-        p.acceleration = p.maxSpeed / p.accelTime;
-        p.deceleration = p.maxSpeed / p.decelTime;
-    }
+    p.travel = in.speedMode ? v[Stroke] : v[Distance];
+    const SolvedPhases solved =
+        solvePhases({in.speedMode, in.triangle, p.travel, v[Speed], v[Acceleration], v[AccelTime],
+                     v[ConstTime], v[DecelTime], v[Dwell]});
+    static_cast<ProfilePhases&>(p) = solved.phases;
+    p.speedCapped = solved.capped;
+    // A constant phase that is only a rounding remainder is none.
+    if (in.speedMode && !(p.constantTime > 1e-12 * p.accelTime))
+        p.constantTime = 0;
     p.safetyFactor = v[Safety];
     p.loadMass = v[Mass];
     p.tiltAngle = v[Tilt];
@@ -149,13 +128,9 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 
     sampleCycle(p, in.sampleFromZero);
 
-    p.cycleTime = tv + ta + td + p.dwellTime;
+    finishPhases(p);
     p.forceAxisMax = p.accelThrust;
     p.forceAxisMin = qMin(0.0, p.decelThrust);
-    p.speedAxisMax = qMax(0.0, p.maxSpeed);
-    p.speedAxisMin = qMin(p.maxSpeed, 0.0);
-    p.timeAxisMax = p.cycleTime;
-    p.timeAxisMin = 0;
     p.accelDistance = 0.5 * p.acceleration * ta * ta;
     p.constantDistance = p.maxSpeed * tv;
     p.decelDistance = 0.5 * p.deceleration * td * td;

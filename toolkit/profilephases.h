@@ -12,6 +12,35 @@ struct ProfilePhases
     double speedAxisMin = 0, speedAxisMax = 0, timeAxisMin = 0, timeAxisMax = 0;
 };
 
+// What a calculator knows of the move, in its own units.
+struct PhaseDemand
+{
+    bool speedMode = true; // distance, speed and acceleration known; else distance and times
+    bool triangle = false; // distance mode: no constant phase
+    double distance = 0, speed = 0, acceleration = 0;
+    double accelTime = 0, constantTime = 0, decelTime = 0, dwellTime = 0;
+};
+
+struct SolvedPhases
+{
+    ProfilePhases phases;
+    double speedCap = 0; // speed mode: sqrt(acceleration x distance)
+    bool capped = false; // speed mode: the speed was above the cap and is the cap
+};
+
+// The phases of the demand; the inputs lie within their bounds (times,
+// speed and acceleration above 0). Speed mode: accelerating and braking at
+// the given rate to the given speed or, above the cap, to the cap, where the
+// constant phase is 0; otherwise that phase is left as computed, so the
+// calculator decides which remainder is rounding noise. Distance mode: the
+// top speed that covers the distance in the given times. The cycle time and
+// the ranges are set by finishPhases.
+SolvedPhases solvePhases(const PhaseDemand& demand);
+
+// The cycle time and the chart ranges of speed (0 to the top speed) and time
+// (0 to the cycle time).
+void finishPhases(ProfilePhases& p);
+
 // The sampling step of a profile phase of duration t: t/1000 for phases of
 // 10 s and more, else 0.01 s.
 double phaseStep(double duration);
