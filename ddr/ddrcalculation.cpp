@@ -12,11 +12,6 @@ namespace DdrCalc {
 
 namespace {
 
-double r2(double x)
-{
-    return roundForDisplay(x, 2);
-}
-
 // Gravity of the bearing friction term.
 constexpr double gravity = 9.81;
 
@@ -65,68 +60,8 @@ Profile solveProfile(const ProfileInput& in)
 
 Samples sampleProfile(const Profile& p)
 {
-    Samples s;
-    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
-    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
-    const double tf = p.frictionTorque;
-
-    // A ramp sample that repeats the previous speed (0 before the first) is
-    // dropped, so the curves start at the first step, not at 0.
-    auto dropRepeat = [&s] {
-        const int n = s.speed.size();
-        const double before = n >= 2 ? s.speed.at(n - 2).y() : 0.0;
-        if (s.speed.last().y() == before) {
-            s.speed.removeLast();
-            s.torque.removeLast();
-        }
-    };
-
-    double w = 0;
-    double step = 0.01;
-    while (ta + td + tv + t0 > w) {
-        if (w >= 0 && w < e1) {
-            step = phaseStep(ta);
-            s.speed << QPointF(r2(w), w * p.acceleration);
-            s.torque << QPointF(r2(w), r2(p.accelTorque));
-            dropRepeat();
-            if (w + step >= e1) {
-                w = e1;
-                s.speed << QPointF(r2(e1), e1 * p.acceleration);
-                s.torque << QPointF(r2(e1), r2(p.accelTorque))
-                         << QPointF(r2(e1), r2(tv > 0 ? tf : p.decelTorque));
-            }
-        } else if (w >= e1 && w < e2) {
-            step = phaseStep(tv);
-            s.speed << QPointF(r2(w), p.maxSpeed);
-            s.torque << QPointF(r2(w), r2(tf));
-            if (w + step >= e2) {
-                w = e2;
-                s.speed << QPointF(r2(w), p.maxSpeed);
-                s.torque << QPointF(r2(w), r2(tf)) << QPointF(r2(w), r2(p.decelTorque));
-            }
-        } else if (w >= e2 && w < e3) {
-            step = phaseStep(td);
-            s.speed << QPointF(r2(w), p.maxSpeed - (w - ta - tv) * p.deceleration);
-            s.torque << QPointF(r2(w), r2(p.decelTorque));
-            dropRepeat();
-            if (w + step >= e3) {
-                w = e3;
-                s.speed << QPointF(r2(w), 0);
-                s.torque << QPointF(r2(w), r2(p.decelTorque)) << QPointF(r2(w), 0);
-            }
-        } else if (w >= e3 && w < e4) {
-            step = phaseStep(t0);
-            s.speed << QPointF(r2(w), 0);
-            s.torque << QPointF(r2(w), 0);
-            if (w + step >= e4) {
-                w = e4;
-                s.speed << QPointF(r2(w), 0);
-                s.torque << QPointF(r2(w), 0);
-            }
-        }
-        w += step;
-    }
-    return s;
+    PhaseCurves c = samplePhases(p, p.accelTorque, p.frictionTorque, p.decelTorque, false);
+    return {std::move(c.speed), std::move(c.force)};
 }
 
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p)

@@ -11,80 +11,6 @@ namespace {
 const double g = 9.81;
 // The calculators' value of 2 pi for the tilt angle.
 const double twoPi = 6.2831852;
-
-double r2(double x)
-{
-    return roundForDisplay(x, 2);
-}
-
-// Appends to the two lists; with dropRepeat a speed equal to the one before
-// it (0 before the first) takes its point off both lists again.
-void appendSample(LinearProfile& p, double t, double force, double speed, bool dropRepeat)
-{
-    const double before = p.speedSamples.isEmpty() ? 0.0 : p.speedSamples.last().y();
-    p.forceSamples.append(QPointF(r2(t), r2(force)));
-    p.speedSamples.append(QPointF(r2(t), speed));
-    if (dropRepeat && speed == before) {
-        p.forceSamples.removeLast();
-        p.speedSamples.removeLast();
-    }
-}
-
-void sampleCycle(LinearProfile& p, bool sampleFromZero)
-{
-    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
-    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
-    const double stepA = phaseStep(ta), stepC = phaseStep(tv), stepD = phaseStep(td),
-                 stepW = phaseStep(t0);
-    double t = 0;
-    double step = 0.01;
-    // Each phase gives about 1000 samples; the bound only stops a cursor that
-    // cannot move (a step lost below the time's precision).
-    for (int pass = 0; t < e4 && pass < 20000; ++pass) {
-        if (t >= 0 && t < e1) {
-            appendSample(p, t, p.accelThrust, t * p.acceleration, !sampleFromZero);
-            step = stepA;
-            if (t + step >= e1) {
-                t = e1;
-                p.forceSamples.append(QPointF(r2(t), r2(p.accelThrust)));
-                p.forceSamples.append(
-                    QPointF(r2(t), r2(tv > 0 ? p.constantThrust : p.decelThrust)));
-                p.speedSamples.append(QPointF(r2(t), t * p.acceleration));
-            }
-        } else if (t >= e1 && t < e2) {
-            p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
-            p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
-            step = stepC;
-            if (t + step >= e2) {
-                t = e2;
-                p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
-                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
-                p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
-            }
-        } else if (t >= e2 && t < e3) {
-            appendSample(p, t, p.decelThrust, p.maxSpeed - (t - e2) * p.deceleration, true);
-            step = stepD;
-            if (t + step >= e3) {
-                t = e3;
-                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
-                p.forceSamples.append(QPointF(r2(t), 0));
-                p.speedSamples.append(QPointF(r2(t), 0));
-            }
-        } else if (t >= e3 && t < e4) {
-            p.forceSamples.append(QPointF(r2(t), 0));
-            p.speedSamples.append(QPointF(r2(t), 0));
-            step = stepW;
-            if (t + step >= e4) {
-                t = e4;
-                p.forceSamples.append(QPointF(r2(t), 0));
-                p.speedSamples.append(QPointF(r2(t), 0));
-            }
-        }
-        if (!(step > 0))
-            break;
-        t += step;
-    }
-}
 } // namespace
 
 LinearProfile calculateLinearProfile(const LinearProfileInput& in)
@@ -126,7 +52,10 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
         qMax(std::fabs(p.accelThrust), qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
     p.requiredPeakThrust = peak * p.safetyFactor;
 
-    sampleCycle(p, in.sampleFromZero);
+    PhaseCurves curves =
+        samplePhases(p, p.accelThrust, p.constantThrust, p.decelThrust, in.sampleFromZero);
+    p.speedSamples = std::move(curves.speed);
+    p.forceSamples = std::move(curves.force);
 
     finishPhases(p);
     p.forceAxisMax = p.accelThrust;

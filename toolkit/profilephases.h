@@ -1,6 +1,9 @@
 #ifndef PROFILEPHASES_H
 #define PROFILEPHASES_H
 
+#include <QPointF>
+#include <QVector>
+
 // The phases of a solved motion profile as the direct-drive, linear-motor
 // and linear-module calculators hold them, each in its own units (°/s or
 // m/s, s): accelerate, run at constant speed, decelerate, dwell.
@@ -40,6 +43,19 @@ SolvedPhases solvePhases(const PhaseDemand& demand);
 // The cycle time and the chart ranges of speed (0 to the top speed) and time
 // (0 to the cycle time).
 void finishPhases(ProfilePhases& p);
+
+// The sampled curves of a profile: (time, speed) and (time, force), where
+// the force is the calculator's torque or thrust of each phase; times and
+// forces rounded to 2 decimals. Every phase end has a point, and the force
+// two there (old, new). A ramp sample that repeats the speed before it (0
+// before the first) is dropped, except at the start with sampleFromZero.
+struct PhaseCurves
+{
+    QVector<QPointF> speed;
+    QVector<QPointF> force;
+};
+PhaseCurves samplePhases(const ProfilePhases& p, double accelForce, double constantForce,
+                         double decelForce, bool sampleFromZero);
 
 // The sampling step of a profile phase of duration t: t/1000 for phases of
 // 10 s and more, else 0.01 s.
