@@ -172,12 +172,7 @@ void DDRForm::calculateProfile()
                                       profile.decelTorque, profile.torqueAxisMin,
                                       profile.torqueAxisMax));
 
-    setEditNumber(profile.maxSpeed, ui->Vm);
-    setEditNumber(profile.acceleration, ui->am);
-    setEditNumber(profile.accelTime, ui->at_2);
-    setEditNumber(profile.decelTime, ui->dt_2);
-    setEditNumber(profile.constantTime, ui->vt_2);
-    setEditNumber(profile.cycleTime, ui->t0_2);
+    showPhaseFigures(profile, ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2);
     setEditNumber(profile.loadInertia, ui->ljres);
     setEditNumber(profile.speedRpm, ui->rpmres);
     ui->tmres->clear();

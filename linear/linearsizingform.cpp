@@ -159,12 +159,7 @@ void LinearSizingForm::calculateProfile()
                                       profile.decelThrust, profile.forceAxisMin,
                                       profile.forceAxisMax));
 
-    setEditNumber(profile.maxSpeed, ui->Vm);
-    setEditNumber(profile.acceleration, ui->am);
-    setEditNumber(profile.accelTime, ui->at);
-    setEditNumber(profile.decelTime, ui->dt);
-    setEditNumber(profile.constantTime, ui->vt);
-    setEditNumber(profile.cycleTime, ui->t0);
+    showPhaseFigures(profile, ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0);
     setEditNumber(profile.requiredRmsThrust, ui->Frms);
     setEditNumber(profile.requiredPeakThrust, ui->Fmax);
     setEditNumber(profile.maxSpeed, ui->rpmres);

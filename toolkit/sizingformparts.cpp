@@ -2,6 +2,7 @@
 
 #include "toolkit/fieldset.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/numberdisplay.h"
 #include "toolkit/tablerowbutton.h"
 
 #include <QHeaderView>
@@ -14,12 +15,25 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <utility>
+
 ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
                               double decelForce, double forceAxisMin, double forceAxisMax)
 {
     return {p.accelTime,    p.constantTime, p.decelTime,   p.dwellTime,   p.maxSpeed,
             accelForce,     constantForce,  decelForce,    p.timeAxisMin, p.timeAxisMax,
             p.speedAxisMin, p.speedAxisMax, forceAxisMin,  forceAxisMax};
+}
+
+void showPhaseFigures(const ProfilePhases& p, QLineEdit* maxSpeed, QLineEdit* acceleration,
+                      QLineEdit* accelTime, QLineEdit* decelTime, QLineEdit* constantTime,
+                      QLineEdit* cycleTime)
+{
+    const std::pair<double, QLineEdit*> figures[] = {
+        {p.maxSpeed, maxSpeed},   {p.acceleration, acceleration}, {p.accelTime, accelTime},
+        {p.decelTime, decelTime}, {p.constantTime, constantTime}, {p.cycleTime, cycleTime}};
+    for (const auto& f : figures)
+        setEditNumber(f.first, f.second);
 }
 
 QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* guards,

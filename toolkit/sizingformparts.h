@@ -25,6 +25,13 @@ class QWidget;
 ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
                               double decelForce, double forceAxisMin, double forceAxisMax);
 
+// The profile's figures in the form's result fields: top speed,
+// acceleration, the accelerating, braking and constant phase times and the
+// cycle time.
+void showPhaseFigures(const ProfilePhases& p, QLineEdit* maxSpeed, QLineEdit* acceleration,
+                      QLineEdit* accelTime, QLineEdit* decelTime, QLineEdit* constantTime,
+                      QLineEdit* cycleTime);
+
 // The largest value a calculator input takes.
 constexpr double calculatorInputMax = 999999.99;
 
