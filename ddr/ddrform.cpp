@@ -404,13 +404,8 @@ void DDRForm::addSevro()
     // A new name is never one the list holds.
     placeNewSelection(ddrSelections, dialog, DdrSelection::Name);
 
-    dialog->exec();
-    if (dialog->accepted) {
+    if (runNewSelection(ddrSelections, dialog))
         fillDataSheet(dialog, motor);
-    } else {
-        ddrSelections.removeAll(dialog);
-        delete dialog;
-    }
 }
 
 void DDRForm::on_lookSelBtn_clicked()

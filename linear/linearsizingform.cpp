@@ -306,13 +306,8 @@ void LinearSizingForm::addSevro()
         dialog = new addSevDialog(motion, record, nullptr);
         linearSelections.append(dialog);
     }
-    dialog->exec();
-    if (dialog->accepted) {
+    if (runNewSelection(linearSelections, dialog))
         fillDataSheet(dialog, record);
-    } else {
-        linearSelections.removeAll(dialog);
-        delete dialog;
-    }
 }
 
 void LinearSizingForm::on_lookSelBtn_clicked()

@@ -44,6 +44,16 @@ ReportPictures adoptedPictures(const SelectionDialogs& before, const ReportPictu
     return kept;
 }
 
+bool runNewSelection(SelectionDialogs& kept, SelectionDialog* dialog)
+{
+    dialog->exec();
+    if (dialog->accepted)
+        return true;
+    kept.removeAll(dialog);
+    delete dialog;
+    return false;
+}
+
 void showAndKeepSheetPicture(QWidget* form, QStackedWidget* stack, QWidget* sheetPage,
                              const SelectionDialogs& selections, const SelectionDialog* dialog,
                              ReportPictures& pictures)

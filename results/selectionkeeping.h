@@ -55,6 +55,11 @@ void placeNewSelection(SelectionDialogs& kept, D* dialog, int nameIndex)
     kept.insert(selectionPosition(numbers, n), dialog);
 }
 
+// Runs a new selection's dialog modally. An accepted dialog stays among the
+// kept selections and true is returned; a cancelled one leaves them and is
+// deleted.
+bool runNewSelection(SelectionDialogs& kept, SelectionDialog* dialog);
+
 // The data sheet's picture: shows the sheet page of the stack, grabs the
 // form's area of that page, goes back to the candidate table (page 1), shows
 // the picture in the report dialog and keeps it at the dialog's place among

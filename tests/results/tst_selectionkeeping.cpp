@@ -2,6 +2,9 @@
 
 #include "results/selectionkeeping.h"
 #include "results/selectiontypes.h"
+#include "standinselection.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -42,6 +45,7 @@ private slots:
     void positionAfterSmallerNumbers();
     void newSelectionsAfterDeletesAndRenames();
     void picturesFollowTheirSelections();
+    void cancelledSelectionLeaves();
 };
 
 void TestSelectionKeeping::lowestFreeNumber_data()
@@ -129,6 +133,23 @@ void TestSelectionKeeping::picturesFollowTheirSelections()
     insertPicture(kept, three, before.at(2), picture(30));
     QCOMPARE(widths(kept), (QList<int>{10, 20, 11, 30}));
     qDeleteAll(before);
+}
+
+void TestSelectionKeeping::cancelledSelectionLeaves()
+{
+    auto* kept = new StandInSelection({"选型0"});
+    auto* accepted = new StandInSelection({});
+    accepted->nextAccept = SelectionResult{"选型1"};
+    QPointer<StandInSelection> cancelled = new StandInSelection({});
+    SelectionDialogs selections = {kept, accepted, cancelled.data()};
+
+    QVERIFY(runNewSelection(selections, accepted));
+    QCOMPARE(selections.size(), 3);
+    QVERIFY(!runNewSelection(selections, cancelled));
+    QVERIFY(cancelled.isNull());
+    QCOMPARE(selections, (SelectionDialogs{kept, accepted}));
+    QCOMPARE(accepted->runs, 1);
+    qDeleteAll(selections);
 }
 
 QTEST_MAIN(TestSelectionKeeping)
