@@ -1,8 +1,5 @@
 #include "ddr/ddrcalculation.h"
 
-#include "toolkit/numberdisplay.h"
-
-#include <QDebug>
 #include <QtMath>
 
 #include <algorithm>

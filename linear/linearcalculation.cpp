@@ -1,7 +1,5 @@
 #include "linear/linearcalculation.h"
 
-#include "toolkit/numberdisplay.h"
-
 #include <QtMath>
 
 #include <climits>
