@@ -1023,7 +1023,7 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
     // A damaged file is refused before anything of the open project is dropped.
     ProjectMap values;
     if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectValues(path, &values)
-        || !projectCountsConsistent(values, axisLimit)) {
+        || !projectCountsConsistent(values, axisLimit) || !projectAxesWhole(values)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  fromScreening ? QStringLiteral("打开的文件无效！")
                                                : QStringLiteral("导入的文件无效！"),

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "axis/axiskeycheck.h"
+#include "motion/motionkeys.h"
+
 namespace {
 
 QString groupNameKey(int g)
@@ -412,6 +415,18 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
     }
     const int pages = countOf(values, QStringLiteral("project/widgetNum"), &ok);
     return ok && pages == axes;
+}
+
+bool projectAxesWhole(const ProjectMap &values)
+{
+    // Every axis counted is named in the map, so the map bounds the count.
+    const int pages = qBound(0, pageCountOf(values), values.size());
+    for (int axis = 0; axis < pages; ++axis) {
+        if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis)
+            || !motionKeysWhole(values, axis))
+            return false;
+    }
+    return true;
 }
 
 QString withIniSuffix(const QString &path)

@@ -35,6 +35,12 @@ constexpr int maxProjectAxes = 200;
 // axes add up to "project/widgetNum", at most maxAxes of them.
 bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectAxes);
 
+// Whether the pages of every axis the file counts would read its keys whole:
+// its mechanism, its chain and its motion profile (axis/axiskeycheck.h,
+// motion/motionkeys.h). A page reader never fails but opens a damaged axis in
+// part, so a file that fails here is refused like one whose counts disagree.
+bool projectAxesWhole(const ProjectMap &values);
+
 // A project file name always ends in ".ini", so that 打开 accepts it.
 QString withIniSuffix(const QString &path);
 

@@ -1,8 +1,5 @@
 #include "ddr/ddrcalculation.h"
 
-#include "toolkit/numberdisplay.h"
-
-#include <QDebug>
 #include <QtMath>
 
 #include <algorithm>
@@ -12,15 +9,8 @@ namespace DdrCalc {
 
 namespace {
 
-double r2(double x)
-{
-    return roundForDisplay(x, 2);
-}
-
 // Gravity of the bearing friction term.
 constexpr double gravity = 9.81;
-// The energy the bus capacitors take, per farad: ½ × 63900 V².
-constexpr double busVoltageSquared = 63900;
 
 } // namespace
 
@@ -37,38 +27,18 @@ double rotarySpeedUnitFactor(int index)
 
 Profile solveProfile(const ProfileInput& in)
 {
+    const SolvedPhases solved =
+        solvePhases({in.speedMode, in.triangle, in.angle, in.speed, in.acceleration, in.accelTime,
+                     in.constantTime, in.decelTime, in.dwellTime});
     Profile p;
-    p.dwellTime = in.dwellTime;
-    if (in.speedMode) {
-        p.rotationAngle = in.angle;
-        p.maxSpeed = in.speed;
-        p.acceleration = p.deceleration = in.acceleration;
-        p.speedCap = std::sqrt(p.acceleration * p.rotationAngle);
-        if (p.maxSpeed > p.speedCap) {
-            p.maxSpeed = p.speedCap;
-            p.capped = true;
-        }
-        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
-        p.constantTime =
-            (p.rotationAngle - p.accelTime * p.acceleration * p.accelTime) / p.maxSpeed;
-        // At the cap the difference is rounding noise; a "-0" or 2e-16 s
-        // constant phase would add corner points and a negative time.
-        if (p.capped || p.constantTime < 1e-9)
-            p.constantTime = 0;
-    } else {
-        p.rotationAngle = in.angle;
-        p.accelTime = in.accelTime;
-        p.decelTime = in.decelTime;
-        if (!in.triangle) {
-            p.constantTime = in.constantTime;
-            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime + 2 * p.constantTime);
-        } else {
-            p.constantTime = 0;
-            p.maxSpeed = 2 * p.rotationAngle / (p.accelTime + p.decelTime);
-        }
-        p.acceleration = p.maxSpeed / p.accelTime;
-        p.deceleration = p.maxSpeed / p.decelTime;
-    }
+    static_cast<ProfilePhases&>(p) = solved.phases;
+    p.speedCap = solved.speedCap;
+    p.capped = solved.capped;
+    p.rotationAngle = in.angle;
+    // A "-0" or 2e-16 s constant phase is rounding noise that would add corner
+    // points and a negative time.
+    if (in.speedMode && p.constantTime < 1e-9)
+        p.constantTime = 0;
     p.safetyFactor = in.safetyFactor;
     p.loadMass = in.loadMass;
     p.loadInertia = in.loadInertia;
@@ -79,85 +49,16 @@ Profile solveProfile(const ProfileInput& in)
     p.accelTorque = p.accelRad * p.safetyFactor * p.loadInertia + p.frictionTorque;
     p.decelTorque = p.frictionTorque - p.decelRad * p.safetyFactor * p.loadInertia;
 
-    p.cycleTime = p.constantTime + p.accelTime + p.decelTime + p.dwellTime;
-    p.speedAxisMin = std::min(p.maxSpeed, 0.0);
-    p.speedAxisMax = std::max(0.0, p.maxSpeed);
-    p.timeAxisMin = 0;
-    p.timeAxisMax = p.cycleTime;
+    finishPhases(p);
     p.torqueAxisMax = p.accelTorque;
     p.torqueAxisMin = std::min(0.0, p.decelTorque);
     return p;
 }
 
-double phaseStep(double t)
-{
-    return t / 0.01 >= 1000 ? t / 1000 : 0.01;
-}
-
 Samples sampleProfile(const Profile& p)
 {
-    Samples s;
-    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
-    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
-    const double tf = p.frictionTorque;
-
-    // A ramp sample that repeats the previous speed (0 before the first) is
-    // dropped, so the curves start at the first step, not at 0.
-    auto dropRepeat = [&s] {
-        const int n = s.speed.size();
-        const double before = n >= 2 ? s.speed.at(n - 2).y() : 0.0;
-        if (s.speed.last().y() == before) {
-            s.speed.removeLast();
-            s.torque.removeLast();
-        }
-    };
-
-    double w = 0;
-    double step = 0.01;
-    while (ta + td + tv + t0 > w) {
-        if (w >= 0 && w < e1) {
-            step = phaseStep(ta);
-            s.speed << QPointF(r2(w), w * p.acceleration);
-            s.torque << QPointF(r2(w), r2(p.accelTorque));
-            dropRepeat();
-            if (w + step >= e1) {
-                w = e1;
-                s.speed << QPointF(r2(e1), e1 * p.acceleration);
-                s.torque << QPointF(r2(e1), r2(p.accelTorque))
-                         << QPointF(r2(e1), r2(tv > 0 ? tf : p.decelTorque));
-            }
-        } else if (w >= e1 && w < e2) {
-            step = phaseStep(tv);
-            s.speed << QPointF(r2(w), p.maxSpeed);
-            s.torque << QPointF(r2(w), r2(tf));
-            if (w + step >= e2) {
-                w = e2;
-                s.speed << QPointF(r2(w), p.maxSpeed);
-                s.torque << QPointF(r2(w), r2(tf)) << QPointF(r2(w), r2(p.decelTorque));
-            }
-        } else if (w >= e2 && w < e3) {
-            step = phaseStep(td);
-            s.speed << QPointF(r2(w), p.maxSpeed - (w - ta - tv) * p.deceleration);
-            s.torque << QPointF(r2(w), r2(p.decelTorque));
-            dropRepeat();
-            if (w + step >= e3) {
-                w = e3;
-                s.speed << QPointF(r2(w), 0);
-                s.torque << QPointF(r2(w), r2(p.decelTorque)) << QPointF(r2(w), 0);
-            }
-        } else if (w >= e3 && w < e4) {
-            step = phaseStep(t0);
-            s.speed << QPointF(r2(w), 0);
-            s.torque << QPointF(r2(w), 0);
-            if (w + step >= e4) {
-                w = e4;
-                s.speed << QPointF(r2(w), 0);
-                s.torque << QPointF(r2(w), 0);
-            }
-        }
-        w += step;
-    }
-    return s;
+    PhaseCurves c = samplePhases(p, p.accelTorque, p.frictionTorque, p.decelTorque, false);
+    return {std::move(c.speed), std::move(c.force)};
 }
 
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p)
@@ -259,30 +160,12 @@ QString withInterfaceLetter(const QString& driveModel, int servoModeIndex)
     return model;
 }
 
-int drivePowerOfModel(const QString& driveModel)
-{
-    bool ok = false;
-    const int tens = driveModel.mid(7, 3).toInt(&ok);
-    return ok ? tens * 10 : 0;
-}
-
 Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
                      const QStringList& driveRow)
 {
-    Braking b;
-    if (driveRow.size() < 7)
-        return b;
     const double omega = maxSpeed * degToRad;
     const double alpha = deceleration * degToRad;
-    const double decelTime = omega / alpha;
-    const double energy = 0.5 * inertia * omega * omega;
-    const double busEnergy = (cellNumber(driveRow, 6) / 1000000) * 0.5 * busVoltageSquared;
-    const double power = (energy - busEnergy) / decelTime;
-    if (power > 0) {
-        b.resistance = QString::number(cellNumber(driveRow, 5), 'f', 3);
-        b.power = QString::number(power * 0.25, 'f', 3);
-    }
-    return b;
+    return DriveCodes::braking(0.5 * inertia * omega * omega, omega / alpha, driveRow);
 }
 
 namespace {
@@ -349,24 +232,6 @@ void setCablePiece(QStringList& pieces, CableOption option, int item)
 QString joinCode(const QStringList& pieces)
 {
     return pieces.join(QString());
-}
-
-QString selectionName(int n)
-{
-    return QStringLiteral("选型%1").arg(n);
-}
-
-int lowestFreeSelectionNumber(const QStringList& heldNames)
-{
-    int n = 0;
-    while (heldNames.contains(selectionName(n)))
-        ++n;
-    return n;
-}
-
-int selectionPosition(const QList<int>& numbers, int n)
-{
-    return int(std::count_if(numbers.begin(), numbers.end(), [n](int k) { return k < n; }));
 }
 
 } // namespace DdrCalc

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include "motordb/drivecodes.h"
 #include "motordb/motorrecords.h"
+#include "toolkit/profilephases.h"
 
 // The arithmetic of the direct-drive calculator and its drive-and-cable
 // dialog, without widgets. Angles in degrees, times in seconds, torques in
@@ -42,19 +44,12 @@ struct ProfileInput
     double frictionTorque = 0;
 };
 
-struct Profile
+// Speeds in °/s, accelerations in °/s².
+struct Profile : ProfilePhases
 {
     double rotationAngle = 0;
-    double maxSpeed = 0;
     double speedCap = 0;
     bool capped = false; // the speed mode's top speed was lowered to the cap
-    double acceleration = 0;
-    double deceleration = 0;
-    double accelTime = 0;
-    double constantTime = 0;
-    double decelTime = 0;
-    double dwellTime = 0;
-    double cycleTime = 0;
     double safetyFactor = 1.25;
     double loadMass = 0;
     double loadInertia = 0;
@@ -64,8 +59,6 @@ struct Profile
     double speedRpm = 0;
     double accelTorque = 0;
     double decelTorque = 0;
-    double speedAxisMin = 0, speedAxisMax = 0;
-    double timeAxisMin = 0, timeAxisMax = 0;
     double torqueAxisMin = 0, torqueAxisMax = 0;
 };
 
@@ -80,9 +73,6 @@ struct Samples
     QVector<QPointF> torque;
 };
 Samples sampleProfile(const Profile& p);
-
-// The sample step of a phase of duration t.
-double phaseStep(double t);
 
 // Motors whose maximum speed and maximum torque carry the load, in list order.
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p);
@@ -113,17 +103,9 @@ double backEmfVoltage(const DdrMotorRecord& motor, double maxSpeed);
 QString applyVoltageRule(const QString& driveModel, double backEmf, bool* highVoltage = nullptr);
 // Writes the interface letter into character 6 when the model has one.
 QString withInterfaceLetter(const QString& driveModel, int servoModeIndex);
-// Characters 7 to 9 of the model times 10; 0 when they are no number.
-int drivePowerOfModel(const QString& driveModel);
-
 // Braking check of one deceleration: "N/A" for both when the drive row is
 // empty or the braking power does not exceed 0.
-struct Braking
-{
-    QString resistance = QStringLiteral("N/A");
-    QString power = QStringLiteral("N/A");
-    bool needed() const { return resistance != QLatin1String("N/A"); }
-};
+using Braking = DriveCodes::Braking;
 // maxSpeed °/s, deceleration °/s², inertia = rotor + load in kg·m².
 Braking brakingCheck(double maxSpeed, double deceleration, double inertia,
                      const QStringList& driveRow);
@@ -145,16 +127,6 @@ QStringList initialPowerPieces();
 // the option's list leaves them as they are.
 void setCablePiece(QStringList& pieces, CableOption option, int item);
 QString joinCode(const QStringList& pieces);
-
-// --- Selections ---------------------------------------------------------------
-
-// "选型%1" with n.
-QString selectionName(int n);
-// The lowest n whose name "选型n" none of the held names is.
-int lowestFreeSelectionNumber(const QStringList& heldNames);
-// Where a selection numbered n goes among selections with these numbers:
-// after every one with a smaller number.
-int selectionPosition(const QList<int>& numbers, int n);
 
 } // namespace DdrCalc
 

@@ -4,21 +4,16 @@
 
 #include "ddr/ddrsevdia.h"
 #include "motordb/motordatabase.h"
-#include "results/pdfdia.h"
+#include "results/selectionkeeping.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
+#include "toolkit/sizingformparts.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QWidgetAction>
 
 #include <cmath>
 
@@ -26,14 +21,17 @@ using namespace DdrCalc;
 
 namespace {
 
-const double Max = 999999.99;
 // Load inertia and rotor inertia are held in kg·m²; the data sheet names kg·cm².
 const double kgm2ToKgcm2 = 10000;
 
-const char* const tableHeadings[] = {
-    "驱动器选型",  "电机型号",    "电机转矩裕度",  "连续转矩[Nm]",    "最大转矩[Nm]",
-    "持续电流[A]", "峰值电流[A]", "最高转速[rpm]", "转动惯量[kg·m²]", "外形尺寸(mm)\n(外径×高度)"};
-const int tableWidths[] = {80, 140, 100, 100, 100, 100, 100, 100, 100, 100};
+const QStringList tableHeadings = {
+    QStringLiteral("驱动器选型"),  QStringLiteral("电机型号"),
+    QStringLiteral("电机转矩裕度"), QStringLiteral("连续转矩[Nm]"),
+    QStringLiteral("最大转矩[Nm]"), QStringLiteral("持续电流[A]"),
+    QStringLiteral("峰值电流[A]"), QStringLiteral("最高转速[rpm]"),
+    QStringLiteral("转动惯量[kg·m²]"), QStringLiteral("外形尺寸(mm)\n(外径×高度)")};
+// Wide enough for each heading, and all of them within the table beside its scroll bar.
+const QVector<int> tableWidths = {80, 140, 110, 110, 110, 110, 110, 120, 130, 120};
 
 // Inputs checked in each mode; input 6 only for a trapezoid.
 const int speedModeInputs[] = {1, 2, 3, 12, 13};
@@ -55,7 +53,7 @@ DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
     ui->setupUi(this);
     inputValues[9] = inputValues[13] = 1.25;
     applyInputStyleSheets(this);
-    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
+    styleReadoutLabels(ui->f, ui->v);
 
     attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 
@@ -82,33 +80,16 @@ DDRForm::~DDRForm()
 
 void DDRForm::buildFields()
 {
-    fields.bind(inputValues, unitFactors, commitGuards);
-    fields.setNormalStyle(normalEditStyle);
-    const struct
-    {
-        int index;
-        QLineEdit* edit;
-        UnitFactorFn unit;
-        double min;
-        double max;
-    } table[] = {
-        {1, ui->lineEdit_1, nullptr, 0.001, Max},
-        {2, ui->lineEdit_2, rotarySpeedUnitFactor, 0.001, Max},
-        {3, ui->lineEdit_3, rotarySpeedUnitFactor, 0.001, Max},
-        {4, ui->lineEdit_4, nullptr, 0.001, Max},
-        {5, ui->lineEdit_5, nullptr, 0.001, Max},
-        {6, ui->lineEdit_6, nullptr, 0.001, Max},
-        {7, ui->lineEdit_7, nullptr, 0.001, Max},
-        {8, ui->lineEdit_8, nullptr, 0.001, Max},
-        {9, ui->lineEdit_9, nullptr, 1, 2},
-        {10, ui->lineEdit_10, nullptr, 0, Max},
-        {11, ui->lineEdit_11, nullptr, 0.001, Max},
-        {12, ui->lineEdit_12, nullptr, 0.001, Max},
-        {13, ui->lineEdit_13, nullptr, 1, 2},
-        {14, ui->lineEdit_14, nullptr, 0, Max},
-    };
-    for (const auto& f : table)
-        fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
+    const double max = calculatorInputMax;
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{1, ui->lineEdit_1, 0.001},
+         {2, ui->lineEdit_2, 0.001, max, rotarySpeedUnitFactor},
+         {3, ui->lineEdit_3, 0.001, max, rotarySpeedUnitFactor},
+         {4, ui->lineEdit_4, 0.001},  {5, ui->lineEdit_5, 0.001},   {6, ui->lineEdit_6, 0.001},
+         {7, ui->lineEdit_7, 0.001},  {8, ui->lineEdit_8, 0.001},   {9, ui->lineEdit_9, 1, 2},
+         {10, ui->lineEdit_10, 0},    {11, ui->lineEdit_11, 0.001}, {12, ui->lineEdit_12, 0.001},
+         {13, ui->lineEdit_13, 1, 2}, {14, ui->lineEdit_14, 0}});
 }
 
 // The twins of the two modes' dwell time and safety factor.
@@ -162,9 +143,7 @@ bool DDRForm::checkInputs()
 
 void DDRForm::warnInputs()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
-                    QStringLiteral("计算参数填写未满足条件！"), QMessageBox::Cancel);
-    box.exec();
+    showRefusal(QStringLiteral("计算参数填写未满足条件！"));
 }
 
 void DDRForm::calculateProfile()
@@ -188,29 +167,12 @@ void DDRForm::calculateProfile()
         setEditNumber(profile.speedCap * unitFactors[2], ui->lineEdit_2);
 
     samples = sampleProfile(profile);
-    ProfileCorners c;
-    c.accelTime = profile.accelTime;
-    c.constantTime = profile.constantTime;
-    c.decelTime = profile.decelTime;
-    c.dwellTime = profile.dwellTime;
-    c.maxSpeed = profile.maxSpeed;
-    c.accelForce = profile.accelTorque;
-    c.constantForce = profile.frictionTorque;
-    c.decelForce = profile.decelTorque;
-    c.timeAxisMin = profile.timeAxisMin;
-    c.timeAxisMax = profile.timeAxisMax;
-    c.speedAxisMin = profile.speedAxisMin;
-    c.speedAxisMax = profile.speedAxisMax;
-    c.forceAxisMin = profile.torqueAxisMin;
-    c.forceAxisMax = profile.torqueAxisMax;
-    charts->setProfile(samples.speed, samples.torque, c);
+    charts->setProfile(samples.speed, samples.torque,
+                       profileCorners(profile, profile.accelTorque, profile.frictionTorque,
+                                      profile.decelTorque, profile.torqueAxisMin,
+                                      profile.torqueAxisMax));
 
-    setEditNumber(profile.maxSpeed, ui->Vm);
-    setEditNumber(profile.acceleration, ui->am);
-    setEditNumber(profile.accelTime, ui->at_2);
-    setEditNumber(profile.decelTime, ui->dt_2);
-    setEditNumber(profile.constantTime, ui->vt_2);
-    setEditNumber(profile.cycleTime, ui->t0_2);
+    showPhaseFigures(profile, ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2);
     setEditNumber(profile.loadInertia, ui->ljres);
     setEditNumber(profile.speedRpm, ui->rpmres);
     ui->tmres->clear();
@@ -374,39 +336,14 @@ void DDRForm::on_FcheckBox_stateChanged(int state)
 
 void DDRForm::mousePressEvent(QMouseEvent* event)
 {
-    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-    if (!edit || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
-        return;
-    // The press point in the form, compared with the field's rectangle as the
-    // field reports it.
-    if (!edit->geometry().contains(event->pos()))
-        edit->clearFocus();
+    endEditOnPress(this, event);
 }
 
 // --- Candidates -----------------------------------------------------------------
 
 void DDRForm::initMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->setStyleSheet(
-        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
-    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
-    t->setColumnCount(10);
-    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    t->verticalScrollBar()->setSingleStep(5);
-    QStringList headings;
-    for (int c = 0; c < 10; ++c) {
-        t->setColumnWidth(c, tableWidths[c]);
-        headings << QString::fromUtf8(tableHeadings[c]);
-    }
-    t->verticalHeader()->setVisible(false);
-    t->setHorizontalHeaderLabels(headings);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setHighlightSections(false);
+    setUpCandidateTable(ui->tableWidget, tableHeadings, tableWidths);
 }
 
 void DDRForm::screenMotors()
@@ -418,35 +355,19 @@ void DDRForm::screenMotors()
 
 void DDRForm::fillMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->clearContents();
-    t->setRowCount(candidates.size());
+    QList<QStringList> rows;
+    for (const DdrMotorRecord& m : candidates)
+        rows << QStringList{m.value(0), marginText(m, profile), m.value(1), m.value(2), m.value(3),
+                            m.value(4), m.value(5),          m.value(6), m.value(9)};
+    for (QPushButton* add : fillCandidateRows(ui->tableWidget, rows))
+        connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
     if (candidates.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
-                        QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
-        box.exec();
+        showRefusal(QStringLiteral("未筛选出满足条件的电机！"));
         const Torques load = loadOnlyTorques(profile);
         peakTorque = load.peak;
         rmsTorque = load.rms;
         setEditNumber(peakTorque, ui->tmres);
         setEditNumber(rmsTorque, ui->trmsres);
-        return;
-    }
-    for (int i = 0; i < candidates.size(); ++i) {
-        const DdrMotorRecord& m = candidates.at(i);
-        const QStringList texts = {m.value(0), marginText(m, profile),
-                                   m.value(1), m.value(2),
-                                   m.value(3), m.value(4),
-                                   m.value(5), m.value(6),
-                                   m.value(9)};
-        for (int c = 0; c < texts.size(); ++c) {
-            auto* item = new QTableWidgetItem(texts.at(c));
-            item->setTextAlignment(Qt::AlignCenter);
-            t->setItem(i, c + 1, item);
-        }
-        QPushButton* add =
-            addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
-        connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
     }
 }
 
@@ -476,57 +397,24 @@ void DDRForm::addSevro()
     showMotorTorques(r);
 
     const DdrMotorRecord motor = candidates.at(r);
-    DdrMotionData motion;
-    motion.deceleration = profile.deceleration;
-    motion.cycleTime = profile.cycleTime;
-    motion.loadMass = profile.loadMass;
-    motion.maxSpeed = profile.maxSpeed;
-    motion.loadInertia = profile.loadInertia;
+    const DdrMotionData motion{profile.deceleration, profile.cycleTime, profile.loadMass,
+                               profile.maxSpeed, profile.loadInertia};
     auto* dialog = new ddrSevDia(motion, motor, nullptr);
 
-    // A new name is never one the list holds: the lowest free "选型n", placed
-    // after the selections with smaller numbers.
-    QStringList names;
-    QList<int> numbers;
-    for (SelectionDialog* d : ddrSelections) {
-        auto* kept = static_cast<ddrSevDia*>(d);
-        names << kept->selectionResult.value(DdrSelection::Name,
-                                             selectionName(kept->selectionNumber));
-        numbers << kept->selectionNumber;
-    }
-    const int n = lowestFreeSelectionNumber(names);
-    dialog->setSelectionIndex(n);
-    ddrSelections.insert(selectionPosition(numbers, n), dialog);
+    // A new name is never one the list holds.
+    placeNewSelection(ddrSelections, dialog, DdrSelection::Name);
 
-    dialog->exec();
-    if (dialog->accepted) {
+    if (runNewSelection(ddrSelections, dialog))
         fillDataSheet(dialog, motor);
-    } else {
-        ddrSelections.removeAll(dialog);
-        delete dialog;
-    }
 }
 
 void DDRForm::on_lookSelBtn_clicked()
 {
-    const SelectionDialogs before = ddrSelections;
-    const ReportPictures picturesBefore = reportPictures;
     auto* list =
         new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
     list->exec();
+    reportPictures = adoptedPictures(ddrSelections, reportPictures, list->ddrSelections);
     ddrSelections = list->ddrSelections;
-    if (list->reportPictures.size() == ddrSelections.size()) {
-        reportPictures = list->reportPictures;
-    } else {
-        // The list's pictures do not pair up with its selections: keep each
-        // remaining selection's own picture (pointers are compared, not used).
-        ReportPictures kept;
-        for (SelectionDialog* d : ddrSelections) {
-            const int i = before.indexOf(d);
-            kept << (i >= 0 && i < picturesBefore.size() ? picturesBefore.at(i) : QPixmap());
-        }
-        reportPictures = kept;
-    }
     selectionsSaved = list->exported;
     delete list;
 }
@@ -541,18 +429,7 @@ void DDRForm::setSheetText(int row, int column, const QString& text)
 void DDRForm::initDataSheet()
 {
     QTableWidget* t = ui->motordataTable;
-    t->setFixedSize(1100, 663);
-    t->setRowCount(22);
-    t->setColumnCount(8);
-    t->horizontalHeader()->setVisible(false);
-    t->verticalHeader()->setVisible(false);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {165, 150, 120, 150, 120, 135, 120, 135};
-    for (int c = 0; c < 8; ++c)
-        t->setColumnWidth(c, widths[c]);
-    t->setSpan(0, 4, 10, 4);
-    t->setCellWidget(0, 4, ui->VchartWidget);
+    setUpDataSheet(t, ui->VchartWidget);
     t->setSpan(0, 0, 1, 2);
     t->setSpan(11, 0, 1, 2);
     t->setSpan(18, 0, 1, 2);
@@ -637,19 +514,7 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
     setSheetText(15, 3, sel.value(DdrSelection::EncoderCable));
     setSheetText(16, 3, sel.value(DdrSelection::PowerCable));
 
-    QTableWidget* t = ui->motordataTable;
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (QTableWidgetItem* item = t->item(r, c))
-                item->setTextAlignment(Qt::AlignCenter);
-
-    ui->stackedWidget->setCurrentIndex(2);
-    const QPixmap picture = grab(QRect(QPoint(0, 0), ui->page_2->size()));
-    ui->stackedWidget->setCurrentIndex(1);
-
-    PDFDia report(picture, nullptr);
-    report.exec();
-
-    const int at = ddrSelections.indexOf(dialog);
-    reportPictures.insert(qBound(0, at, reportPictures.size()), picture);
+    centreAllItems(ui->motordataTable);
+    showAndKeepSheetPicture(this, ui->stackedWidget, ui->page_2, ddrSelections, dialog,
+                            reportPictures);
 }

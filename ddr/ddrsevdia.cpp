@@ -3,6 +3,7 @@
 
 #include "ddr/ddrcalculation.h"
 #include "motordb/drivecodes.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
 
 using namespace DdrCalc;
@@ -51,19 +52,7 @@ void ddrSevDia::initDriveTable()
 
 void ddrSevDia::chooseDrive()
 {
-    chosenDrive = DriveCodes::matchDriveRow(driveTable, driveModel);
-    if (chosenDrive.size() < 3) {
-        // No row to read currents from: say so rather than show blanks that
-        // look like a drive was chosen.
-        chosenDrive.clear();
-        ui->servo->setText(notAvailable);
-        ui->sevArms->setText(notAvailable);
-        ui->sevAm->setText(notAvailable);
-        return;
-    }
-    ui->servo->setText(driveModel);
-    ui->sevArms->setText(chosenDrive.at(1) + QStringLiteral("Arms"));
-    ui->sevAm->setText(chosenDrive.at(2) + QStringLiteral("Arms"));
+    chosenDrive = showChosenDrive(driveTable, driveModel, ui->servo, ui->sevArms, ui->sevAm);
 }
 
 void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
@@ -72,9 +61,7 @@ void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
     const Braking b = brakingCheck(motion.maxSpeed, motion.deceleration, inertia, chosenDrive);
     regenResistance = b.resistance;
     regenPower = b.power;
-    ui->RokEdit->setText(b.needed() ? QStringLiteral("ok") : notAvailable);
-    ui->RREdit->setText(regenResistance);
-    ui->RWEdit->setText(regenPower);
+    showBraking(b, ui->RokEdit, ui->RREdit, ui->RWEdit);
 }
 
 void ddrSevDia::setSelectionIndex(int n)
@@ -116,7 +103,7 @@ void ddrSevDia::on_okBtn_clicked()
                     << ui->sevV->text()
                     << (chosenDrive.isEmpty()
                             ? notAvailable
-                            : QStringLiteral("%1").arg(drivePowerOfModel(driveModel)));
+                            : QStringLiteral("%1").arg(DriveCodes::modelPower(driveModel)));
     accepted = true;
     close();
 }

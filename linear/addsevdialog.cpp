@@ -2,11 +2,13 @@
 #include "ui_addsevdialog.h"
 
 #include "motordb/drivecodes.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/pixwidget.h"
 
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
+const int moduleHeight = 620;
 }
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
@@ -20,12 +22,7 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
     showMotorAndDrive();
     ui->groupBox_7->hide();
     setFixedHeight(600);
-    encoderCablePieces = CablePieces::encoderInitial();
-    powerCablePieces = CablePieces::powerInitial();
-    ui->encoEdit->setText(encoderCablePieces.join(QString()));
-    ui->powEdit->setText(powerCablePieces.join(QString()));
-    showBraking();
-    setWindowTitle(QStringLiteral("添加驱动器"));
+    startCablesAndBraking();
 }
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotorRecord& row,
@@ -48,13 +45,11 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotor
     ui->mozukuanBox->setCurrentIndex(0);
     isModule = true;
     showMotorAndDrive();
-    encoderCablePieces = CablePieces::encoderInitial();
-    powerCablePieces = CablePieces::powerInitial();
-    ui->encoEdit->setText(encoderCablePieces.join(QString()));
-    ui->powEdit->setText(powerCablePieces.join(QString()));
-    showBraking();
-    setWindowTitle(QStringLiteral("添加驱动器"));
-    setFixedHeight(810);
+    startCablesAndBraking();
+    // The platform options stand beside the drive and cables, so the dialog
+    // fits the main window with room for both free edits.
+    setFixedHeight(moduleHeight);
+    resize(sizeHint().width(), moduleHeight);
 }
 
 addSevDialog::~addSevDialog()
@@ -75,6 +70,16 @@ void addSevDialog::buildCommon(const LinearMotionData& motionData, const LinearM
         motorRow.append(QString());
 }
 
+void addSevDialog::startCablesAndBraking()
+{
+    encoderCablePieces = CablePieces::encoderInitial();
+    powerCablePieces = CablePieces::powerInitial();
+    ui->encoEdit->setText(encoderCablePieces.join(QString()));
+    ui->powEdit->setText(powerCablePieces.join(QString()));
+    showBraking();
+    setWindowTitle(QStringLiteral("添加驱动器"));
+}
+
 void addSevDialog::showMotorAndDrive()
 {
     ui->motor->setText(motorRow.at(LinearField::Model));
@@ -87,24 +92,12 @@ void addSevDialog::showMotorAndDrive()
                              motion.at(LinearMotion::MaxSpeed)))
         ui->sevV->setText(QStringLiteral("AC380V"));
 
-    chosenDrive = DriveCodes::matchDriveRow(driveTable, driveModel);
-    if (chosenDrive.size() >= 3) {
-        ui->servo->setText(driveModel);
-        ui->sevArms->setText(chosenDrive.at(1) + QStringLiteral("Arms"));
-        ui->sevAm->setText(chosenDrive.at(2) + QStringLiteral("Arms"));
-    } else {
-        // A size code the drive table does not hold: no drive is chosen, and
-        // no empty row is read as one.
-        chosenDrive.clear();
-        ui->servo->setText(notAvailable);
-        ui->sevArms->setText(notAvailable);
-        ui->sevAm->setText(notAvailable);
-    }
+    chosenDrive = showChosenDrive(driveTable, driveModel, ui->servo, ui->sevArms, ui->sevAm);
 }
 
 QString addSevDialog::driveCurrent(int column) const
 {
-    return column < chosenDrive.size() ? chosenDrive.at(column) : notAvailable;
+    return DriveCodes::driveCurrentText(chosenDrive, column);
 }
 
 void addSevDialog::showBraking()
@@ -112,14 +105,12 @@ void addSevDialog::showBraking()
     const BrakingFigures f = brakingFigures(motion, chosenDrive);
     regenResistance = f.resistance;
     regenPower = f.power;
-    ui->RokEdit->setText(f.needed() ? QStringLiteral("ok") : notAvailable);
-    ui->RREdit->setText(regenResistance);
-    ui->RWEdit->setText(regenPower);
+    ::showBraking(f, ui->RokEdit, ui->RREdit, ui->RWEdit);
 }
 
 int addSevDialog::drivePowerW() const
 {
-    return driveModelPower(driveModel);
+    return DriveCodes::modelPower(driveModel);
 }
 
 void addSevDialog::setSelectionIndex(int n)
@@ -127,7 +118,7 @@ void addSevDialog::setSelectionIndex(int n)
     if (!numbered)
         return;
     selectionNumber = n;
-    ui->name->setText(QStringLiteral("选型%1").arg(n));
+    ui->name->setText(selectionName(n));
 }
 
 void addSevDialog::on_okBtn_clicked()

@@ -79,6 +79,7 @@ private slots:
 private:
     void buildCommon(const LinearMotionData& motion, const LinearMotorRecord& row);
     void showMotorAndDrive();
+    void startCablesAndBraking();
     void setEncoderPiece(int position, int item);
     void setPowerPiece(int position, int item);
     void setModulePiece(int position, const QString& piece);

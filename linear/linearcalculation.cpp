@@ -1,7 +1,5 @@
 #include "linear/linearcalculation.h"
 
-#include "toolkit/numberdisplay.h"
-
 #include <QtMath>
 
 #include <climits>
@@ -11,122 +9,22 @@ namespace {
 const double g = 9.81;
 // The calculators' value of 2 pi for the tilt angle.
 const double twoPi = 6.2831852;
-
-double r2(double x)
-{
-    return roundForDisplay(x, 2);
-}
-
-// Appends to the two lists; with dropRepeat a speed equal to the one before
-// it (0 before the first) takes its point off both lists again.
-void appendSample(LinearProfile& p, double t, double force, double speed, bool dropRepeat)
-{
-    const double before = p.speedSamples.isEmpty() ? 0.0 : p.speedSamples.last().y();
-    p.forceSamples.append(QPointF(r2(t), r2(force)));
-    p.speedSamples.append(QPointF(r2(t), speed));
-    if (dropRepeat && speed == before) {
-        p.forceSamples.removeLast();
-        p.speedSamples.removeLast();
-    }
-}
-
-void sampleCycle(LinearProfile& p, bool sampleFromZero)
-{
-    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
-    const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
-    const double stepA = phaseStep(ta), stepC = phaseStep(tv), stepD = phaseStep(td),
-                 stepW = phaseStep(t0);
-    double t = 0;
-    double step = 0.01;
-    // Each phase gives about 1000 samples; the bound only stops a cursor that
-    // cannot move (a step lost below the time's precision).
-    for (int pass = 0; t < e4 && pass < 20000; ++pass) {
-        if (t >= 0 && t < e1) {
-            appendSample(p, t, p.accelThrust, t * p.acceleration, !sampleFromZero);
-            step = stepA;
-            if (t + step >= e1) {
-                t = e1;
-                p.forceSamples.append(QPointF(r2(t), r2(p.accelThrust)));
-                p.forceSamples.append(
-                    QPointF(r2(t), r2(tv > 0 ? p.constantThrust : p.decelThrust)));
-                p.speedSamples.append(QPointF(r2(t), t * p.acceleration));
-            }
-        } else if (t >= e1 && t < e2) {
-            p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
-            p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
-            step = stepC;
-            if (t + step >= e2) {
-                t = e2;
-                p.forceSamples.append(QPointF(r2(t), r2(p.constantThrust)));
-                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
-                p.speedSamples.append(QPointF(r2(t), p.maxSpeed));
-            }
-        } else if (t >= e2 && t < e3) {
-            appendSample(p, t, p.decelThrust, p.maxSpeed - (t - e2) * p.deceleration, true);
-            step = stepD;
-            if (t + step >= e3) {
-                t = e3;
-                p.forceSamples.append(QPointF(r2(t), r2(p.decelThrust)));
-                p.forceSamples.append(QPointF(r2(t), 0));
-                p.speedSamples.append(QPointF(r2(t), 0));
-            }
-        } else if (t >= e3 && t < e4) {
-            p.forceSamples.append(QPointF(r2(t), 0));
-            p.speedSamples.append(QPointF(r2(t), 0));
-            step = stepW;
-            if (t + step >= e4) {
-                t = e4;
-                p.forceSamples.append(QPointF(r2(t), 0));
-                p.speedSamples.append(QPointF(r2(t), 0));
-            }
-        }
-        if (!(step > 0))
-            break;
-        t += step;
-    }
-}
 } // namespace
-
-double phaseStep(double duration)
-{
-    return duration / 0.01 >= 1000 ? duration / 1000 : 0.01;
-}
 
 LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 {
     using namespace LinearInput;
     const double* v = in.values;
     LinearProfile p;
-    p.dwellTime = v[Dwell];
-    if (in.speedMode) {
-        p.travel = v[Stroke];
-        p.maxSpeed = v[Speed];
-        p.acceleration = p.deceleration = v[Acceleration];
-        const double cap = std::sqrt(p.travel * p.acceleration);
-        if (p.maxSpeed > cap) {
-            p.maxSpeed = cap;
-            p.speedCapped = true;
-        }
-        p.accelTime = p.decelTime = p.maxSpeed / p.acceleration;
-        // At the cap the move is a triangle: no constant phase at all, not a
-        // rounding remainder of one.
-        if (!p.speedCapped) {
-            const double tv = (p.travel - p.acceleration * p.accelTime * p.accelTime) / p.maxSpeed;
-            p.constantTime = tv > 1e-12 * p.accelTime ? tv : 0.0;
-        }
-    } else {
-        p.travel = v[Distance];
-        p.accelTime = v[AccelTime];
-        p.decelTime = v[DecelTime];
-        if (!in.triangle) {
-            p.constantTime = v[ConstTime];
-            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime + 2 * p.constantTime);
-        } else {
-            p.maxSpeed = 2 * p.travel / (p.accelTime + p.decelTime);
-        }
-        p.acceleration = p.maxSpeed / p.accelTime;
-        p.deceleration = p.maxSpeed / p.decelTime;
-    }
+    p.travel = in.speedMode ? v[Stroke] : v[Distance];
+    const SolvedPhases solved =
+        solvePhases({in.speedMode, in.triangle, p.travel, v[Speed], v[Acceleration], v[AccelTime],
+                     v[ConstTime], v[DecelTime], v[Dwell]});
+    static_cast<ProfilePhases&>(p) = solved.phases;
+    p.speedCapped = solved.capped;
+    // A constant phase that is only a rounding remainder is none.
+    if (in.speedMode && !(p.constantTime > 1e-12 * p.accelTime))
+        p.constantTime = 0;
     p.safetyFactor = v[Safety];
     p.loadMass = v[Mass];
     p.tiltAngle = v[Tilt];
@@ -152,15 +50,14 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
         qMax(std::fabs(p.accelThrust), qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
     p.requiredPeakThrust = peak * p.safetyFactor;
 
-    sampleCycle(p, in.sampleFromZero);
+    PhaseCurves curves =
+        samplePhases(p, p.accelThrust, p.constantThrust, p.decelThrust, in.sampleFromZero);
+    p.speedSamples = std::move(curves.speed);
+    p.forceSamples = std::move(curves.force);
 
-    p.cycleTime = tv + ta + td + p.dwellTime;
+    finishPhases(p);
     p.forceAxisMax = p.accelThrust;
     p.forceAxisMin = qMin(0.0, p.decelThrust);
-    p.speedAxisMax = qMax(0.0, p.maxSpeed);
-    p.speedAxisMin = qMin(p.maxSpeed, 0.0);
-    p.timeAxisMax = p.cycleTime;
-    p.timeAxisMin = 0;
     p.accelDistance = 0.5 * p.acceleration * ta * ta;
     p.constantDistance = p.maxSpeed * tv;
     p.decelDistance = 0.5 * p.deceleration * td * td;
@@ -214,16 +111,11 @@ LinearMotionData linearMotionData(const LinearProfile& p)
     return d;
 }
 
-int driveModelPower(const QString& driveModel)
-{
-    return driveModel.mid(7, 3).toInt() * 10;
-}
-
 bool applyHighVoltageRule(QString& driveModel, double backEmf, double lowVoltageMaxSpeed,
                           double maxSpeed)
 {
     const bool needs = backEmf * maxSpeed >= 250 || maxSpeed > lowVoltageMaxSpeed;
-    if (!needs || driveModelPower(driveModel) < 1000)
+    if (!needs || DriveCodes::modelPower(driveModel) < 1000)
         return false;
     if (driveModel.size() > 10)
         driveModel[10] = QLatin1Char('T');
@@ -245,20 +137,12 @@ bool setInterfaceLetter(QString& driveModel, int typeIndex)
 
 BrakingFigures brakingFigures(const LinearMotionData& motion, const QStringList& driveRow)
 {
-    BrakingFigures f;
     // Without a drive row there is no capacitance to weigh the energy against.
     if (driveRow.size() < 7 || motion.size() < LinearMotion::Count)
-        return f;
+        return {};
     const double v = motion.at(LinearMotion::MaxSpeed);
-    const double decelTime = v / motion.at(LinearMotion::Deceleration);
-    const double kinetic = 0.5 * motion.at(LinearMotion::LoadMass) * v * v;
-    const double absorbed = (driveRow.at(6).toDouble() / 1000000) * 0.5 * 63900;
-    const double power = (kinetic - absorbed) / decelTime;
-    if (power > 0) {
-        f.resistance = QString::number(driveRow.at(5).toDouble(), 'f', 3);
-        f.power = QString::number(power * 0.25, 'f', 3);
-    }
-    return f;
+    return DriveCodes::braking(0.5 * motion.at(LinearMotion::LoadMass) * v * v,
+                               v / motion.at(LinearMotion::Deceleration), driveRow);
 }
 
 namespace CablePieces {
@@ -343,12 +227,4 @@ QString resolutionText(const QString& item)
 QStringList moduleBases(const LinearMotorRecord& row)
 {
     return row.value(LinearField::Bases).split(QLatin1Char(','));
-}
-
-int lowestFreeSelectionNumber(const QStringList& takenNames)
-{
-    int n = 0;
-    while (takenNames.contains(QStringLiteral("选型%1").arg(n)))
-        ++n;
-    return n;
 }

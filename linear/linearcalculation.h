@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include "motordb/drivecodes.h"
 #include "motordb/motorrecords.h"
+#include "toolkit/profilephases.h"
 
 // The arithmetic of the linear-motor and linear-module calculators and of
 // their drive-and-cable dialog, without widgets.
@@ -44,22 +46,15 @@ struct LinearProfileInput
     bool sampleFromZero = false;
 };
 
-struct LinearProfile
+// Speeds in m/s, accelerations in m/s².
+struct LinearProfile : ProfilePhases
 {
     double loadMass = 0;
     double frictionCoefficient = 0;
     double tiltAngle = 0;
     double safetyFactor = 0;
     double travel = 0;
-    double maxSpeed = 0;
     bool speedCapped = false; // speed mode: the typed speed was above sqrt(L a)
-    double acceleration = 0;
-    double deceleration = 0;
-    double accelTime = 0;
-    double constantTime = 0;
-    double decelTime = 0;
-    double dwellTime = 0;
-    double cycleTime = 0;
     double constantThrust = 0;
     double accelThrust = 0;
     double decelThrust = 0;
@@ -70,18 +65,12 @@ struct LinearProfile
     double constantDistance = 0;
     double decelDistance = 0;
     double forceAxisMax = 0, forceAxisMin = 0;
-    double speedAxisMax = 0, speedAxisMin = 0;
-    double timeAxisMax = 0, timeAxisMin = 0;
     QVector<QPointF> forceSamples; // (time s, thrust N), both rounded to 2 decimals
     QVector<QPointF> speedSamples; // (time s rounded, speed m/s)
 };
 
 // The profile, the thrust of each phase, the RMS and the required thrusts.
 LinearProfile calculateLinearProfile(const LinearProfileInput& input);
-
-// The sampling step of a phase of duration T: T/1000 for phases of 10 s and
-// more, else 0.01 s.
-double phaseStep(double duration);
 
 // Linear motor record fields read here.
 namespace LinearField {
@@ -133,10 +122,6 @@ enum : int { Deceleration = 0, CycleTime = 1, LoadMass = 2, MaxSpeed = 3, Count 
 }
 LinearMotionData linearMotionData(const LinearProfile& profile);
 
-// The drive power in W of a drive model: characters 7 to 9 times ten, 0
-// when they are no number.
-int driveModelPower(const QString& driveModel);
-
 // The 380 V rule: the motor needs the high supply voltage when back-EMF x
 // speed is at least 250 V or the speed is above its low-voltage maximum;
 // only drives of 1000 W and more switch. Returns whether it switched and
@@ -150,12 +135,7 @@ bool setInterfaceLetter(QString& driveModel, int typeIndex);
 
 // The braking check of one deceleration against the drive's bus capacitors;
 // both texts "N/A" when no resistor is needed or no drive row is known.
-struct BrakingFigures
-{
-    QString resistance = QStringLiteral("N/A");
-    QString power = QStringLiteral("N/A");
-    bool needed() const { return resistance != QLatin1String("N/A"); }
-};
+using BrakingFigures = DriveCodes::Braking;
 BrakingFigures brakingFigures(const LinearMotionData& motion, const QStringList& driveRow);
 
 // Order codes are fixed-length lists of pieces, one position per option.
@@ -197,10 +177,5 @@ QString afterColon(const QString& item);
 
 // The module bases of field 18: split at ",", empty parts kept.
 QStringList moduleBases(const LinearMotorRecord& row);
-
-// --- selections ------------------------------------------------------------
-
-// The lowest n whose name "选型n" none of the taken names is.
-int lowestFreeSelectionNumber(const QStringList& takenNames);
 
 #endif // LINEARCALCULATION_H

@@ -4,37 +4,18 @@
 
 #include "linear/addsevdialog.h"
 #include "motordb/motordatabase.h"
-#include "results/pdfdia.h"
+#include "results/selectionkeeping.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
+#include "toolkit/sizingformparts.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QWidgetAction>
 
 namespace {
-const double Max = 999999.99;
-
-struct InputBounds
-{
-    double min;
-    double max;
-};
-// Bounds of the 14 inputs, by line-edit number minus 1.
-const InputBounds bounds[LinearInput::Count] = {
-    {0.001, Max}, {0, Max},     {0, Max},     {-90, 90},    {0, 1},
-    {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max}, {0.001, Max},
-    {0.001, Max}, {0.001, Max}, {0.001, Max}, {1, 2}};
-
 const QString notAvailable = QStringLiteral("N/A");
 
 QString fixed3(double x)
@@ -42,11 +23,6 @@ QString fixed3(double x)
     return QString::number(x, 'f', 3);
 }
 
-void warn(const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"), text, QMessageBox::Cancel);
-    box.exec();
-}
 } // namespace
 
 LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent)
@@ -63,14 +39,14 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
         ui->stackedWidget->insertWidget(2, empty);
         ui->stackedWidget->setCurrentIndex(0);
     }
-    fields.bind(inputValues, unitFactors, commitGuards);
-    QLineEdit* const edits[LinearInput::Count] = {
-        ui->lineEdit_1,  ui->lineEdit_2,  ui->lineEdit_3,  ui->lineEdit_4, ui->lineEdit_5,
-        ui->lineEdit_6,  ui->lineEdit_7,  ui->lineEdit_8,  ui->lineEdit_9, ui->lineEdit_10,
-        ui->lineEdit_11, ui->lineEdit_12, ui->lineEdit_13, ui->lineEdit_14};
-    for (int i = 0; i < LinearInput::Count; ++i)
-        fields.add(
-            {i, edits[i], nullptr, bounds[i].min, bounds[i].max, bounds[i].min, bounds[i].max});
+    // By line-edit number minus 1.
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{0, ui->lineEdit_1, 0.001},  {1, ui->lineEdit_2, 0},       {2, ui->lineEdit_3, 0},
+         {3, ui->lineEdit_4, -90, 90}, {4, ui->lineEdit_5, 0, 1},    {5, ui->lineEdit_6, 0.001},
+         {6, ui->lineEdit_7, 0.001},  {7, ui->lineEdit_8, 0.001},   {8, ui->lineEdit_9, 0.001},
+         {9, ui->lineEdit_10, 0.001}, {10, ui->lineEdit_11, 0.001}, {11, ui->lineEdit_12, 0.001},
+         {12, ui->lineEdit_13, 0.001}, {13, ui->lineEdit_14, 1, 2}});
     inputValues[LinearInput::Friction] = 0.05;
     inputValues[LinearInput::Safety] = 1.25;
 
@@ -99,8 +75,7 @@ LinearSizingForm::~LinearSizingForm()
 void LinearSizingForm::applyFormStyleSheets()
 {
     ::applyFormStyleSheets(this);
-    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
-    fields.setNormalStyle(normalEditStyle);
+    styleReadoutLabels(ui->f, ui->v);
 }
 
 void LinearSizingForm::commitLineEdit(int index)
@@ -179,29 +154,12 @@ void LinearSizingForm::calculateProfile()
         // A cap shown before must not stay once the typed speed is used again.
         ui->lineEdit_7->setText(commitText(inputValues[LinearInput::Speed]));
 
-    ProfileCorners c;
-    c.accelTime = profile.accelTime;
-    c.constantTime = profile.constantTime;
-    c.decelTime = profile.decelTime;
-    c.dwellTime = profile.dwellTime;
-    c.maxSpeed = profile.maxSpeed;
-    c.accelForce = profile.accelThrust;
-    c.constantForce = profile.constantThrust;
-    c.decelForce = profile.decelThrust;
-    c.timeAxisMin = profile.timeAxisMin;
-    c.timeAxisMax = profile.timeAxisMax;
-    c.speedAxisMin = profile.speedAxisMin;
-    c.speedAxisMax = profile.speedAxisMax;
-    c.forceAxisMin = profile.forceAxisMin;
-    c.forceAxisMax = profile.forceAxisMax;
-    charts->setProfile(profile.speedSamples, profile.forceSamples, c);
+    charts->setProfile(profile.speedSamples, profile.forceSamples,
+                       profileCorners(profile, profile.accelThrust, profile.constantThrust,
+                                      profile.decelThrust, profile.forceAxisMin,
+                                      profile.forceAxisMax));
 
-    setEditNumber(profile.maxSpeed, ui->Vm);
-    setEditNumber(profile.acceleration, ui->am);
-    setEditNumber(profile.accelTime, ui->at);
-    setEditNumber(profile.decelTime, ui->dt);
-    setEditNumber(profile.constantTime, ui->vt);
-    setEditNumber(profile.cycleTime, ui->t0);
+    showPhaseFigures(profile, ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0);
     setEditNumber(profile.requiredRmsThrust, ui->Frms);
     setEditNumber(profile.requiredPeakThrust, ui->Fmax);
     setEditNumber(profile.maxSpeed, ui->rpmres);
@@ -280,39 +238,21 @@ void LinearSizingForm::on_resBtn_clicked()
 void LinearSizingForm::on_calcuBtn_clicked()
 {
     if (!checkInputs())
-        warn(QStringLiteral("计算参数填写未满足条件！"));
+        showRefusal(QStringLiteral("计算参数填写未满足条件！"));
 }
 
 void LinearSizingForm::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-            const QPoint inEdit = edit->mapFrom(this, event->pos());
-            if (!edit->rect().contains(inEdit))
-                edit->clearFocus();
-        }
-    }
-    QWidget::mousePressEvent(event);
+    endEditOnPress(this, event);
 }
 
 // --- candidates --------------------------------------------------------------
 
 void LinearSizingForm::initMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->setStyleSheet(
-        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
-    t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
-    t->setColumnCount(13);
-    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    t->verticalScrollBar()->setSingleStep(5);
-    const int widths[13] = {80, 140, 80, 80, 80, 80, 80, 80, 110, 150, 150, 150, 150};
-    for (int c = 0; c < 13; ++c)
-        t->setColumnWidth(c, widths[c]);
-    t->verticalHeader()->hide();
-    t->setHorizontalHeaderLabels({QStringLiteral("驱动器选型"), QStringLiteral("电机型号"),
+    setUpCandidateTable(
+        ui->tableWidget,
+        {QStringLiteral("驱动器选型"), QStringLiteral("电机型号"),
                                   QStringLiteral("电机推力裕度"), QStringLiteral("持续推力[N]"),
                                   QStringLiteral("峰值推力[N]"), QStringLiteral("持续电流[A]"),
                                   QStringLiteral("峰值电流[A]"), QStringLiteral("磁吸力[N]"),
@@ -320,11 +260,8 @@ void LinearSizingForm::initMotorTable()
                                   QStringLiteral("直流母线电压310V\n持续推力下最大速度[m/s]"),
                                   QStringLiteral("直流母线电压310V\n峰值推力下最大速度[m/s]"),
                                   QStringLiteral("直流母线电压537V\n持续推力下最大速度[m/s]"),
-                                  QStringLiteral("直流母线电压537V\n峰值推力下最大速度[m/s]")});
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->horizontalHeader()->setHighlightSections(false);
+                                  QStringLiteral("直流母线电压537V\n峰值推力下最大速度[m/s]")},
+        {80, 140, 80, 80, 80, 80, 80, 80, 110, 150, 150, 150, 150});
 }
 
 void LinearSizingForm::screenMotors()
@@ -337,28 +274,18 @@ void LinearSizingForm::screenMotors()
 
 void LinearSizingForm::fillMotorTable()
 {
-    QTableWidget* t = ui->tableWidget;
-    t->clearContents();
-    t->setRowCount(candidates.size());
-    if (candidates.isEmpty()) {
-        warn(QStringLiteral("未筛选出满足条件的电机！"));
-        return;
+    QList<QStringList> rows;
+    for (const LinearMotorRecord& r : candidates) {
+        const double continuous = fieldNumber(r, LinearField::ContinuousThrust);
+        QStringList texts = {r.value(0), thrustMarginText(continuous, profile.requiredRmsThrust)};
+        for (int field = 1; field <= 10; ++field)
+            texts << r.value(field);
+        rows << texts;
     }
-    for (int i = 0; i < candidates.size(); ++i) {
-        const LinearMotorRecord& r = candidates.at(i);
-        auto* model = new QTableWidgetItem(r.value(0));
-        t->setItem(i, 1, model);
-        t->setItem(i, 2,
-                   new QTableWidgetItem(thrustMarginText(
-                       fieldNumber(r, LinearField::ContinuousThrust), profile.requiredRmsThrust)));
-        for (int c = 3; c <= 12; ++c)
-            t->setItem(i, c, new QTableWidgetItem(r.value(c - 2)));
-        QPushButton* button =
-            addRowButton(t, i, 0, model, QIcon(QStringLiteral(":/rec/add1.png")));
-        connect(button, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
-        for (int c = 1; c <= 12; ++c)
-            t->item(i, c)->setTextAlignment(Qt::AlignCenter);
-    }
+    for (QPushButton* add : fillCandidateRows(ui->tableWidget, rows))
+        connect(add, &QPushButton::clicked, this, &LinearSizingForm::addSevro);
+    if (candidates.isEmpty())
+        showRefusal(QStringLiteral("未筛选出满足条件的电机！"));
 }
 
 void LinearSizingForm::addSevro()
@@ -370,29 +297,17 @@ void LinearSizingForm::addSevro()
     const LinearMotionData motion = linearMotionData(profile);
 
     addSevDialog* dialog = nullptr;
-    int position = linearSelections.size();
     if (formKind == Kind::Motor) {
         dialog = new addSevDialog(motion, 1, record, nullptr);
-        // The lowest number whose name no kept selection has, so that two
-        // selections never share a name after deletes or renames.
-        QStringList names;
-        for (const SelectionDialog* d : linearSelections)
-            names << d->selectionResult.value(LinearSelection::Name);
-        const int n = lowestFreeSelectionNumber(names);
-        position = qMin(n, linearSelections.size());
-        dialog->setSelectionIndex(n);
+        // Two selections never share a name after deletes or renames.
+        placeNewSelection(linearSelections, dialog, LinearSelection::Name);
     } else {
+        // Module selections carry no number and go to the end.
         dialog = new addSevDialog(motion, record, nullptr);
-        dialog->setSelectionIndex(position);
+        linearSelections.append(dialog);
     }
-    linearSelections.insert(position, dialog);
-    dialog->exec();
-    if (dialog->accepted) {
+    if (runNewSelection(linearSelections, dialog))
         fillDataSheet(dialog, record);
-    } else {
-        linearSelections.removeAt(position);
-        delete dialog;
-    }
 }
 
 void LinearSizingForm::on_lookSelBtn_clicked()
@@ -401,15 +316,8 @@ void LinearSizingForm::on_lookSelBtn_clicked()
         formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
     auto* list = new SelResultDialog(mode, reportPictures, linearSelections, nullptr);
     list->exec();
-    // Pictures follow their selections by identity, so a delete anywhere in
-    // the list leaves every remaining selection with its own picture.
-    ReportPictures kept;
-    for (SelectionDialog* d : list->linearSelections) {
-        const int old = linearSelections.indexOf(d);
-        kept << (old >= 0 && old < reportPictures.size() ? reportPictures.at(old) : QPixmap());
-    }
+    reportPictures = adoptedPictures(linearSelections, reportPictures, list->linearSelections);
     linearSelections = list->linearSelections;
-    reportPictures = kept;
     saved = list->exported;
     delete list;
 }
@@ -429,26 +337,15 @@ void LinearSizingForm::setCell(int row, int column, const QString& text)
 void LinearSizingForm::initDataSheet()
 {
     QTableWidget* t = ui->motordataTable;
-    t->setFixedSize(1100, 663);
-    t->setRowCount(22);
-    t->setColumnCount(8);
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpDataSheet(t, ui->VchartWidget);
     t->setShowGrid(true);
     // A picture, not a working table: no current cell or selection shows in it.
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::NoFocus);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[8] = {165, 150, 120, 150, 120, 135, 120, 135};
-    for (int c = 0; c < 8; ++c)
-        t->setColumnWidth(c, widths[c]);
     for (int r = 0; r < 22; ++r)
         t->setRowHeight(r, 30);
-    t->setSpan(0, 4, 10, 4);
-    t->setCellWidget(0, 4, ui->VchartWidget);
 
     const bool module = formKind == Kind::Module;
     const int regenRow = module ? 17 : 12;
@@ -595,25 +492,7 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
         setCell(16, 5, sel.value(ModuleSelection::Appearance));
     }
 
-    QTableWidget* t = ui->motordataTable;
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (QTableWidgetItem* it = t->item(r, c))
-                it->setTextAlignment(Qt::AlignCenter);
-
-    ui->stackedWidget->setCurrentWidget(sheetPage());
-    // A page the stack has never shown may not have its size yet.
-    sheetPage()->resize(ui->stackedWidget->size());
-    // The chart lays out its axes and labels from posted events: let them
-    // run, or the picture shows a chart without its labels.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QPixmap picture = grab(QRect(QPoint(0, 0), sheetPage()->size()));
-    ui->stackedWidget->setCurrentIndex(1);
-
-    PDFDia report(picture, nullptr);
-    report.exec();
-
-    const int at = linearSelections.indexOf(dialog);
-    const int index = at < 0 ? reportPictures.size() : qMin(at, reportPictures.size());
-    reportPictures.insert(index, picture);
+    centreAllItems(ui->motordataTable);
+    showAndKeepSheetPicture(this, ui->stackedWidget, sheetPage(), linearSelections, dialog,
+                            reportPictures);
 }

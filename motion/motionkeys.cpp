@@ -1,5 +1,6 @@
 #include "motion/motionkeys.h"
 
+#include "axis/axiskeycheck.h"
 #include "toolkit/projectnumber.h"
 
 #include <QLocale>
@@ -85,4 +86,51 @@ SavedMotion readMotionKeys(const ProjectMap &map, int axis)
             m.segments.append(s);
     }
     return m;
+}
+
+namespace {
+
+// A blank or missing key counts as absent, as the readers see it; otherwise
+// the value must be one of the integers from..to.
+bool integerIn(const ProjectMap &map, const QString &key, int from, int to, bool *present)
+{
+    const QString text = map.value(key);
+    *present = !text.trimmed().isEmpty();
+    if (!*present)
+        return true;
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok && v >= from && v <= to;
+}
+
+} // namespace
+
+bool motionKeysWhole(const ProjectMap &map, int axis)
+{
+    bool present = false;
+    if (!integerIn(map, key(axis, "mode"), 0, 1, &present))
+        return false;
+    if (present && map.value(key(axis, "mode")).toInt() == 1) {
+        for (const char *name : {"S", "ta", "tvr", "td", "t0"}) {
+            if (!isNumberOrBlank(map.value(key(axis, name))))
+                return false;
+        }
+        return integerIn(map, key(axis, "curve"), 0, 1, &present);
+    }
+
+    bool ok = false;
+    const int n = map.value(key(axis, "moveNum")).toInt(&ok);
+    if (!ok || n < 1)
+        return !map.contains(rowKey(axis, 1, 1));
+    for (int r = 1; r <= n; ++r) {
+        const int from = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::ConstantSpeed);
+        const int to = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::Triangle);
+        if (!integerIn(map, rowKey(axis, r, 1), from, to, &present) || !present)
+            return false;
+        for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
+            if (!isNumberOrBlank(map.value(rowKey(axis, r, c))))
+                return false;
+        }
+    }
+    return true;
 }

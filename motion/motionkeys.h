@@ -32,4 +32,12 @@ void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &motion);
 // A missing "curve" key reads as the trapezoid, as files without it were.
 SavedMotion readMotionKeys(const ProjectMap &map, int axis);
 
+// Whether readMotionKeys reads the keys of the branch "mode" picks whole: a
+// mode of 0 or 1; for the simple page its numbers and a curve of 0 or 1; for
+// the table a "moveNum" of rows 1 … moveNum all there, the start row first,
+// every other row of kind 1 to 4 and its fields numbers (missing or blank
+// ones read as 0). Rows above moveNum are left: a save over a longer profile
+// keeps them. The input type of a row is not saved, so it cannot be damaged.
+bool motionKeysWhole(const ProjectMap &map, int axis);
+
 #endif // MOTIONKEYS_H

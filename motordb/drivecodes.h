@@ -72,6 +72,57 @@ inline QString driveModel(QChar interfaceLetter, int powerW, QChar voltageLetter
            + QStringLiteral("%1").arg(powerW / 10, 3, 10, QLatin1Char('0')) + voltageLetter;
 }
 
+// The drive power in watts of a drive model (characters 7 to 9 times ten);
+// 0 when they are no number.
+inline int modelPower(const QString &driveModel)
+{
+    return drivePower(driveModel.mid(7, 3));
+}
+
+// The row of the drive table that a drive model is chosen by; empty when no
+// row fits or the row lacks its currents, so no empty row reads as a drive.
+inline QStringList chosenDriveRow(const QList<QStringList> &table, const QString &driveModel)
+{
+    const QStringList row = matchDriveRow(table, driveModel);
+    return row.size() >= 3 ? row : QStringList();
+}
+
+// A current of the chosen drive row (1 rated, 2 peak) with its unit
+// suffix, "N/A" without a row.
+inline QString driveCurrentText(const QStringList &row, int column,
+                                const QString &suffix = QString())
+{
+    return column < row.size() ? row.at(column) + suffix : QStringLiteral("N/A");
+}
+
+// The braking check of one deceleration against the drive's bus capacitors:
+// the energy the drive cannot absorb, spread over the deceleration time,
+// needs the drive's resistor. "N/A" for both without a drive row or when
+// the capacitors take it all.
+struct Braking
+{
+    QString resistance = QStringLiteral("N/A");
+    QString power = QStringLiteral("N/A");
+    bool needed() const { return resistance != QLatin1String("N/A"); }
+};
+
+// energyJ is the kinetic energy to take out, decelTime in s; the row as in
+// driveTableRows() (column 5 resistance, column 6 bus capacitance in uF).
+inline Braking braking(double energyJ, double decelTime, const QStringList &driveRow)
+{
+    Braking b;
+    if (driveRow.size() < 7)
+        return b;
+    // Half C U² with U² of the bus as the drives are rated.
+    const double absorbed = (driveRow.at(6).toDouble() / 1000000) * 0.5 * 63900;
+    const double power = (energyJ - absorbed) / decelTime;
+    if (power > 0) {
+        b.resistance = QString::number(driveRow.at(5).toDouble(), 'f', 3);
+        b.power = QString::number(power * 0.25, 'f', 3);
+    }
+    return b;
+}
+
 } // namespace DriveCodes
 
 #endif // DRIVECODES_H

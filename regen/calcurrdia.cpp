@@ -5,14 +5,13 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/numberdisplay.h"
+#include "toolkit/sizingformparts.h"
 #include "toolkit/textindialog.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
 
 namespace {
-
-const double Max = 999999.99;
 
 enum Kind { Servo = 0, Linear = 1, DirectDrive = 2 };
 
@@ -24,22 +23,12 @@ CalcuRRDia::CalcuRRDia(MotorDatabase* motorDb, QWidget* parent)
     , motorDb(motorDb)
 {
     ui->setupUi(this);
-    normalEditStyle = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
-    fields.bind(inputValues, unitFactors, commitGuards);
-    fields.setNormalStyle(normalEditStyle);
-    const struct
-    {
-        int index;
-        QLineEdit* edit;
-        double min;
-    } table[] = {
-        {1, ui->lineEdit_1, 0.001},   {4, ui->lineEdit_4, 0},       {2, ui->lineEdit_2, 0.001},
-        {3, ui->lineEdit_3, 0.001},   {7, ui->lineEdit_7, 0.001},   {5, ui->lineEdit_5, 0.001},
-        {6, ui->lineEdit_6, 0.001},   {11, ui->lineEdit_11, 0.001}, {10, ui->lineEdit_10, 0.001},
-        {12, ui->lineEdit_12, 0.001},
-    };
-    for (const auto& f : table)
-        fields.add(NumericField{f.index, f.edit, nullptr, f.min, Max, f.min, Max});
+    normalEditStyle = bindFieldStore(
+        fields, inputValues, unitFactors, commitGuards,
+        {{1, ui->lineEdit_1, 0.001}, {4, ui->lineEdit_4, 0}, {2, ui->lineEdit_2, 0.001},
+         {3, ui->lineEdit_3, 0.001}, {7, ui->lineEdit_7, 0.001}, {5, ui->lineEdit_5, 0.001},
+         {6, ui->lineEdit_6, 0.001}, {11, ui->lineEdit_11, 0.001}, {10, ui->lineEdit_10, 0.001},
+         {12, ui->lineEdit_12, 0.001}});
 
     buildDriveTables();
     fillPowerCombo(driveTables[RegenDrives::T6]);
@@ -310,12 +299,5 @@ void CalcuRRDia::on_motorCulBtn_6_clicked() { searchMotor(DirectDrive); }
 // A press beside the field being edited finishes its editing.
 void CalcuRRDia::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
-            const QPoint p = edit->mapFrom(this, event->pos());
-            if (!edit->rect().contains(p))
-                edit->clearFocus();
-        }
-    }
-    QDialog::mousePressEvent(event);
+    endEditOnPress(this, event);
 }

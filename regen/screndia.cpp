@@ -120,6 +120,16 @@ void ScrenDia::fillPickTable()
         QPushButton* add = addRowButton(t, i, 2, model, icon);
         connect(add, &QPushButton::clicked, this, &ScrenDia::pickRow);
     }
+    // The drive column is wider than the inertia column, which would push the
+    // add buttons past the 350 pixels the servo columns fit in: the dialog
+    // grows to show its three columns.
+    if (mode != 0) {
+        const QMargins m = layout()->contentsMargins();
+        const int needed = m.left() + m.right() + 2 * t->frameWidth()
+            + t->verticalHeader()->sizeHint().width() + t->horizontalHeader()->length()
+            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        setFixedWidth(qMax(350, needed));
+    }
 }
 
 void ScrenDia::pickRow()

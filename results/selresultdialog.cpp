@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
@@ -354,6 +355,21 @@ void SelResultDialog::delsevdia()
     delete removed;
 }
 
+namespace {
+
+// A kept dialog belongs to its calculator, not to this list: raised once shown,
+// so it never opens behind the list that runs it.
+void runAbove(QDialog* dialog)
+{
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    dialog->exec();
+}
+
+} // namespace
+
 // The kept dialog reopens with its earlier choices; its OK rebuilds the
 // result, its cancel leaves it. The report picture stays the first data sheet.
 void SelResultDialog::changeData()
@@ -362,7 +378,7 @@ void SelResultDialog::changeData()
     if (isModule || isLinearMotor) {
         if (row < 0 || row >= linearSelections.size())
             return;
-        linearSelections.at(row)->exec();
+        runAbove(linearSelections.at(row));
         if (isModule)
             fillModuleRows();
         else
@@ -370,7 +386,7 @@ void SelResultDialog::changeData()
     } else if (isDdr) {
         if (row < 0 || row >= ddrSelections.size())
             return;
-        ddrSelections.at(row)->exec();
+        runAbove(ddrSelections.at(row));
         fillDdrRows();
     }
 }

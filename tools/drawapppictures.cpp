@@ -444,6 +444,16 @@ int main(int argc, char *argv[])
     });
     ok &= icon(QStringLiteral("look.ico"), magnifier);
     ok &= icon(QStringLiteral("look.png"), magnifier);
+    // The result list's "change this selection": a pencil over a sheet.
+    ok &= icon(QStringLiteral("change.png"), [](QPainter &p) {
+        documentShape(p);
+        p.setPen(pen(3));
+        p.setBrush(QColor(244, 196, 84));
+        p.drawPolygon(QPolygonF({QPointF(50, 22), QPointF(58, 30), QPointF(32, 56), QPointF(22, 58),
+                                 QPointF(24, 48)}));
+        p.setBrush(accent);
+        p.drawPolygon(QPolygonF({QPointF(50, 22), QPointF(58, 30), QPointF(54, 34), QPointF(46, 26)}));
+    });
     ok &= icon(QStringLiteral("calculate.ico"), [](QPainter &p) {
         p.setPen(pen(3));
         p.setBrush(Qt::white);

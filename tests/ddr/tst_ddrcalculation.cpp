@@ -18,7 +18,6 @@ private slots:
     void capGivesExactTriangle();
     void loadTorques();
     void samplesHaveCornersAndSteps();
-    void phaseStepThreshold();
     void screeningAndMargins();
     void motorAndLoadTorques();
     void voltageRuleAndDriveRow_data();
@@ -28,7 +27,6 @@ private slots:
     void brakingNotNeeded_data();
     void brakingNotNeeded();
     void cableCodes();
-    void selectionNumbering();
 };
 
 void TestDdrCalculation::profile_data()
@@ -141,14 +139,6 @@ void TestDdrCalculation::samplesHaveCornersAndSteps()
     QCOMPARE(t.torque.at(top + 1), QPointF(0.5, -2.9));
 }
 
-void TestDdrCalculation::phaseStepThreshold()
-{
-    QCOMPARE(phaseStep(20), 0.02);
-    QCOMPARE(phaseStep(10), 0.01);
-    QCOMPARE(phaseStep(9.99), 0.01);
-    QCOMPARE(phaseStep(0.5), 0.01);
-}
-
 void TestDdrCalculation::screeningAndMargins()
 {
     const Profile p = solveProfile(speedModeCase());
@@ -226,8 +216,8 @@ void TestDdrCalculation::interfaceLetterAndPower()
     QCOMPARE(withInterfaceLetter("VXD60-A100S", 1), QStringLiteral("VXD60-B100S"));
     QCOMPARE(withInterfaceLetter("VXD60-B100S", 0), QStringLiteral("VXD60-A100S"));
     QCOMPARE(withInterfaceLetter("VXD60-A100S", 2), QStringLiteral("VXD60-A100S"));
-    QCOMPARE(drivePowerOfModel("VXD60-A075S"), 750);
-    QCOMPARE(drivePowerOfModel("VXD60-Axx5S"), 0);
+    QCOMPARE(DriveCodes::modelPower("VXD60-A075S"), 750);
+    QCOMPARE(DriveCodes::modelPower("VXD60-Axx5S"), 0);
     QCOMPARE(backEmfVoltage(fixtureMotors().at(2), 180), 314.1594);
 }
 
@@ -287,18 +277,6 @@ void TestDdrCalculation::cableCodes()
     setCablePiece(pow, CableOption::PowerSpecial, 1);
     setCablePiece(pow, CableOption::PowerBrand, 2);
     QCOMPARE(joinCode(pow), QStringLiteral("PCL10-W-MR-N01"));
-}
-
-void TestDdrCalculation::selectionNumbering()
-{
-    QCOMPARE(lowestFreeSelectionNumber({}), 0);
-    QCOMPARE(lowestFreeSelectionNumber({"选型0", "选型1", "选型2"}), 3);
-    QCOMPARE(lowestFreeSelectionNumber({"选型0", "选型2"}), 1);
-    QCOMPARE(lowestFreeSelectionNumber({"选型1", "选型2"}), 0);
-    QCOMPARE(lowestFreeSelectionNumber({"我的选型", "选型0"}), 1);
-    QCOMPARE(selectionPosition({0, 2}, 1), 1);
-    QCOMPARE(selectionPosition({1, 2}, 0), 0);
-    QCOMPARE(selectionPosition({0, 1}, 2), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDdrCalculation)

@@ -19,6 +19,7 @@
 #include "results/pdfdia.h"
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
+#include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/mychartview.h"
 #include "toolkit/numberdisplay.h"
@@ -114,6 +115,7 @@ private slots:
     void dataSheetOfAcceptedSelection();
     void selectionWithoutDriveRow();
     void fitsTheWindow();
+    void headingsAndReadoutShowInFull();
 
 private:
     std::unique_ptr<MotorDatabase> db;
@@ -564,6 +566,26 @@ void TestDdrForm::fitsTheWindow()
             });
         clickAdd(form.get(), 0);
     }
+}
+
+void TestDdrForm::headingsAndReadoutShowInFull()
+{
+    // Every line of every candidate heading fits its column, and the columns
+    // fit the table beside its scroll bar, in the program's font.
+    QTableWidget* t = table(form.get());
+    const QFontMetrics fm(applicationFont());
+    int total = 0;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString heading = t->horizontalHeaderItem(c)->text();
+        for (const QString& line : heading.split(QLatin1Char('\n')))
+            QVERIFY2(fm.horizontalAdvance(line) + 12 <= t->columnWidth(c), qPrintable(line));
+        total += t->columnWidth(c);
+    }
+    QVERIFY(total + 20 <= t->width());
+    // Before the first reading the read-out speaks in the curves' colours, as
+    // the linear calculators' does.
+    QVERIFY(form->findChild<QLabel*>("v")->styleSheet().contains("rgb(0,170,0)"));
+    QVERIFY(form->findChild<QLabel*>("f")->styleSheet().contains("rgb(0,85,255)"));
 }
 
 QTEST_MAIN(TestDdrForm)

@@ -1,5 +1,6 @@
 // The drive-and-cable dialog of linear motors and modules: drive choice,
 // cable and module order codes, braking figures and the selection texts.
+#include <QLayout>
 #include <QtTest>
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ private slots:
     void cableCodes();
     void selectionTexts();
     void cancelKeepsTheLastSelection();
+    void moduleDialogFitsTheWindow();
     void moduleOrderCode();
     void moduleOptionsInTheSelection();
     void limitSwitchAndAppearance();
@@ -200,10 +202,24 @@ void TestAddSevDialog::cancelKeepsTheLastSelection()
     QCOMPARE(d.selectionResult, first);
 }
 
+void TestAddSevDialog::moduleDialogFitsTheWindow()
+{
+    // The main window is 1200 x 750; the dialog and its frame stay inside it
+    // with both free edits open, and nothing is squeezed below its minimum.
+    addSevDialog d(slowMotion, motorRow("VXD60-A040S"));
+    QCOMPARE(d.height(), 620);
+    QCOMPARE(d.minimumHeight(), d.maximumHeight());
+    child<QComboBox>(d, "pnBox")->setCurrentIndex(2);
+    child<QComboBox>(d, "appearanceBox")->setCurrentIndex(2);
+    QVERIFY(d.layout()->minimumSize().height() <= d.height());
+    QVERIFY(d.width() >= d.layout()->sizeHint().width());
+    QVERIFY(d.width() <= 1200 - 20);
+    QVERIFY(d.height() <= 750 - 40);
+}
+
 void TestAddSevDialog::moduleOrderCode()
 {
     addSevDialog d(slowMotion, motorRow("VXD60-A040S"));
-    QCOMPARE(d.height(), 810);
     QVERIFY(!child<QGroupBox>(d, "groupBox_7")->isHidden());
     QCOMPARE(child<QComboBox>(d, "mozukuanBox")->count(), 2);
     QCOMPARE(child<QComboBox>(d, "mozukuanBox")->currentText(), QString("LMP160"));

@@ -79,7 +79,7 @@ private slots:
     void profileFigures();
     void speedCapLeavesNoConstantPhase();
     void samplesBeginAndTurnAtCorners();
-    void phaseSteps();
+    void longDwellSampling();
     void screening();
     void margins_data();
     void margins();
@@ -88,8 +88,6 @@ private slots:
     void braking_data();
     void braking();
     void moduleTexts();
-    void lowestFreeNumber_data();
-    void lowestFreeNumber();
 };
 
 // What the result fields show (formatNumber with 3 decimals).
@@ -197,12 +195,8 @@ void TestLinearCalculation::samplesBeginAndTurnAtCorners()
     QVERIFY(found);
 }
 
-void TestLinearCalculation::phaseSteps()
+void TestLinearCalculation::longDwellSampling()
 {
-    QCOMPARE(phaseStep(20), 0.02);
-    QCOMPARE(phaseStep(10), 0.01);
-    QCOMPARE(phaseStep(9), 0.01);
-    QCOMPARE(phaseStep(0.5), 0.01);
     // A long dwell stays at about a thousand samples.
     const LinearProfile p = calculateLinearProfile(speedMode(10, 0.05, 0, 1, 0.5, 1, 500, 1.25));
     QVERIFY(p.speedSamples.size() < 1400);
@@ -343,26 +337,6 @@ void TestLinearCalculation::moduleTexts()
     QCOMPARE(pieces.join(QString()),
              QString("LMP120-100-GA%1%2F05A-%3")
                  .arg(pieces.at(ModuleCode::Fixed1), "1", pieces.at(ModuleCode::Fixed2)));
-}
-
-void TestLinearCalculation::lowestFreeNumber_data()
-{
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("number");
-    QTest::newRow("none") << QStringList() << 0;
-    QTest::newRow("three in a row") << QStringList{"选型0", "选型1", "选型2"} << 3;
-    QTest::newRow("first deleted") << QStringList{"选型1", "选型2"} << 0;
-    QTest::newRow("middle deleted") << QStringList{"选型0", "选型2"} << 1;
-    // The last number again would repeat a kept name.
-    QTest::newRow("renamed gap") << QStringList{"选型0", "选型1", "轴A"} << 2;
-    QTest::newRow("typed name of a later number") << QStringList{"选型1", "选型0"} << 2;
-}
-
-void TestLinearCalculation::lowestFreeNumber()
-{
-    QFETCH(QStringList, names);
-    QFETCH(int, number);
-    QCOMPARE(lowestFreeSelectionNumber(names), number);
 }
 
 QTEST_GUILESS_MAIN(TestLinearCalculation)

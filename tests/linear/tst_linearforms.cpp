@@ -209,6 +209,9 @@ void TestLinearForms::freshForm()
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(stack->count(), module ? 4 : 3);
     QCOMPARE(stack->widget(module ? 3 : 2)->objectName(), QString("page_4"));
+    // The read-out starts in the curves' colours, as the direct-drive one does.
+    QVERIFY(child<QLabel>(form.get(), "v")->styleSheet().contains("rgb(0,170,0)"));
+    QVERIFY(child<QLabel>(form.get(), "f")->styleSheet().contains("rgb(0,85,255)"));
 
     // The page sits at (0, 40) of the 1200 x 750 window: everything on every
     // page must lie inside 1200 x 710.

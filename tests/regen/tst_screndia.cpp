@@ -120,6 +120,11 @@ private slots:
         QCOMPARE(linear.mode, 1);
         QCOMPARE(headers(linear), (QStringList{"电机型号", "驱动器型号", "导入参数"}));
         QCOMPARE(table(linear)->columnWidth(1), 140);
+        // Every add button can be seen without scrolling sideways.
+        linear.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&linear));
+        QTableWidget* t = table(linear);
+        QVERIFY(t->columnViewportPosition(2) + t->columnWidth(2) <= t->viewport()->width());
         QCOMPARE(column(linear, 0), (QStringList{"LM-200", "LM-210", "LM-220", "LM-2xx"}));
         // The damaged last row has no drive column.
         QCOMPARE(column(linear, 1),

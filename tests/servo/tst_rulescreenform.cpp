@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,6 +13,7 @@
 #include "motordb/motordatabase.h"
 #include "results/selresultdialog.h"
 #include "servo/rulescreenform.h"
+#include "servo/screenruledialog.h"
 #include "support/modalscript.h"
 
 namespace {
@@ -133,6 +137,30 @@ private slots:
         QCOMPARE(table()->columnCount(), 12);
         QCOMPARE(table()->horizontalHeaderItem(8)->text(), QStringLiteral("最大惯量\nx10-⁴[kg·m²]"));
         QCOMPARE(table()->horizontalHeaderItem(11)->text(), QStringLiteral("添加选型"));
+    }
+
+    // Every condition label shows its whole text, colon included, and every
+    // bound box its largest value: on the page and in the rule dialog.
+    void conditionTextsShowInFull()
+    {
+        ScreenRuleDialog dialog;
+        for (QWidget *w : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&dialog)}) {
+            w->show();
+            for (QLabel *l : w->findChildren<QLabel *>()) {
+                if (!l->isVisible() || l->text().isEmpty())
+                    continue;
+                QTextDocument doc;
+                doc.setDocumentMargin(0);
+                doc.setDefaultFont(l->font());
+                if (Qt::mightBeRichText(l->text()))
+                    doc.setHtml(l->text());
+                else
+                    doc.setPlainText(l->text());
+                QVERIFY2(doc.idealWidth() <= l->contentsRect().width(), qPrintable(l->text()));
+            }
+            for (QDoubleSpinBox *box : w->findChildren<QDoubleSpinBox *>())
+                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        }
     }
 
     // The text conditions compare exactly, so their items are the catalogue's texts.
