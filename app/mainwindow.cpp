@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHash>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaProperty>
@@ -48,10 +49,21 @@ const QString iniFilter = QStringLiteral("ini File(*.ini);");
 const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
+// The tree's icons, each decoded once: a project of many axes sets them
+// for every item and every status report.
+const QIcon &treeIcon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
+
 QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 {
     auto *item = new QTreeWidgetItem(QStringList(name));
-    item->setIcon(0, QIcon(icon));
+    item->setIcon(0, treeIcon(icon));
     return item;
 }
 
@@ -546,7 +558,7 @@ void MainWindow::buildInitialTree()
     resetTreeHeader();
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_1"), groupIcon);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis1"), axisIcon);
-    axis->setIcon(1, QIcon(notOkIconPath()));
+    axis->setIcon(1, treeIcon(notOkIconPath()));
     group->addChild(axis);
     ui->treeWidget->addTopLevelItem(group);
     group->setExpanded(true);
@@ -596,7 +608,7 @@ void MainWindow::axisIconChange(bool isok)
     if (!page)
         return;
     if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
-        item->setIcon(1, QIcon(isok ? okIconPath() : notOkIconPath()));
+        item->setIcon(1, treeIcon(isok ? okIconPath() : notOkIconPath()));
 }
 
 void MainWindow::ProjectChanged()
@@ -1037,12 +1049,12 @@ void MainWindow::loadProjectFile(const ProjectMap &values)
     for (auto it = projectValues->cbegin(); it != projectValues->cend(); ++it) {
         const int axis = axisOfKey(it.key());
         if (axis >= 0 && axis < pages)
-            keysOfAxis[axis].insert(it.key(), it.value());
+            keysOfAxis[axis].insert(keysOfAxis[axis].cend(), it.key(), it.value());
     }
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
-        page->readAxisData(keysOfAxis[i], i);
+        page->readOwnAxisKeys(keysOfAxis[i], i);
     }
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();

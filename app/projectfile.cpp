@@ -270,6 +270,42 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
 // The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
 // binary decoder that trusts the counts it reads; the program writes texts only
 // (a leading '@' doubled), so such a value marks a damaged or foreign file.
+// True when no byte of data from..to is one of the escape or quoting bytes a
+// key (escapes) or value (escapes, quotes, commas) may hold.
+bool plainKeyBytes(const QByteArray &data, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const char c = data.at(i);
+        if (c == '%' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+bool plainValueBytes(const QByteArray &data, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const char c = data.at(i);
+        if (c == '\\' || c == '"' || c == ',')
+            return false;
+    }
+    return true;
+}
+
+// A value without escapes, quotes or commas is its bytes less the blanks
+// around them, as unescapedIniValue would give it; false for any other.
+bool plainValue(const QByteArray &data, int from, int to, QString *text)
+{
+    while (from < to && (data.at(from) == ' ' || data.at(from) == '\t'))
+        ++from;
+    if (!plainValueBytes(data, from, to))
+        return false;
+    while (to > from && (data.at(to - 1) == ' ' || data.at(to - 1) == '\t'))
+        --to;
+    *text = QString::fromLatin1(data.constData() + from, to - from);
+    return true;
+}
+
 bool isTypedValue(const QString &text)
 {
     return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"))
@@ -289,6 +325,9 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         return false;
 
     QString section;
+    // Files come with their keys mostly in order: each key is tried right
+    // after the one before, which spares the search through the whole map.
+    ProjectMap::const_iterator hint = values->cend();
     int pos = 0, start = 0, length = 0, equals = -1;
     while (nextIniLine(data, pos, start, length, equals)) {
         if (data.at(start) == '[') {
@@ -309,23 +348,39 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         int keyEnd = equals;
         while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
             --keyEnd;
-        const QString key = unescapedIniKey(data.mid(start, keyEnd - start));
-        bool isList = false;
-        const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
-        for (const QString &item : items) {
-            if (isTypedValue(item)) {
-                values->clear();
-                return false;
+        // Most keys and values are plain text, read as they stand; the others
+        // go through the unescaping.
+        const QString key = plainKeyBytes(data, start, keyEnd)
+            ? QString::fromLatin1(data.constData() + start, keyEnd - start)
+            : unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+        QString text;
+        if (!plainValue(data, equals + 1, start + length, &text)) {
+            bool isList = false;
+            const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
+            for (const QString &item : items) {
+                if (isTypedValue(item)) {
+                    values->clear();
+                    return false;
+                }
             }
+            text = isList ? QString() : items.first();
+        } else if (isTypedValue(text)) {
+            values->clear();
+            return false;
         }
         // Keys outside any group, and deeper keys, are no project keys.
         if (section.isEmpty() || section.contains(QLatin1Char('/')) || key.isEmpty()
             || key.contains(QLatin1Char('/')))
             continue;
-        QString text = isList ? QString() : items.first();
         if (text.startsWith(QLatin1String("@@")))
             text.remove(0, 1);
-        values->insert(section + QLatin1Char('/') + key, text);
+        QString fullKey;
+        fullKey.reserve(section.size() + 1 + key.size());
+        fullKey += section;
+        fullKey += QLatin1Char('/');
+        fullKey += key;
+        hint = ProjectMap::const_iterator(values->insert(hint, fullKey, text));
+        ++hint;
     }
     return true;
 }

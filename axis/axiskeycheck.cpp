@@ -38,8 +38,18 @@ bool loadKeysWhole(const ProjectMap &map, int axis)
         if (!ok || type < 0 || type >= mechanismCount)
             return false;
     }
-    for (int i = 0; i < LoadStoreSize; ++i) {
-        if (!isNumberOrBlank(map.value(QStringLiteral("load%1/Box%2").arg(axis).arg(i))))
+    // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,
+    // found among the keys of the group rather than looked up one by one (a
+    // file has hundreds of axes).
+    const QString group = QStringLiteral("load%1/").arg(axis);
+    for (auto it = map.lowerBound(group); it != map.cend() && it.key().startsWith(group); ++it) {
+        const QStringRef name = it.key().midRef(group.size());
+        if (!name.startsWith(QLatin1String("Box")))
+            continue;
+        bool ok = false;
+        const int i = name.mid(3).toInt(&ok);
+        if (ok && i >= 0 && i < LoadStoreSize && name.mid(3) == QString::number(i)
+            && !isNumberOrBlank(it.value()))
             return false;
     }
     return true;

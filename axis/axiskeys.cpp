@@ -1,5 +1,8 @@
 #include "axis/axiskeys.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char *const axisPrefixes[] = {"model", "load", "linkNum", "link", "move", "selScr"};
@@ -14,10 +17,14 @@ bool axisNumberSpan(const QString &key, int *from, int *to)
     while (start < slash && key.at(start).isLetter())
         ++start;
     const QStringRef prefix = key.leftRef(start);
-    bool known = false;
-    for (const char *p : axisPrefixes)
-        known = known || prefix == QLatin1String(p);
-    if (!known)
+    // Compared by hand: a file has thousands of keys.
+    auto isPrefix = [&key, start](const char *p) {
+        int i = 0;
+        while (i < start && p[i] && key.at(i).unicode() == ushort(uchar(p[i])))
+            ++i;
+        return i == start && !p[i];
+    };
+    if (std::none_of(std::begin(axisPrefixes), std::end(axisPrefixes), isPrefix))
         return false;
     int end = start;
     while (end < slash && key.at(end).isDigit())
@@ -51,15 +58,25 @@ int axisOfKey(const QString &key)
     int to = 0;
     if (!axisNumberSpan(key, &from, &to))
         return -1;
-    return key.midRef(from, to - from).toInt();
+    // Read here for ASCII digits, which is what the pages write (a file has
+    // thousands of keys); any other digit as the text conversion reads it.
+    int number = 0;
+    for (int i = from; i < to; ++i) {
+        const ushort c = key.at(i).unicode();
+        if (c < '0' || c > '9')
+            return key.midRef(from, to - from).toInt();
+        number = number * 10 + (c - '0');
+    }
+    return number;
 }
 
 ProjectMap axisKeysOf(const ProjectMap &map, int axis)
 {
     ProjectMap keys;
+    // In the map's order: each key goes in at the end.
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (axisOfKey(it.key()) == axis)
-            keys.insert(it.key(), it.value());
+            keys.insert(keys.cend(), it.key(), it.value());
     }
     return keys;
 }

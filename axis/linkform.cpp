@@ -17,7 +17,7 @@ const QString AddIcon = QStringLiteral(":/rec/add.png");
 
 } // namespace
 
-LinkForm::LinkForm(QWidget* parent) : QWidget(parent), ui(new Ui::LinkForm)
+LinkForm::LinkForm(QWidget* parent, Start start) : QWidget(parent), ui(new Ui::LinkForm)
 {
     ui->setupUi(this);
     stageIconPaths = QStringList{QString(), QStringLiteral(":/rec/coupling.ico"),
@@ -43,8 +43,10 @@ LinkForm::LinkForm(QWidget* parent) : QWidget(parent), ui(new Ui::LinkForm)
     ui->label->hide();
 
     // A new chain: coupling + reducer with their defaults, valid and neutral.
-    on_couplingBtn_clicked();
-    on_gearBtn_clicked();
+    if (start == DefaultChain) {
+        on_couplingBtn_clicked();
+        on_gearBtn_clicked();
+    }
 
     ui->link2Btn->setChecked(true);
     setFont(applicationFont());
@@ -86,17 +88,17 @@ StageWidget* LinkForm::connectStage(StageWidget* w)
 
 StageWidget* LinkForm::createCouplingStage(int stage)
 {
-    return connectStage(new CouplingWidget(stage, this));
+    return connectStage(new CouplingWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createReducerStage(int stage)
 {
-    return connectStage(new GearWidget(stage, this));
+    return connectStage(new GearWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createBeltStage(int stage)
 {
-    return connectStage(new SynPulleyWidget(stage, this));
+    return connectStage(new SynPulleyWidget(stage, ui->stackedWidget));
 }
 
 StageWidget* LinkForm::createStage(int kind, int stage)

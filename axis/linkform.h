@@ -26,7 +26,10 @@ class LinkForm : public QWidget
 public:
     static constexpr int MaxStages = 4;
 
-    explicit LinkForm(QWidget* parent = nullptr);
+    // NoChainYet makes no default stages: keys that name at least one stage
+    // are to be read next.
+    enum Start { DefaultChain, NoChainYet };
+    explicit LinkForm(QWidget* parent = nullptr, Start start = DefaultChain);
     ~LinkForm() override;
 
     // One record per stage, stage 1 (at the motor) first.

@@ -51,7 +51,7 @@ int readType(const QString &text)
 
 } // namespace
 
-loadForm::loadForm(QWidget *parent) : QWidget(parent), ui(new Ui::loadForm)
+loadForm::loadForm(QWidget *parent, Start start) : QWidget(parent), ui(new Ui::loadForm)
 {
     ui->setupUi(this);
     ui->comboBox->setStyleSheet(readStyleSheet(QStringLiteral(":/rec/box.qss")));
@@ -60,7 +60,8 @@ loadForm::loadForm(QWidget *parent) : QWidget(parent), ui(new Ui::loadForm)
     resetStore();
     currentMechanism = 0;
     setFixedSize(1000, 750);
-    replaceMechanismForm(0);
+    if (start == BallScrew)
+        replaceMechanismForm(0);
 }
 
 loadForm::~loadForm()

@@ -19,7 +19,9 @@ class loadForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit loadForm(QWidget *parent = nullptr);
+    // NoMechanismYet leaves the form to loadSettings, which is to follow.
+    enum Start { BallScrew, NoMechanismYet };
+    explicit loadForm(QWidget *parent = nullptr, Start start = BallScrew);
     ~loadForm() override;
 
     // Fills loadResult from the slice of the type the combo shows and returns that type.

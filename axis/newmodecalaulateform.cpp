@@ -3,6 +3,7 @@
 #include "ui_newmodecalaulateform.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
+#include "motion/motionkeys.h"
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
@@ -26,6 +28,23 @@ const char *const mechanismPictures[] = {
     ":/rec/sigan.png",       ":/rec/model_pulley.png", ":/rec/xuanzhuantai.png",
     ":/rec/model_gear.png",  ":/rec/model_spin.png",   ":/rec/model_line.png"};
 
+void insertKeys(ProjectMap *map, const ProjectMap &keys)
+{
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        map->insert(it.key(), it.value());
+}
+
+// The keys of the motor page among an axis's keys.
+ProjectMap motorKeysOf(const ProjectMap &axisKeys)
+{
+    ProjectMap keys;
+    for (auto it = axisKeys.cbegin(); it != axisKeys.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("selScr")))
+            keys.insert(it.key(), it.value());
+    }
+    return keys;
+}
+
 QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, int h)
 {
     auto *splitter = new QSplitter(orientation, parent);
@@ -36,10 +55,24 @@ QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, in
     return splitter;
 }
 
+// The status pictures at the 16 x 16 pixels they are shown at, each decoded
+// and scaled once (as the label would scale them) for all pages and reports.
+QPixmap statusPicture(const QString &path)
+{
+    static QHash<QString, QPixmap> pictures;
+    auto it = pictures.find(path);
+    if (it == pictures.end()) {
+        const QImage full = QPixmap(path).toImage();
+        it = pictures.insert(path, QPixmap::fromImage(full.scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation)));
+    }
+    return *it;
+}
+
 QLabel *statusIcon(QWidget *parent, const QString &path, int x, int y)
 {
     auto *icon = new QLabel(parent);
-    icon->setPixmap(QPixmap(path));
+    icon->setPixmap(statusPicture(path));
     icon->setScaledContents(true);
     icon->setGeometry(x, y, 16, 16);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,7 +82,7 @@ QLabel *statusIcon(QWidget *parent, const QString &path, int x, int y)
 
 void setStatus(QLabel *icon, bool isok)
 {
-    icon->setPixmap(QPixmap(isok ? okIconPath() : notOkIconPath()));
+    icon->setPixmap(statusPicture(isok ? okIconPath() : notOkIconPath()));
 }
 
 } // namespace
@@ -132,19 +165,125 @@ loadForm *NewModeCalaulateForm::loadPage() const
 LinkForm *NewModeCalaulateForm::linkPage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureLinkPage(LinkForm::DefaultChain);
     return linkFormPage;
 }
 
 moveForm *NewModeCalaulateForm::movePage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureMovePage();
     return moveFormPage;
+}
+
+// The chain, motion and motor pages are made when they are first shown or
+// needed: a new axis needs neither its chain nor its motion until its load is
+// valid. Until then a place holder keeps each one's place in the page stack.
+void NewModeCalaulateForm::takePlace(int index, QWidget *page)
+{
+    ui->stackedWidget_2->insertWidget(index, page);
+    delete placeholders[index];
+    placeholders[index] = nullptr;
+}
+
+void NewModeCalaulateForm::ensureLinkPage(LinkForm::Start start)
+{
+    if (linkFormPage)
+        return;
+    linkFormPage = new LinkForm(ui->stackedWidget_2, start);
+    takePlace(2, linkFormPage);
+    connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
+    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+}
+
+void NewModeCalaulateForm::ensureMovePage()
+{
+    if (moveFormPage)
+        return;
+    moveFormPage = new moveForm(ui->stackedWidget_2);
+    takePlace(3, moveFormPage);
+    // Keys it holds are read now; the axis page showed their state already.
+    if (moveKeysHeld) {
+        moveFormPage->loadSettings(moveKeys, moveKeysAxis);
+        moveKeysHeld = false;
+        moveKeys.clear();
+    }
+    connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
+    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
 }
 
 MotorSelForm *NewModeCalaulateForm::motorPage() const
 {
     ensureBuilt();
+    const_cast<NewModeCalaulateForm *>(this)->ensureMotorPage();
     return motorSelPage;
+}
+
+// The motor page is made when it is first shown or asked for. Until then a
+// place holder keeps its place in the page stack, and the axis page holds the
+// page's keys and answers from them as the page would.
+void NewModeCalaulateForm::ensureMotorPage()
+{
+    if (motorSelPage)
+        return;
+    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
+    takePlace(4, motorSelPage);
+    // What the page would have been through, in the order it would have been;
+    // the axis page reported it then already.
+    if (motorResetPending)
+        motorSelPage->resetSelection();
+    if (motorKeysRead)
+        motorSelPage->loadSettings(motorKeys, motorKeysAxis);
+    motorKeys.clear();
+    motorSelOk = motorSelPage->motorChosen;
+    connect(motorSelPage, &MotorSelForm::selmotorok, this,
+            &NewModeCalaulateForm::forwardMotorSelection);
+    connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
+            &NewModeCalaulateForm::relayProjectChanged);
+}
+
+// What a motor page holding keys has chosen: the last catalogue row of the
+// saved model, as the page looks it up.
+void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
+{
+    motorKeys = keys;
+    motorKeysAxis = axis;
+    savedMotor.clear();
+    const QString model = keys.value(MotorSelForm::modelKey(axis));
+    if (motorDb && !model.isEmpty()) {
+        for (const ServoMotorRecord &row : motorDb->servoMotors) {
+            if (row.value(0) == model)
+                savedMotor = row;
+        }
+    }
+    motorSelOk = !savedMotor.isEmpty();
+}
+
+// A motion page not made yet keeps the keys of a segment table it was to
+// read, and the axis page shows their state as the page would.
+void NewModeCalaulateForm::holdMoveKeys(const ProjectMap &map, int axis)
+{
+    moveKeys.clear();
+    const ProjectMap keys = axisKeysOf(map, axis);
+    const QString mechanismKey = QStringLiteral("model%1/index").arg(axis);
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("move")) || it.key() == mechanismKey)
+            moveKeys.insert(moveKeys.cend(), it.key(), it.value());
+    }
+    moveKeysAxis = axis;
+    moveKeysHeld = true;
+    moveIconChange(false);
+    moveIconChange(moveForm::savedTableValid(moveKeys, axis));
+    relayProjectChanged();
+}
+
+// The motion result the model runs on: a motion page not made and holding no
+// keys is a new one, whose result is the empty one.
+MotionResult NewModeCalaulateForm::motionForModel() const
+{
+    if (!moveFormPage && !moveKeysHeld)
+        return MotionResult();
+    return movePage()->motionResult;
 }
 
 void NewModeCalaulateForm::setAxisId(int id)
@@ -153,35 +292,45 @@ void NewModeCalaulateForm::setAxisId(int id)
         savedKeys = renumberAxisKeys(savedKeys, id);
         savedAxis = id;
     }
+    if (moveKeysHeld && id != moveKeysAxis) {
+        moveKeys = renumberAxisKeys(moveKeys, id);
+        moveKeysAxis = id;
+    }
+    if (!motorSelPage && id != motorKeysAxis) {
+        motorKeys = renumberAxisKeys(motorKeys, id);
+        motorKeysAxis = id;
+    }
     axisIndex = id;
 }
 
 void NewModeCalaulateForm::createSubForms()
 {
-    loadFormPage = new loadForm(ui->stackedWidget_2);
+    // Saved keys name the mechanism: no default form is made only to be replaced.
+    loadFormPage = new loadForm(ui->stackedWidget_2,
+                                holdsSavedKeys ? loadForm::NoMechanismYet : loadForm::BallScrew);
     ui->stackedWidget_2->insertWidget(1, loadFormPage);
     ui->stackedWidget_2->setCurrentIndex(1);
     connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
     connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
-    linkFormPage = new LinkForm(ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(2, linkFormPage);
-    connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
-    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+    // Reading keys, the motion page empties itself for the saved mechanism right
+    // after the load page: it need not do so twice.
+    connect(loadFormPage, &loadForm::loadIndexChange, this, [this](int index) {
+        if (!readingPages)
+            movePage()->changeLoadIndex(index);
+    });
 
-    moveFormPage = new moveForm(ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(3, moveFormPage);
-    connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
-    connect(loadFormPage, &loadForm::loadIndexChange, moveFormPage, &moveForm::changeLoadIndex);
-    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
-
-    motorSelPage = new MotorSelForm(motorDb, ui->stackedWidget_2);
-    ui->stackedWidget_2->insertWidget(4, motorSelPage);
-    connect(motorSelPage, &MotorSelForm::selmotorok, this,
-            &NewModeCalaulateForm::forwardMotorSelection);
-    connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
-            &NewModeCalaulateForm::relayProjectChanged);
+    for (int index = 2; index <= 4; ++index) {
+        placeholders[index] = new QWidget(ui->stackedWidget_2);
+        ui->stackedWidget_2->insertWidget(index, placeholders[index]);
+    }
+    if (!holdsSavedKeys) {
+        // A new page's keys, as a new motor page writes them.
+        ProjectMap keys;
+        MotorSelForm::writeKeys(&keys, 0, ScreenRules(), ServoMotorRecord(), QString());
+        holdMotorKeys(keys, 0);
+    }
 }
 
 void NewModeCalaulateForm::forwardMotorSelection(bool isok)
@@ -198,7 +347,7 @@ void NewModeCalaulateForm::relayProjectChanged()
 
 void NewModeCalaulateForm::reemitMotorSelection()
 {
-    if (built)
+    if (motorSelPage)
         motorSelPage->emitMotorSelection();
     else
         emit motorselok(motorSelOk);
@@ -206,7 +355,7 @@ void NewModeCalaulateForm::reemitMotorSelection()
 
 ServoMotorRecord NewModeCalaulateForm::chosenMotor() const
 {
-    if (!built)
+    if (!motorSelPage)
         return savedMotor;
     return motorSelOk ? motorSelPage->chosenMotor : ServoMotorRecord();
 }
@@ -219,12 +368,14 @@ void NewModeCalaulateForm::on_loadSelBtn_clicked()
 
 void NewModeCalaulateForm::on_transferSelBtn_clicked()
 {
+    linkPage();
     ui->widget_2->show();
     ui->stackedWidget_2->setCurrentIndex(2);
 }
 
 void NewModeCalaulateForm::on_moveCurveBtn_clicked()
 {
+    movePage();
     ui->widget_2->hide();
     ui->stackedWidget_2->setCurrentIndex(3);
 }
@@ -232,6 +383,7 @@ void NewModeCalaulateForm::on_moveCurveBtn_clicked()
 void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
 {
     ui->widget_2->hide();
+    ensureMotorPage();
     if (loadOk && linkOk && moveOk) {
         runCurrentModel();
         // A figure that came out inf or NaN is not a requirement: the motor
@@ -249,6 +401,7 @@ void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
 
 void NewModeCalaulateForm::on_servoSelBtn_clicked()
 {
+    ensureMotorPage();
     ui->stackedWidget_2->setCurrentIndex(5);
 }
 
@@ -289,7 +442,20 @@ void NewModeCalaulateForm::changePixw(int index)
         pictureWidget->setPicture(QString::fromLatin1(mechanismPictures[index]));
     ui->Torque->setText(QStringLiteral("0Nm"));
     ui->LoadJ->setText(QStringLiteral("0kg·m²"));
-    motorSelPage->resetSelection();
+    if (motorSelPage) {
+        motorSelPage->resetSelection();
+    } else {
+        // As the page does it: the chosen motor goes, and the text rules with
+        // the candidates.
+        ScreenRules kept = readScreenRules(motorKeys, motorKeysAxis);
+        MotorSelForm::clearTextRules(kept);
+        ProjectMap keys;
+        MotorSelForm::writeKeys(&keys, motorKeysAxis, kept, ServoMotorRecord(), QString());
+        holdMotorKeys(keys, motorKeysAxis);
+        motorResetPending = true;
+        forwardMotorSelection(false);
+        relayProjectChanged();
+    }
 }
 
 void NewModeCalaulateForm::recalculateLoad()
@@ -349,8 +515,8 @@ void NewModeCalaulateForm::calculateGenericLinear() { runModel(MechanismType::Ge
 void NewModeCalaulateForm::runModel(MechanismType type)
 {
     ensureBuilt();
-    physics = calculateAxis(type, loadFormPage->loadResult, linkFormPage->transmissionStages(),
-                            moveFormPage->motionResult);
+    physics = calculateAxis(type, loadFormPage->loadResult, linkPage()->transmissionStages(),
+                            motionForModel());
 }
 
 void NewModeCalaulateForm::collectAxisData(int axis)
@@ -362,9 +528,20 @@ void NewModeCalaulateForm::collectAxisData(int axis)
     ensureBuilt();
     projectMap.clear();
     loadFormPage->saveSettings(&projectMap, axis);
-    linkFormPage->saveSettings(&projectMap, axis);
-    moveFormPage->saveSettings(&projectMap, axis);
-    motorSelPage->saveSettings(&projectMap, axis);
+    linkPage()->saveSettings(&projectMap, axis);
+    if (moveKeysHeld) {
+        const ProjectMap held = renumberAxisKeys(moveKeys, axis);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("move")))
+                projectMap.insert(it.key(), it.value());
+        }
+    } else {
+        movePage()->saveSettings(&projectMap, axis);
+    }
+    if (motorSelPage)
+        motorSelPage->saveSettings(&projectMap, axis);
+    else
+        insertKeys(&projectMap, renumberAxisKeys(motorKeys, axis));
 }
 
 void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
@@ -378,42 +555,63 @@ void NewModeCalaulateForm::writeAxisData(QSettings *settings, int axis)
 // as the motor page does it: the last catalogue row of the saved model.
 void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
 {
-    if (built) {
+    if (built)
         readPages(map, axis);
+    else
+        readOwnAxisKeys(axisKeysOf(map, axis), axis);
+}
+
+void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
+{
+    if (built) {
+        readPages(keys, axis);
         return;
     }
-    savedKeys = axisKeysOf(map, axis);
+    savedKeys = keys;
     savedAxis = axis;
     holdsSavedKeys = true;
-    savedMotor.clear();
-    const QString model = savedKeys.value(QStringLiteral("selScr%1/model").arg(axis));
-    if (motorDb && !model.isEmpty()) {
-        for (const ServoMotorRecord &row : motorDb->servoMotors) {
-            if (row.value(0) == model)
-                savedMotor = row;
-        }
-    }
-    motorSelOk = !savedMotor.isEmpty();
+    holdMotorKeys(motorKeysOf(savedKeys), axis);
 }
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
+    readFirstPages(map, axis);
+    if (motorSelPage) {
+        motorSelPage->loadSettings(map, axis);
+    } else {
+        holdMotorKeys(motorKeysOf(axisKeysOf(map, axis)), axis);
+        motorKeysRead = true;
+        if (motorSelOk)
+            forwardMotorSelection(true);
+    }
+}
+
+void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
+{
+    // Keys that name at least one stage need no default stages first. Made
+    // before the load page reads, whose valid load asks for the chain.
+    ensureLinkPage(map.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt() > 0 ? LinkForm::NoChainYet
+                                                                                      : LinkForm::DefaultChain);
+    readingPages = true;
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
-    moveFormPage->loadSettings(map, axis);
-    motorSelPage->loadSettings(map, axis);
+    readingPages = false;
+    // A segment table is read when the page is made; the simple page's
+    // check goes by its fields' texts, so that page is made to read it.
+    if (!moveFormPage && !readMotionKeys(map, axis).simpleMode)
+        holdMoveKeys(map, axis);
+    else
+        movePage()->loadSettings(map, axis);
 }
 
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
                                         NewModeCalaulateForm *sourcePage)
 {
     ensureBuilt();
-    loadFormPage->loadSettings(map, sourceAxis);
-    linkFormPage->loadSettings(map, sourceAxis);
-    moveFormPage->loadSettings(map, sourceAxis);
+    readFirstPages(map, sourceAxis);
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
-        motorSelPage->copyFrom(sourcePage, axisIndex);
+        motorPage()->copyFrom(sourcePage, axisIndex);
 }
 
 void NewModeCalaulateForm::mousePressEvent(QMouseEvent *event)

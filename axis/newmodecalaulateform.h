@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "toolkit/projectmap.h"
+#include "axis/linkform.h"
 #include "axis/loadphysics.h"
 #include "motordb/motorrecords.h"
 
-class LinkForm;
 class MotorDatabase;
 class MotorSelForm;
 class PixWidget;
@@ -50,6 +50,9 @@ public:
     void collectAxisData(int axis);
     void writeAxisData(QSettings *settings, int axis);
     void readAxisData(ProjectMap map, int axis);
+    // The same for a map that holds only this axis's keys, as the main window
+    // sorts them out of a file in one pass.
+    void readOwnAxisKeys(ProjectMap keys, int axis);
     // A paste: the first three pages read the keys of sourceAxis, the motor page
     // copies sourcePage's motor page (left unchanged without a source page).
     void copyAxisData(ProjectMap map, int sourceAxis, NewModeCalaulateForm *sourcePage);
@@ -121,6 +124,15 @@ private:
     void build();
     void ensureBuilt() const;
     void readPages(const ProjectMap &map, int axis);
+    void takePlace(int index, QWidget *page);
+    void ensureLinkPage(LinkForm::Start start);
+    void ensureMovePage();
+    void holdMoveKeys(const ProjectMap &map, int axis);
+    MotionResult motionForModel() const;
+    void ensureMotorPage();
+    void holdMotorKeys(const ProjectMap &keys, int axis);
+    // The load, chain and motion pages, the motor page left as it is.
+    void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
     void recalculateLoad();
     // NI = ETA = 1, fill the load result and run the model of its type; false
@@ -137,9 +149,23 @@ private:
     bool holdsSavedKeys = false;
     int savedAxis = -1;
     ProjectMap savedKeys;
+    // The chosen motor of held keys (the whole axis's or the motor page's).
     ServoMotorRecord savedMotor;
+    // The motor page's keys while it is not made, under axis number motorKeysAxis.
+    ProjectMap motorKeys;
+    int motorKeysAxis = 0;
+    // Replayed on the page when it is made: a reset of the chosen motor, keys read.
+    bool motorResetPending = false;
+    bool motorKeysRead = false;
+    // The motion page's keys while it is not made, under axis moveKeysAxis.
+    ProjectMap moveKeys;
+    int moveKeysAxis = 0;
+    bool moveKeysHeld = false;
+    // Keep the places of the pages not made yet, by page-stack index.
+    QWidget *placeholders[5] = {};
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
+    bool readingPages = false;
     PixWidget *pictureWidget = nullptr;
     QLabel *loadStatusIcon = nullptr;
     QLabel *linkStatusIcon = nullptr;

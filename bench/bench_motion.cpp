@@ -37,7 +37,8 @@ private slots:
         QBENCHMARK {
             profile.recompute(segments, inputTypes, EditedCell{101, TimeColumn});
         }
-        QCOMPARE(profile.samples.size(), longPhases ? 450189 : 22725);
+        // One sample per time: where two phases meet they share it.
+        QCOMPARE(profile.samples.size(), longPhases ? 450001 : 22501);
     }
 };
 

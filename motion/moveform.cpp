@@ -60,6 +60,15 @@ moveForm::moveForm(QWidget *parent)
     ui->setupUi(this);
     unitComboStyle = ui->dBox->styleSheet();
     ui->graphicsView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Styled while the table is still empty: a sheet set later restyles every
+    // widget in it.
+    ui->tableWidget->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
+    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    ui->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
+    ui->tableWidget->horizontalHeader()->setHighlightSections(false);
     initChart();
     resetSegmentTable();
 
@@ -68,10 +77,6 @@ moveForm::moveForm(QWidget *parent)
     curveMenu = attachDropDownPanel(ui->pushButton, ui->widget);
 
     ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui->tableWidget->setStyleSheet(
-        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
-    ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
 
     ui->addBar->hide();
     ui->deleteBtn->setEnabled(false);
@@ -103,14 +108,6 @@ moveForm::moveForm(QWidget *parent)
 
 moveForm::~moveForm()
 {
-    // Unit combos that never went into the table have no parent.
-    for (QComboBox *box : {distanceUnitBox.data(), speedUnitBox.data(), timeUnitBox.data(),
-                           pauseUnitBox.data(), accelUnitBox.data(), decelUnitBox.data(),
-                           angleUnitBox.data(), angularSpeedUnitBox.data(),
-                           angularAccelUnitBox.data(), angularDecelUnitBox.data()}) {
-        if (box && !box->parent())
-            delete box;
-    }
     delete ui;
 }
 
@@ -444,11 +441,14 @@ void moveForm::buildUnitRow()
         {&angularAccelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_a_RBox_currentIndexChanged},
         {&angularDecelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_d_RBox_currentIndexChanged},
     };
+    QWidget *cells = ui->tableWidget->viewport();
     for (const UnitBox &b : boxes) {
-        // The table deletes the ones it showed; the others are ours to delete.
-        if (*b.box && !(*b.box)->parent())
-            delete b.box->data();
-        auto *combo = new QComboBox;
+        // The table lets go of the ones it showed; none outlives its row.
+        delete b.box->data();
+        // Made where the table puts them: a combo box that moves is restyled
+        // again. Hidden until the table places it.
+        auto *combo = new QComboBox(cells);
+        combo->hide();
         combo->addItems(motionUnitTexts(b.list));
         combo->setCurrentIndex(1);
         combo->setStyleSheet(unitComboStyle);
@@ -524,10 +524,6 @@ void moveForm::resetSegmentTable()
         t->setItem(1, c, newItem(start.at(c)));
         setCellFlags(1, c);
     }
-    t->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
-    t->horizontalHeader()->setHighlightSections(false);
-
     acceptEdits = true;
     segments.append(MotionSegment());
 }
@@ -594,8 +590,8 @@ void moveForm::addSegment(int kind)
 
     // The new row counts as edited: its solver writes the values it computes back.
     recomputeProfile(t->item(row, 0));
-    if (combo && (kind == int(SegmentKind::Trapezoid) || kind == int(SegmentKind::Triangle)))
-        combo->setCurrentIndex(1);
+    if (combo && addedInputType(kind) != 0)
+        combo->setCurrentIndex(addedInputType(kind));
 
     acceptEdits = true;
     refreshSegmentCells();
@@ -939,6 +935,29 @@ void moveForm::saveSettings(ProjectMap *map, int axis)
     m.result = motionResult;
     m.segments = segments;
     writeMotionKeys(map, axis, m);
+}
+
+int moveForm::addedInputType(int kind)
+{
+    return kind == int(SegmentKind::Trapezoid) || kind == int(SegmentKind::Triangle) ? 1 : 0;
+}
+
+bool moveForm::savedTableValid(const ProjectMap &map, int axis)
+{
+    SavedMotion m = readMotionKeys(map, axis);
+    if (m.simpleMode)
+        return false;
+    // The rows are replayed through the add handlers; the last solve sees
+    // every record with its row's input type, the last row as the edited one.
+    const int n = m.segments.size();
+    QVector<int> inputTypes(n);
+    for (int i = 1; i < n; ++i)
+        inputTypes[i] = addedInputType(m.segments.at(i).kind);
+    EditedCell last;
+    last.row = n;
+    last.column = DistanceColumn;
+    MotionProfile profile;
+    return profile.recompute(m.segments, inputTypes, last, n + 1);
 }
 
 void moveForm::loadSettings(ProjectMap map, int axis)

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <utility>
 
 #include "motordb/rebuildpaths.h"
 #include "platform/qaxobject.h"
@@ -24,86 +26,171 @@ const QString ddrKind = QStringLiteral("ddr");
 // The deepest element the format has: root, kind, model, field.
 constexpr int maxElementDepth = 4;
 
-// Positions count the elements among a node's children; comments, processing
-// instructions and white space hold no place.
-QDomElement elementAt(const QDomNode &parent, int index)
-{
-    QDomElement element = parent.firstChildElement();
-    for (int i = 0; i < index && !element.isNull(); ++i)
-        element = element.nextSiblingElement();
-    return element;
-}
-
 enum class ParseResult { Ok, Unreadable, Malformed };
 
-// The raw file is checked before the DOM sees it: the DOM parser recurses once
-// per level and expands entities without bound, so a document type declaration
-// or nesting deeper than the format's is refused first, and so is anything else
-// that is not well-formed.
-bool readsCleanly(const QByteArray &data)
+// One table the reading looks for: the root's child at `index`, taken when
+// its "motor" attribute is `kind`.
+struct KindRequest
 {
-    QXmlStreamReader reader(data);
+    int index;
+    const QString &kind;
+    QList<QStringList> rows;
+    bool found = false;
+};
+
+struct CatalogueRead
+{
+    ParseResult result = ParseResult::Ok;
+    bool rootHasChildren = false;
+    QString version; // the "vender" attribute of the root's child at position 3
+};
+
+bool onlySpace(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// The text of one field element. Character data between two pieces of markup
+// that is only white space is no text (a field written across lines, or
+// indented around a comment, reads empty); CDATA is taken as it is.
+class FieldText
+{
+public:
+    void characters(const QXmlStreamReader &xml)
+    {
+        if (xml.isCDATA()) {
+            endRun();
+            text += xml.text();
+        } else if (run.isEmpty()) {
+            run = xml.text().toString();
+        } else {
+            run += xml.text();
+        }
+    }
+    void endRun()
+    {
+        if (!run.isEmpty() && !onlySpace(run)) {
+            if (text.isEmpty())
+                text = std::move(run);
+            else
+                text += run;
+        }
+        run = QString();
+    }
+    QString take()
+    {
+        endRun();
+        return std::exchange(text, QString());
+    }
+
+private:
+    QString run;
+    QString text;
+};
+
+// One streaming pass over the motor data file into the tables asked for.
+// Positions count the elements among a node's children. Whatever is not well
+// formed anywhere in the file, a document type declaration and nesting deeper
+// than the format's refuse the whole file, so a damaged file never loads in
+// part.
+CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int requestCount)
+{
+    CatalogueRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.result = ParseResult::Unreadable;
+        return read;
+    }
+    const QString motorAttribute = QStringLiteral("motor");
+    const QString modelAttribute = QStringLiteral("model");
+    const QString versionAttribute = QStringLiteral("vender");
+
+    QXmlStreamReader xml(&file);
     int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return false;
+    int position = -1; // of the root's child being read
+    unsigned taken = 0; // the requests that child answers, one bit each
+    QList<QStringList> rows;
+    QStringList row;
+    FieldText field;
+    auto fail = [&read] {
+        read = CatalogueRead();
+        read.result = ParseResult::Malformed;
+        return read;
+    };
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > maxElementDepth)
-                return false;
+                return fail();
+            if (depth == 2) {
+                read.rootHasChildren = true;
+                ++position;
+                const QXmlStreamAttributes attributes = xml.attributes();
+                if (position == 3)
+                    read.version = attributes.value(versionAttribute).toString();
+                const QStringRef motor = attributes.value(motorAttribute);
+                taken = 0;
+                for (int i = 0; i < requestCount; ++i) {
+                    if (requests[i].index == position && motor == requests[i].kind)
+                        taken |= 1u << i;
+                }
+            } else if (taken && depth == 3) {
+                row.clear();
+                row << xml.attributes().value(modelAttribute).toString();
+            }
             break;
         case QXmlStreamReader::EndElement:
+            if (taken) {
+                if (depth == 4) {
+                    row << field.take();
+                } else if (depth == 3) {
+                    rows << row;
+                } else if (depth == 2) {
+                    for (int i = 0; i < requestCount; ++i) {
+                        if (taken & (1u << i)) {
+                            requests[i].rows = rows;
+                            requests[i].found = true;
+                        }
+                    }
+                    rows.clear();
+                    taken = 0;
+                }
+            }
             --depth;
             break;
+        case QXmlStreamReader::Characters:
+            if (taken && depth == 4)
+                field.characters(xml);
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (taken && depth == 4)
+                field.endRun();
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return fail();
         default:
             break;
         }
     }
-    return !reader.hasError();
+    if (xml.hasError())
+        return fail();
+    return read;
 }
 
+// The appends rewrite the file through the DOM, whose parser recurses once
+// per level and expands entities without bound: the file must first pass the
+// streaming read, which refuses both.
 ParseResult parseMotorFile(const QString &path, QDomDocument *doc)
 {
+    const ParseResult checked = streamCatalogue(path, nullptr, 0).result;
+    if (checked != ParseResult::Ok)
+        return checked;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ParseResult::Unreadable;
-    const QByteArray data = file.readAll();
-    file.close();
-    if (!readsCleanly(data))
-        return ParseResult::Malformed;
-    return doc->setContent(data) ? ParseResult::Ok : ParseResult::Malformed;
-}
-
-// The rows of one kind from a parsed file; versionText follows the element at
-// position 3 on every call, as long as the root has children. found tells
-// whether the kind's table is there at all.
-QList<QStringList> rowsOfKind(const QDomElement &root, int index, const QString &kind,
-                              QString *versionText, bool *found)
-{
-    QList<QStringList> rows;
-    *found = false;
-    if (root.firstChildElement().isNull()) {
-        qDebug() << "没有子节点";
-        return rows;
-    }
-    *versionText = elementAt(root, 3).attribute(QStringLiteral("vender"));
-    const QDomElement kindElement = elementAt(root, index);
-    if (kindElement.attribute(QStringLiteral("motor")) != kind) {
-        qDebug() << "没有数据";
-        return rows;
-    }
-    *found = true;
-    for (QDomElement model = kindElement.firstChildElement(); !model.isNull();
-         model = model.nextSiblingElement()) {
-        QStringList row;
-        row << model.attribute(QStringLiteral("model"));
-        for (QDomElement field = model.firstChildElement(); !field.isNull();
-             field = field.nextSiblingElement())
-            row << field.text();
-        rows << row;
-    }
-    return rows;
+    return doc->setContent(&file) ? ParseResult::Ok : ParseResult::Malformed;
 }
 
 void logParseFailure(ParseResult result)
@@ -112,6 +199,25 @@ void logParseFailure(ParseResult result)
         qDebug() << "readonly error";
     else if (result == ParseResult::Malformed)
         qDebug() << "content error";
+}
+
+// One table out of a reading, with its debug line when it is not there;
+// versionText follows position 3 as long as the root has children.
+QList<QStringList> takeKind(const CatalogueRead &read, KindRequest &request, QString *versionText)
+{
+    if (read.result != ParseResult::Ok) {
+        logParseFailure(read.result);
+        request.found = false;
+        return {};
+    }
+    if (!read.rootHasChildren) {
+        qDebug() << "没有子节点";
+        return {};
+    }
+    *versionText = read.version;
+    if (!request.found)
+        qDebug() << "没有数据";
+    return request.rows;
 }
 
 QString emptyText()
@@ -210,34 +316,21 @@ QString MotorDatabase::motorDataFilePath()
 
 void MotorDatabase::loadAll()
 {
-    // One parse serves the three kinds; each kind still reports its own failure.
-    QDomDocument doc;
-    const ParseResult parsed = parseMotorFile(motorDataFilePath(), &doc);
-    const struct { QList<QStringList> *table; int index; const QString &kind; } kinds[] = {
-        {&servoMotors, 0, servoKind}, {&linearMotors, 1, linearKind}, {&ddrMotors, 2, ddrKind}};
-    loadedCleanly = parsed == ParseResult::Ok;
-    for (const auto &k : kinds) {
-        if (parsed != ParseResult::Ok) {
-            logParseFailure(parsed);
-            k.table->clear();
-        } else {
-            bool found = false;
-            *k.table = rowsOfKind(doc.documentElement(), k.index, k.kind, &versionText, &found);
-            loadedCleanly = loadedCleanly && found;
-        }
+    // One pass serves the three tables; each still reports its own failure.
+    KindRequest kinds[] = {{0, servoKind, {}}, {1, linearKind, {}}, {2, ddrKind, {}}};
+    const CatalogueRead read = streamCatalogue(motorDataFilePath(), kinds, 3);
+    QList<QStringList> *tables[] = {&servoMotors, &linearMotors, &ddrMotors};
+    loadedCleanly = true;
+    for (int i = 0; i < 3; ++i) {
+        *tables[i] = takeKind(read, kinds[i], &versionText);
+        loadedCleanly = loadedCleanly && kinds[i].found;
     }
 }
 
 QList<QStringList> MotorDatabase::readMotorKind(const QString &path, int index, const QString &kind)
 {
-    QDomDocument doc;
-    const ParseResult parsed = parseMotorFile(path, &doc);
-    if (parsed != ParseResult::Ok) {
-        logParseFailure(parsed);
-        return {};
-    }
-    bool found = false;
-    return rowsOfKind(doc.documentElement(), index, kind, &versionText, &found);
+    KindRequest request{index, kind, {}};
+    return takeKind(streamCatalogue(path, &request, 1), request, &versionText);
 }
 
 bool MotorDatabase::writeMotorDocument(const QString &path, const QDomDocument &doc)

@@ -24,16 +24,6 @@ QString ratioText(double ratio)
     return QString::number(ratio, 'f', 3);
 }
 
-QString modelKey(int axis)
-{
-    return QStringLiteral("selScr%1/model").arg(axis);
-}
-
-QString ratioKey(int axis)
-{
-    return QStringLiteral("selScr%1/JRation").arg(axis);
-}
-
 // Shows text in a rule box, adding it when the box does not offer it yet
 // (a rule loaded before the options were built).
 void showText(QComboBox *box, const QString &text)
@@ -59,17 +49,19 @@ MotorSelForm::MotorSelForm(MotorDatabase *motorDb, QWidget *parent)
 
     initMotorTable();
 
-    auto *box = new ToolBox(this);
+    // The box sizes itself from its sections and is taller than the page;
+    // scrolling keeps every section reachable inside the axis window. It is
+    // made in its place, so that no filled section moves a second time (each
+    // move restyles everything below it).
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("toolBoxScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *box = new ToolBox(scroll->viewport());
+    scroll->setWidget(box);
     box->addWidget(QStringLiteral("电机应用要求"), ui->calculateResWidget);
     box->addWidget(QStringLiteral("筛选条件"), ui->SelRuleWid);
     box->addWidget(QStringLiteral("可用电机"), ui->motorSelWidget);
     box->addWidget(QStringLiteral("选择的电机"), ui->motorIntroduceWidget);
-    // The box sizes itself from its sections and is taller than the page;
-    // scrolling keeps every section reachable inside the axis window.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("toolBoxScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(box);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -177,6 +169,11 @@ void MotorSelForm::refillTextBoxes()
         b.first->addItems(*b.second);
         b.first->setCurrentIndex(0);
     }
+    clearTextRules(rules);
+}
+
+void MotorSelForm::clearTextRules(ScreenRules &rules)
+{
     rules.vstr.clear();
     rules.flstr.clear();
     rules.encostr.clear();
@@ -377,12 +374,28 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
     }
 }
 
-void MotorSelForm::saveSettings(ProjectMap *map, int axis)
+QString MotorSelForm::modelKey(int axis)
+{
+    return QStringLiteral("selScr%1/model").arg(axis);
+}
+
+QString MotorSelForm::ratioKey(int axis)
+{
+    return QStringLiteral("selScr%1/JRation").arg(axis);
+}
+
+void MotorSelForm::writeKeys(ProjectMap *map, int axis, const ScreenRules &rules,
+                             const ServoMotorRecord &motor, const QString &ratioText)
 {
     writeScreenRules(map, axis, rules);
-    const bool none = chosenMotor.isEmpty();
-    map->insert(modelKey(axis), none ? QString() : chosenMotor.first());
-    map->insert(ratioKey(axis), none ? QString() : ui->turnInertiaRatioEdit->text());
+    const bool none = motor.isEmpty();
+    map->insert(modelKey(axis), none ? QString() : motor.first());
+    map->insert(ratioKey(axis), none ? QString() : ratioText);
+}
+
+void MotorSelForm::saveSettings(ProjectMap *map, int axis)
+{
+    writeKeys(map, axis, rules, chosenMotor, ui->turnInertiaRatioEdit->text());
 }
 
 void MotorSelForm::loadSettings(ProjectMap map, int axis)

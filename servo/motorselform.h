@@ -41,6 +41,13 @@ public:
     void copyFrom(QWidget *sourcePage, int axis);
     void loadSettings(ProjectMap map, int axis);
     void saveSettings(ProjectMap *map, int axis);
+    // The keys saveSettings writes, from the state they are written from.
+    static void writeKeys(ProjectMap *map, int axis, const ScreenRules &rules,
+                          const ServoMotorRecord &motor, const QString &ratioText);
+    static QString modelKey(int axis);
+    // The text rules go with the candidates they were chosen from.
+    static void clearTextRules(ScreenRules &rules);
+    static QString ratioKey(int axis);
     void resetSelection();
     void emitMotorSelection();
     void applyStyleSheets();

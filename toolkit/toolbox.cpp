@@ -35,7 +35,8 @@ ToolBox::~ToolBox()
 
 void ToolBox::addWidget(const QString& title, QWidget* widget)
 {
-    auto* page = new ToolPage(this);
+    // Made where the layout keeps it: a filled page that moves is restyled whole.
+    auto* page = new ToolPage(pageLayout->parentWidget());
     page->addWidget(title, widget);
 
     boxWidth = qMax(widget->width(), 500);

@@ -150,6 +150,32 @@ private slots:
         QCOMPARE(values, ProjectMap({{"project/GroupNum", "0"}, {"move0/movedata1-1", "2.5"}}));
     }
 
+    // A file edited by hand: groups out of order, a group given twice, keys in
+    // any order and one key twice, blanks around a value, an escaped key. The
+    // reader keeps what the store keeps.
+    void unorderedFileReadAsTheStoreReadsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[selScr1]\nmodel=M\nJRation=2\nTclass=1.5\n[load0]\nBox9=9\nBox10=10\nBox1=1\n"
+                   "[Group0]\nAxis0=Axis1\n[load0]\nBox0=0\nBox9=99\n[a]\nz=1\nZ=2\nb=3\n"
+                   "sp=  two words \t\nq%41=x\n");
+        file.close();
+        ProjectMap values;
+        QVERIFY(readProjectValues(path, &values));
+        QSettings store(path, QSettings::IniFormat);
+        ProjectMap stored;
+        for (const QString &key : store.allKeys())
+            stored.insert(key, store.value(key).toString());
+        QCOMPARE(values, stored);
+        QCOMPARE(values.value("load0/Box9"), QStringLiteral("99"));
+        QCOMPARE(values.value("a/sp"), QStringLiteral("two words"));
+        QCOMPARE(values.value("a/qA"), QStringLiteral("x"));
+        QCOMPARE(values.size(), 13);
+    }
+
     // The reader reads back whatever the store writes, as the store reads it.
     void readerAgreesWithTheStore_data()
     {

@@ -193,6 +193,10 @@ private slots:
 
             MotorDatabase catalogue{QString()};
             NewModeCalaulateForm reference(&catalogue, nullptr);
+            // The chain and motion pages made before the keys are read, as they
+            // once were (the motor page's own test is the axis page's).
+            reference.linkPage();
+            reference.movePage();
             reference.setAxisId(i);
             reference.readAxisData(file, i);
             reference.resize(shown->size());
@@ -210,8 +214,14 @@ private slots:
             shown->collectAxisData(i);
             reference.collectAxisData(i);
             QCOMPARE(shown->projectMap, reference.projectMap);
-            QCOMPARE(shown->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                     reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            // Every page of the axis, not only the one shown first.
+            for (const char *button : {"loadSelBtn", "transferSelBtn", "moveCurveBtn",
+                                       "electricalMotorSelBtn", "loadSelBtn"}) {
+                QTest::mouseClick(shown->findChild<QAbstractButton *>(button), Qt::LeftButton);
+                QTest::mouseClick(reference.findChild<QAbstractButton *>(button), Qt::LeftButton);
+                QCOMPARE(shown->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                         reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            }
         }
         QCOMPARE(f.page(2)->chosenMotor(), motor);
         QVERIFY(qAbs(f.page(0)->TM) > 0);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
 #include "axis/newmodecalaulateform.h"
@@ -326,10 +327,10 @@ private slots:
         auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
         QCOMPARE(stack->count(), 6);
         QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page_5"));
-        QCOMPARE(stack->widget(1), static_cast<QWidget *>(page.loadPage()));
-        QCOMPARE(stack->widget(2), static_cast<QWidget *>(page.linkPage()));
-        QCOMPARE(stack->widget(3), static_cast<QWidget *>(page.movePage()));
-        QCOMPARE(stack->widget(4), static_cast<QWidget *>(page.motorPage()));
+        // The pages after the load page are made when first asked for.
+        const QWidget *made[] = {page.loadPage(), page.linkPage(), page.movePage(), page.motorPage()};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(stack->widget(i + 1), made[i]);
         QCOMPARE(stack->widget(5)->objectName(), QStringLiteral("page_6"));
 
         const QString style = QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
@@ -370,8 +371,13 @@ private slots:
                                QSize(74, 75));
             QVERIFY2(button.contains(icons[i]->geometry()), buttons[i]);
         }
-        const QImage ok = QPixmap(QStringLiteral(":/rec/ok.ico")).toImage();
-        const QImage notOk = QPixmap(QStringLiteral(":/rec/!.ico")).toImage();
+        // The labels hold the pictures at the size they show them.
+        auto shown = [](const char *path) {
+            return QPixmap(QLatin1String(path)).toImage().scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation);
+        };
+        const QImage ok = shown(":/rec/ok.ico");
+        const QImage notOk = shown(":/rec/!.ico");
         QCOMPARE(icons[0]->pixmap(Qt::ReturnByValue).toImage(), notOk);
         QCOMPARE(icons[1]->pixmap(Qt::ReturnByValue).toImage(), ok);
         QCOMPARE(icons[2]->pixmap(Qt::ReturnByValue).toImage(), notOk);
@@ -444,6 +450,94 @@ private slots:
         QVERIFY(events.lastIndexOf(QStringLiteral("motion")) > events.indexOf(QStringLiteral("chain")));
         QCOMPARE(events.last(), QStringLiteral("motor chosen"));
         QCOMPARE(events.count(QStringLiteral("motor chosen")), 1);
+    }
+
+    // The chain, motion and motor pages are made when they are first shown or
+    // needed. Whatever happened to the axis before, the late pages end as pages
+    // made at once: the same reports, keys, figures, chosen motor, rules and look.
+    void pagesMadeLateAsMadeAtOnce_data()
+    {
+        // What happens to both axis pages, in order: keys with a motor read,
+        // the mechanism changed (which resets the chosen motor), a valid ball
+        // screw entered (which needs the chain and the motion).
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("new axis") << QStringList();
+        QTest::newRow("new axis, mechanism changed") << QStringList{"change"};
+        QTest::newRow("new axis, load entered") << QStringList{"load"};
+        QTest::newRow("read with a motor") << QStringList{"read"};
+        QTest::newRow("read, then mechanism changed") << QStringList{"read", "change"};
+        QTest::newRow("mechanism changed, then read") << QStringList{"change", "read"};
+        QTest::newRow("read, then load entered") << QStringList{"read", "load"};
+    }
+    void pagesMadeLateAsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        ProjectMap keys;
+        {
+            NewModeCalaulateForm source(&db);
+            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()},
+                                              {QStringLiteral("selScr0/Tclass"), QStringLiteral("2.5")},
+                                              {QStringLiteral("selScr0/vstr"), servoRow.at(1)}},
+                                             0);
+            source.collectAxisData(0);
+            keys = source.projectMap;
+        }
+        NewModeCalaulateForm early(&db);
+        NewModeCalaulateForm late(&db);
+        early.linkPage();
+        early.movePage();
+        early.motorPage();
+        QStringList reports[2];
+        NewModeCalaulateForm *pages[2] = {&early, &late};
+        for (int i = 0; i < 2; ++i) {
+            connect(pages[i], &NewModeCalaulateForm::motorselok,
+                    [&reports, i](bool ok) { reports[i] << (ok ? "chosen" : "reset"); });
+            // A change is a mark: how often a page sets it does not matter.
+            connect(pages[i], &NewModeCalaulateForm::ProjectChanged, [&reports, i] {
+                if (reports[i].isEmpty() || reports[i].last() != "changed")
+                    reports[i] << "changed";
+            });
+            pages[i]->setAxisId(3);
+            for (const QString &step : steps) {
+                if (step == "read") {
+                    pages[i]->readAxisData(renumberAxisKeys(keys, 3), 3);
+                } else if (step == "load") {
+                    enterBallScrew(pages[i]->loadPage());
+                    QVERIFY(reportLoad(*pages[i]));
+                } else {
+                    confirmNextBox();
+                    auto *type = pages[i]->loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+                    type->setCurrentIndex(type->currentIndex() == 2 ? 1 : 2);
+                }
+            }
+        }
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(late.motorSelOk, early.motorSelOk);
+        QCOMPARE(late.motorSelOk, steps.lastIndexOf("read") > steps.lastIndexOf("change"));
+        QCOMPARE(torqueText(late), torqueText(early));
+        QCOMPARE(inertiaText(late), inertiaText(early));
+        QCOMPARE(late.TM, early.TM);
+        QCOMPARE(late.chosenMotor(), early.chosenMotor());
+        early.collectAxisData(3);
+        late.collectAxisData(3);
+        QCOMPARE(late.projectMap, early.projectMap);
+
+        MotorSelForm *made = late.motorPage();
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(late.motorSelOk, early.motorSelOk);
+        QCOMPARE(made->chosenMotor, early.motorPage()->chosenMotor);
+        QVERIFY(made->rules == early.motorPage()->rules);
+        late.collectAxisData(3);
+        QCOMPARE(late.projectMap, early.projectMap);
+        for (const char *button : {"loadSelBtn", "transferSelBtn", "moveCurveBtn", "electricalMotorSelBtn"}) {
+            for (NewModeCalaulateForm *page : pages)
+                QTest::mouseClick(page->findChild<QAbstractButton *>(button), Qt::LeftButton);
+            // As a user sees them: after the event loop has run (charts lay out then).
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(late.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     early.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     void pasteCopiesTheMotorPage_data()

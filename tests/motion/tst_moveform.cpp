@@ -22,6 +22,7 @@
 
 #include <cmath>
 
+#include "motion/motionkeys.h"
 #include "motion/moveform.h"
 #include "tests/motion/motiontestutil.h"
 #include "toolkit/inputcommit.h"
@@ -161,6 +162,8 @@ private slots:
     void loadSignalsAndRotaryUnits();
     void loadDamagedKeys_data();
     void loadDamagedKeys();
+    void savedTableValidAsTheLoadedPage_data();
+    void savedTableValidAsTheLoadedPage();
 };
 
 void TestMoveForm::freshPage()
@@ -1030,6 +1033,50 @@ void TestMoveForm::loadDamagedKeys()
     QCOMPARE(table(f)->rowCount(), records + 1);
     for (int r = 2; r <= records; ++r)
         QCOMPARE(table(f)->item(r, 1)->text(), segmentKindText(f.segments.at(r - 1).kind));
+}
+
+// An axis whose motion page is not made yet shows the validity of its saved
+// segment table without the page: it must be the page's own.
+void TestMoveForm::savedTableValidAsTheLoadedPage_data()
+{
+    QTest::addColumn<QList<int>>("kinds");   // the records after the start row
+    QTest::addColumn<double>("time");        // each record's time, 0 for its default
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("start only") << QList<int>{} << 0.0 << false << false;
+    QTest::newRow("trapezoid") << QList<int>{3} << 0.0 << false << true;
+    QTest::newRow("triangle") << QList<int>{4} << 0.0 << false << true;
+    QTest::newRow("each kind") << QList<int>{2, 1, 3, 4} << 0.0 << false << true;
+    QTest::newRow("too short a time") << QList<int>{3, 4} << 1e-6 << false << false;
+    QTest::newRow("simple page") << QList<int>{3} << 0.0 << true << false;
+}
+
+void TestMoveForm::savedTableValidAsTheLoadedPage()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(double, time);
+    QFETCH(bool, simple);
+    QFETCH(bool, valid);
+    SavedMotion m;
+    m.simpleMode = simple;
+    m.segments << MotionSegment();
+    for (int kind : kinds) {
+        MotionSegment record = defaultSegment(kind);
+        if (time > 0)
+            record.time = time;
+        m.segments << record;
+    }
+    ProjectMap keys;
+    writeMotionKeys(&keys, 2, m);
+    QCOMPARE(moveForm::savedTableValid(keys, 2), valid);
+    if (simple)
+        return; // the simple page is always read by a page
+    moveForm page(nullptr);
+    QList<bool> reports;
+    connect(&page, &moveForm::movedataok, [&reports](bool ok) { reports << ok; });
+    page.loadSettings(keys, 2);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.last(), valid);
 }
 
 QTEST_MAIN(TestMoveForm)

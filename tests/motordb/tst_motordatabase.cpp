@@ -158,6 +158,13 @@ private slots:
         QTest::newRow("no version element") << true << noVersion << QList<int>{2, 1, 2} << QString()
                                             << QStringList() << true;
 
+        // XML reads a line break written as it is in an attribute value as a blank;
+        // the writer keeps the version's breaks as references.
+        QByteArray rawBreak(threeKinds);
+        rawBreak.replace("V2&#xa;", "V2\r\n");
+        QTest::newRow("raw line break in the version") << true << rawBreak << QList<int>{2, 1, 2}
+                                                       << QStringLiteral("V2 第二行") << QStringList() << true;
+
         // Comments, processing instructions and white space hold no place and are no rows.
         QByteArray commented(threeKinds);
         commented.replace("<电机信息>\n", "<电机信息>\n<!-- 注释 --><?note x?>\n");
@@ -243,6 +250,44 @@ private slots:
         QCOMPARE(db.ddrMotors.at(1), (QStringList{"", "3"}));
         // readMotorKind reads any position of any file
         QCOMPARE(db.readMotorKind(dir.filePath("allMotorData.xml"), 2, "ddr").size(), 2);
+    }
+
+    // What a field reads as when a file is edited by hand: character data
+    // that is only white space between two pieces of markup is no text, CDATA
+    // is kept as it is, text beside the model and field elements is ignored.
+    void fieldTextOfHandEditedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks only") << QByteArray("<f>  \n  </f>") << QString();
+        QTest::newRow("blanks around text") << QByteArray("<f> a </f>") << QStringLiteral(" a ");
+        QTest::newRow("referenced blank alone") << QByteArray("<f> &#x20; </f>") << QString();
+        QTest::newRow("referenced blank and text") << QByteArray("<f>&#x20;a</f>") << QStringLiteral(" a");
+        QTest::newRow("no-break space alone") << QByteArray("<f>\xc2\xa0</f>") << QString();
+        QTest::newRow("no-break space and text") << QByteArray("<f>\xc2\xa0&amp;</f>")
+                                                 << QStringLiteral("\u00a0&");
+        QTest::newRow("blanks in CDATA") << QByteArray("<f><![CDATA[  ]]></f>") << QStringLiteral("  ");
+        QTest::newRow("blanks around CDATA") << QByteArray("<f> <![CDATA[x<y]]> </f>") << QStringLiteral("x<y");
+        QTest::newRow("split by a comment") << QByteArray("<f>a<!--c-->b</f>") << QStringLiteral("ab");
+        QTest::newRow("blank after a comment") << QByteArray("<f>a<!--c--> </f>") << QStringLiteral("a");
+        QTest::newRow("split by an instruction") << QByteArray("<f> a<?p?> b</f>") << QStringLiteral(" a b");
+        QTest::newRow("entities") << QByteArray("<f>  &amp;&lt;&#x41;</f>") << QStringLiteral("  &<A");
+        QTest::newRow("empty element") << QByteArray("<f/>") << QString();
+    }
+    void fieldTextOfHandEditedFiles()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"),
+                           "<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n<电机 motor=\"nommal\">"
+                           "stray<型号 model=\"M\">stray<电压>AC220V</电压>"
+                               + field + "<抱闸>无</抱闸></型号>\n</电机><电机 motor=\"line\"/><电机 motor=\"ddr\"/>"
+                                         "</电机信息>"));
+        MotorDatabase db{QString()};
+        QVERIFY(db.loadedCleanly);
+        QCOMPARE(db.servoMotors, (QList<QStringList>{{"M", "AC220V", text, "无"}}));
     }
 
     // Both ways of writing, the file-by-file steps and the whole document at
