@@ -81,6 +81,9 @@ void LinearSizingForm::applyFormStyleSheets()
 void LinearSizingForm::commitLineEdit(int index)
 {
     fields.commit(index);
+    // Shown with only the decimals the value needs, as every shown value is.
+    if (QLineEdit* edit = fields.edit(index))
+        setEditNumber(inputValues[index] * unitFactors[index], edit);
 }
 
 void LinearSizingForm::commitAndCheck(int index)
@@ -152,7 +155,7 @@ void LinearSizingForm::calculateProfile()
         setEditNumber(profile.maxSpeed, ui->lineEdit_7);
     else if (in.speedMode)
         // A cap shown before must not stay once the typed speed is used again.
-        ui->lineEdit_7->setText(commitText(inputValues[LinearInput::Speed]));
+        setEditNumber(inputValues[LinearInput::Speed] * unitFactors[LinearInput::Speed], ui->lineEdit_7);
 
     charts->setProfile(profile.speedSamples, profile.forceSamples,
                        profileCorners(profile, profile.accelThrust, profile.constantThrust,

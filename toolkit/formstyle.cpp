@@ -110,6 +110,12 @@ QFont applicationFont()
 QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel)
 {
     auto* menu = new QMenu(button);
+    // A panel whose children are placed by hand has no size hint, and the menu
+    // would give it no room at all: it keeps the size its form gave it.
+    if (!panel->layout()) {
+        const QRect used = panel->childrenRect();
+        panel->setMinimumSize(panel->size().expandedTo(QSize(used.right() + 1, used.bottom() + 1)));
+    }
     auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(panel);
     menu->addAction(action);

@@ -236,15 +236,17 @@ void TestLinearForms::commitRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
     QTest::addColumn<bool>("red");
-    QTest::newRow("friction above 1") << 5 << "1.5" << 0.05 << false;
-    QTest::newRow("safety 2") << 14 << "2" << 2.0 << false;
-    QTest::newRow("safety 2.01") << 14 << "2.01" << 1.25 << false;
-    QTest::newRow("leading zero") << 1 << "05" << 0.0 << true;
-    QTest::newRow("bare point") << 1 << ".5" << 0.0 << true;
-    QTest::newRow("exponent") << 1 << "1e3" << 0.0 << true;
-    QTest::newRow("mass 12.5") << 1 << "12.5" << 12.5 << false;
-    QTest::newRow("tilt -3") << 4 << "-3" << -3.0 << false;
-    QTest::newRow("dwell 0") << 13 << "0" << 0.0 << true;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("friction above 1") << 5 << "1.5" << 0.05 << false << "0.05";
+    QTest::newRow("safety 2") << 14 << "2" << 2.0 << false << "2";
+    QTest::newRow("safety 2.01") << 14 << "2.01" << 1.25 << false << "1.25";
+    QTest::newRow("leading zero") << 1 << "05" << 0.0 << true << "0";
+    QTest::newRow("bare point") << 1 << ".5" << 0.0 << true << "0";
+    QTest::newRow("exponent") << 1 << "1e3" << 0.0 << true << "0";
+    QTest::newRow("mass 12.5") << 1 << "12.5" << 12.5 << false << "12.5";
+    QTest::newRow("mass 10") << 1 << "10" << 10.0 << false << "10";
+    QTest::newRow("tilt -3") << 4 << "-3" << -3.0 << false << "-3";
+    QTest::newRow("dwell 0") << 13 << "0" << 0.0 << true << "0";
 }
 
 void TestLinearForms::commitRules()
@@ -257,7 +259,8 @@ void TestLinearForms::commitRules()
     typeInto(edit(form.get(), field), typed);
     QCOMPARE(form->inputValues[field - 1], stored);
     QCOMPARE(isRed(edit(form.get(), field)), red);
-    QCOMPARE(edit(form.get(), field)->text().toDouble(), stored);
+    QFETCH(QString, shown);
+    QCOMPARE(edit(form.get(), field)->text(), shown);
 }
 
 void TestLinearForms::handWorkedResults_data()

@@ -1,10 +1,14 @@
+#include "toolkit/formstyle.h"
 #include "toolkit/mslineedit.h"
 #include "toolkit/mychartview.h"
 #include "toolkit/pixwidget.h"
 #include "toolkit/toolbox.h"
 #include "toolkit/toolpage.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -29,6 +33,8 @@ private slots:
     void chartViewReportsPointer();
     void toolBoxSizes();
     void toolPageFolds();
+    void dropDownPanelShows_data();
+    void dropDownPanelShows();
 
 private:
     QString picture(int w, int h) const;
@@ -286,6 +292,43 @@ void TstToolkitWidgets::toolPageFolds()
     QVERIFY(!body->isHidden());
     QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(), arrowImage(":/rec/down-arrow.png"));
     QCOMPARE(box.size(), size);
+}
+
+void TstToolkitWidgets::dropDownPanelShows_data()
+{
+    QTest::addColumn<bool>("laidOut");
+    QTest::newRow("panel with a layout") << true;
+    // Check boxes placed by hand, as a form file may place them.
+    QTest::newRow("panel without a layout") << false;
+}
+
+// The button's menu shows the whole panel, whether or not it has a layout.
+void TstToolkitWidgets::dropDownPanelShows()
+{
+    QFETCH(bool, laidOut);
+    QWidget form;
+    QPushButton button(&form);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(0, 0, 110, 56);
+    auto* first = new QCheckBox(QStringLiteral("V"), panel);
+    auto* second = new QCheckBox(QStringLiteral("T"), panel);
+    if (laidOut) {
+        auto* layout = new QVBoxLayout(panel);
+        layout->addWidget(first);
+        layout->addWidget(second);
+    } else {
+        first->setGeometry(8, 4, 100, 24);
+        second->setGeometry(8, 28, 100, 24);
+    }
+    QMenu* menu = attachDropDownPanel(&button, panel);
+    form.show();
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(panel->isVisible());
+    QVERIFY(second->isVisible());
+    QVERIFY(!second->geometry().isEmpty());
+    QVERIFY(panel->rect().contains(second->geometry()));
+    menu->hide();
 }
 
 QTEST_MAIN(TstToolkitWidgets)
