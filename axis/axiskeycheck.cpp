@@ -1,5 +1,7 @@
 #include "axis/axiskeycheck.h"
 
+#include <algorithm>
+
 #include "axis/linkform.h"
 #include "axis/loadstore.h"
 #include "axis/stagewidget.h"
@@ -8,48 +10,142 @@ namespace {
 
 constexpr int mechanismCount = 6;
 
-// A count or kind as the readers take it: a decimal integer, or (ok false) a
-// text they would turn into 0.
-int integerOf(const ProjectMap &map, const QString &key, bool *ok)
+bool isBlank(const QString &text)
 {
-    return map.value(key).toInt(ok);
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
-bool isBlank(const ProjectMap &map, const QString &key)
+// A count or kind as the readers take it: a decimal integer, or (ok false) a
+// text they would turn into 0.
+int integerOf(const GroupKeys &key, bool *ok)
 {
-    return map.value(key).trimmed().isEmpty();
+    return key.text().toInt(ok);
+}
+
+// "-", digits, and "." with more digits: a text every number reader takes
+// (too short to overflow or underflow), read here without converting it.
+bool isPlainDecimal(const QString &text)
+{
+    const int size = text.size();
+    if (size > 40)
+        return false;
+    int i = size > 0 && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    auto digits = [&text, size, &i] {
+        const int from = i;
+        while (i < size && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9')
+            ++i;
+        return i - from;
+    };
+    const int whole = digits();
+    // Leading zeros are left to the reader.
+    if (whole == 0 || (whole > 1 && text.at(i - whole) == QLatin1Char('0')))
+        return false;
+    if (i < size && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == size;
+}
+
+// The number n of a name "<prefix><n>" written as the pages write it
+// (decimal, no sign or leading zero), -1 for any other name.
+int numberAfter(const QStringRef &name, QLatin1String prefix)
+{
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
+        return -1;
+    if (name.at(prefix.size()) == QLatin1Char('0') && name.size() > prefix.size() + 1)
+        return -1;
+    int n = 0;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+QString groupOf(const char *prefix, int axis)
+{
+    return QLatin1String(prefix) + QString::number(axis);
 }
 
 } // namespace
 
+GroupKeys::GroupKeys(const ProjectMap &map, const QString &group) : map(map), key(group)
+{
+    key += QLatin1Char('/');
+    base = key.size();
+    key.reserve(base + 24);
+}
+
+GroupKeys &GroupKeys::name(QLatin1String name)
+{
+    key.truncate(base);
+    key += name;
+    return *this;
+}
+
+GroupKeys &GroupKeys::add(int n)
+{
+    char digits[12];
+    int count = 0;
+    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[count++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0)
+        key += QLatin1Char('-');
+    while (count > 0)
+        key += QLatin1Char(digits[--count]);
+    return *this;
+}
+
+GroupKeys &GroupKeys::add(QLatin1Char c)
+{
+    key += c;
+    return *this;
+}
+
+bool GroupKeys::present() const
+{
+    return map.contains(key);
+}
+
+const QString &GroupKeys::text() const
+{
+    static const QString missing;
+    const auto it = map.constFind(key);
+    return it == map.constEnd() ? missing : it.value();
+}
+
 bool isNumberOrBlank(const QString &text)
 {
+    if (text.isEmpty() || isPlainDecimal(text))
+        return true;
     bool ok = false;
     text.toDouble(&ok);
-    return ok || text.trimmed().isEmpty();
+    return ok || isBlank(text);
 }
 
 bool loadKeysWhole(const ProjectMap &map, int axis)
 {
-    const QString typeKey = QStringLiteral("model%1/index").arg(axis);
-    if (!isBlank(map, typeKey)) {
+    GroupKeys type(map, groupOf("model", axis));
+    type.name(QLatin1String("index"));
+    if (!isBlank(type.text())) {
         bool ok = false;
-        const int type = integerOf(map, typeKey, &ok);
-        if (!ok || type < 0 || type >= mechanismCount)
+        const int kind = integerOf(type, &ok);
+        if (!ok || kind < 0 || kind >= mechanismCount)
             return false;
     }
     // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,
-    // found among the keys of the group rather than looked up one by one (a
-    // file has hundreds of axes).
-    const QString group = QStringLiteral("load%1/").arg(axis);
+    // found among the keys of the group rather than looked up one by one.
+    const QString group = groupOf("load", axis) + QLatin1Char('/');
     for (auto it = map.lowerBound(group); it != map.cend() && it.key().startsWith(group); ++it) {
-        const QStringRef name = it.key().midRef(group.size());
-        if (!name.startsWith(QLatin1String("Box")))
-            continue;
-        bool ok = false;
-        const int i = name.mid(3).toInt(&ok);
-        if (ok && i >= 0 && i < LoadStoreSize && name.mid(3) == QString::number(i)
-            && !isNumberOrBlank(it.value()))
+        const int i = numberAfter(it.key().midRef(group.size()), QLatin1String("Box"));
+        if (i >= 0 && i < LoadStoreSize && !isNumberOrBlank(it.value()))
             return false;
     }
     return true;
@@ -70,19 +166,22 @@ int stageValueCount(int kind)
 
 bool chainKeysWhole(const ProjectMap &map, int axis)
 {
-    const QString countKey = QStringLiteral("linkNum%1/num").arg(axis);
-    if (isBlank(map, countKey))
-        return !map.contains(StageWidget::modelKey(axis, 1));
+    GroupKeys count(map, groupOf("linkNum", axis));
+    count.name(QLatin1String("num"));
+    const QString stages = groupOf("link", axis) + QLatin1Char('-');
+    if (isBlank(count.text()))
+        return !GroupKeys(map, stages + QLatin1Char('1')).name(QLatin1String("model")).present();
     bool ok = false;
-    const int n = integerOf(map, countKey, &ok);
+    const int n = integerOf(count, &ok);
     if (!ok || n < 0 || n > LinkForm::MaxStages)
         return false;
     for (int s = 1; s <= n; ++s) {
-        const int values = stageValueCount(integerOf(map, StageWidget::modelKey(axis, s), &ok));
+        GroupKeys stage(map, stages + QString::number(s));
+        const int values = stageValueCount(integerOf(stage.name(QLatin1String("model")), &ok));
         if (!ok || values == 0)
             return false;
         for (int i = 0; i < values; ++i) {
-            if (!isNumberOrBlank(map.value(StageWidget::valueKey(axis, s, i))))
+            if (!isNumberOrBlank(stage.name(QLatin1String("f")).add(i).text()))
                 return false;
         }
     }

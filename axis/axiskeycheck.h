@@ -14,6 +14,28 @@
 // A number text as the project codec reads it, or a blank one (read as 0).
 bool isNumberOrBlank(const QString &text);
 
+// The keys of one group looked up by name, without formatting a key text for
+// each: the group is written once and each name put after it in place (a file
+// has hundreds of axes with a hundred keys each).
+class GroupKeys
+{
+public:
+    // group as in "move3"; the key of name is "move3/<name>".
+    GroupKeys(const ProjectMap &map, const QString &group);
+    // The key becomes "<group>/<name>", then "<name><n>", "<name><n>-<m>" as added.
+    GroupKeys &name(QLatin1String name);
+    GroupKeys &add(int n);
+    GroupKeys &add(QLatin1Char c);
+    bool present() const;
+    // The key's text, empty when it is missing.
+    const QString &text() const;
+
+private:
+    const ProjectMap &map;
+    QString key;
+    int base;
+};
+
 // "model%1/index" missing or a mechanism of the load page (a decimal integer
 // 0 … 5, as the motion page reads it too), and every "load%1/Box%2" it reads a
 // number or blank.

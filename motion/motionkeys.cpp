@@ -92,9 +92,8 @@ namespace {
 
 // A blank or missing key counts as absent, as the readers see it; otherwise
 // the value must be one of the integers from..to.
-bool integerIn(const ProjectMap &map, const QString &key, int from, int to, bool *present)
+bool integerIn(const QString &text, int from, int to, bool *present)
 {
-    const QString text = map.value(key);
     *present = !text.trimmed().isEmpty();
     if (!*present)
         return true;
@@ -107,28 +106,33 @@ bool integerIn(const ProjectMap &map, const QString &key, int from, int to, bool
 
 bool motionKeysWhole(const ProjectMap &map, int axis)
 {
+    GroupKeys keys(map, QLatin1String("move") + QString::number(axis));
     bool present = false;
-    if (!integerIn(map, key(axis, "mode"), 0, 1, &present))
+    const QString &mode = keys.name(QLatin1String("mode")).text();
+    if (!integerIn(mode, 0, 1, &present))
         return false;
-    if (present && map.value(key(axis, "mode")).toInt() == 1) {
+    if (present && mode.toInt() == 1) {
         for (const char *name : {"S", "ta", "tvr", "td", "t0"}) {
-            if (!isNumberOrBlank(map.value(key(axis, name))))
+            if (!isNumberOrBlank(keys.name(QLatin1String(name)).text()))
                 return false;
         }
-        return integerIn(map, key(axis, "curve"), 0, 1, &present);
+        return integerIn(keys.name(QLatin1String("curve")).text(), 0, 1, &present);
     }
 
     bool ok = false;
-    const int n = map.value(key(axis, "moveNum")).toInt(&ok);
+    const int n = keys.name(QLatin1String("moveNum")).text().toInt(&ok);
+    const auto cell = [&keys](int row, int column) -> GroupKeys & {
+        return keys.name(QLatin1String("movedata")).add(row).add(QLatin1Char('-')).add(column);
+    };
     if (!ok || n < 1)
-        return !map.contains(rowKey(axis, 1, 1));
+        return !cell(1, 1).present();
     for (int r = 1; r <= n; ++r) {
         const int from = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::ConstantSpeed);
         const int to = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::Triangle);
-        if (!integerIn(map, rowKey(axis, r, 1), from, to, &present) || !present)
+        if (!integerIn(cell(r, 1).text(), from, to, &present) || !present)
             return false;
         for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
-            if (!isNumberOrBlank(map.value(rowKey(axis, r, c))))
+            if (!isNumberOrBlank(cell(r, c).text()))
                 return false;
         }
     }
