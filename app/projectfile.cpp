@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <cstring>
+
 #include "axis/axiskeycheck.h"
 #include "motion/motionkeys.h"
 
@@ -306,9 +309,15 @@ bool plainValue(const QByteArray &data, int from, int to, QString *text)
     return true;
 }
 
+// By hand: every value of a file passes here.
+bool startsWithDoubledAt(const QString &text)
+{
+    return text.size() >= 2 && text.at(0) == QLatin1Char('@') && text.at(1) == QLatin1Char('@');
+}
+
 bool isTypedValue(const QString &text)
 {
-    return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"))
+    return !text.isEmpty() && text.at(0) == QLatin1Char('@') && !startsWithDoubledAt(text)
            && text.endsWith(QLatin1Char(')'));
 }
 
@@ -324,10 +333,15 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     if (data.size() > maxProjectFileSize)
         return false;
 
-    QString section;
+    // The group's part of every key below it ("group/"), empty while the
+    // group holds no project keys (outside any group, or a deeper one).
+    QString prefix;
     // Files come with their keys mostly in order: each key is tried right
     // after the one before, which spares the search through the whole map.
+    // While they come in order the hint stays at the end, kept there without
+    // stepping through the tree.
     ProjectMap::const_iterator hint = values->cend();
+    QString lastKey;
     int pos = 0, start = 0, length = 0, equals = -1;
     while (nextIniLine(data, pos, start, length, equals)) {
         if (data.at(start) == '[') {
@@ -335,12 +349,14 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             if (close < 0 || close >= start + length)
                 close = start + length;
             const QByteArray name = data.mid(start + 1, close - start - 1).trimmed();
-            if (qstricmp(name.constData(), "general") == 0)
-                section.clear();
-            else if (qstricmp(name.constData(), "%general") == 0)
+            QString section;
+            if (qstricmp(name.constData(), "%general") == 0)
                 section = QString::fromLatin1(name.mid(1));
-            else
+            else if (qstricmp(name.constData(), "general") != 0)
                 section = unescapedIniKey(name);
+            prefix.clear();
+            if (!section.isEmpty() && !section.contains(QLatin1Char('/')))
+                prefix = section + QLatin1Char('/');
             continue;
         }
         if (equals < 0)
@@ -348,11 +364,8 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         int keyEnd = equals;
         while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
             --keyEnd;
-        // Most keys and values are plain text, read as they stand; the others
-        // go through the unescaping.
-        const QString key = plainKeyBytes(data, start, keyEnd)
-            ? QString::fromLatin1(data.constData() + start, keyEnd - start)
-            : unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+        // Most values are plain text, read as they stand; the others go
+        // through the unescaping.
         QString text;
         if (!plainValue(data, equals + 1, start + length, &text)) {
             bool isList = false;
@@ -369,18 +382,38 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             return false;
         }
         // Keys outside any group, and deeper keys, are no project keys.
-        if (section.isEmpty() || section.contains(QLatin1Char('/')) || key.isEmpty()
-            || key.contains(QLatin1Char('/')))
+        if (prefix.isEmpty())
             continue;
-        if (text.startsWith(QLatin1String("@@")))
-            text.remove(0, 1);
         QString fullKey;
-        fullKey.reserve(section.size() + 1 + key.size());
-        fullKey += section;
-        fullKey += QLatin1Char('/');
-        fullKey += key;
-        hint = ProjectMap::const_iterator(values->insert(hint, fullKey, text));
-        ++hint;
+        if (plainKeyBytes(data, start, keyEnd)) {
+            // A plain key is its bytes: written straight after the group.
+            const char *bytes = data.constData() + start;
+            const int size = keyEnd - start;
+            if (size == 0 || memchr(bytes, '/', size_t(size)))
+                continue;
+            fullKey = QString(prefix.size() + size, Qt::Uninitialized);
+            QChar *out = std::copy(prefix.cbegin(), prefix.cend(), fullKey.data());
+            for (int i = 0; i < size; ++i)
+                out[i] = QLatin1Char(bytes[i]);
+        } else {
+            const QString key = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+            if (key.isEmpty() || key.contains(QLatin1Char('/')))
+                continue;
+            fullKey = prefix + key;
+        }
+        if (startsWithDoubledAt(text))
+            text.remove(0, 1);
+        const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
+        const auto inserted = values->insert(hint, fullKey, text);
+        // The first key detaches the map: its end is taken afresh.
+        if (atEnd) {
+            hint = values->cend();
+        } else {
+            hint = ProjectMap::const_iterator(inserted);
+            ++hint;
+        }
+        if (hint == values->cend())
+            lastKey = fullKey;
     }
     return true;
 }
