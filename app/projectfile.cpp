@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "axis/axiskeycheck.h"
@@ -87,9 +88,18 @@ bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int 
     start = pos;
     while (start < size && isIniSpace(data.at(start)))
         ++start;
+    // Most bytes are none of these, passed over by one look-up each.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const char c : {'=', '\n', '\r', '\\', '"', ';'})
+            table[uchar(c)] = true;
+        return table;
+    }();
     int i = start;
     while (i < size) {
         const char ch = data.at(i++);
+        if (!special[uchar(ch)])
+            continue;
         if (ch == '=') {
             if (!inQuotes && equals == -1)
                 equals = i - 1;

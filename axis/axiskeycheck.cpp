@@ -48,22 +48,10 @@ bool isPlainDecimal(const QString &text)
     return i == size;
 }
 
-// The number n of a name "<prefix><n>" written as the pages write it
-// (decimal, no sign or leading zero), -1 for any other name.
-int numberAfter(const QStringRef &name, QLatin1String prefix)
+// "<prefix><n>" from `from` to the end of key: n, or -1 for any other name.
+int numberAfter(const QString &key, int from, QLatin1String prefix)
 {
-    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
-        return -1;
-    if (name.at(prefix.size()) == QLatin1Char('0') && name.size() > prefix.size() + 1)
-        return -1;
-    int n = 0;
-    for (int i = prefix.size(); i < name.size(); ++i) {
-        const ushort c = name.at(i).unicode();
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return nameStartsWith(key, from, prefix) ? numberIn(key, from + prefix.size(), key.size()) : -1;
 }
 
 QString groupOf(const char *prefix, int axis)
@@ -72,6 +60,37 @@ QString groupOf(const char *prefix, int axis)
 }
 
 } // namespace
+
+// Compared by hand: every key of a group passes here.
+int numberIn(const QString &key, int from, int to)
+{
+    if (to <= from || to - from > 9 || (key.at(from) == QLatin1Char('0') && to - from > 1))
+        return -1;
+    int n = 0;
+    for (int i = from; i < to; ++i) {
+        const ushort c = key.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool nameStartsWith(const QString &key, int from, QLatin1String name)
+{
+    if (key.size() - from < name.size())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        if (key.at(from + i) != QLatin1Char(name.data()[i]))
+            return false;
+    }
+    return true;
+}
+
+bool nameIs(const QString &key, int from, QLatin1String name)
+{
+    return key.size() - from == name.size() && nameStartsWith(key, from, name);
+}
 
 GroupKeys::GroupKeys(const ProjectMap &map, const QString &group) : map(map), key(group)
 {
@@ -142,13 +161,13 @@ bool loadKeysWhole(const ProjectMap &map, int axis)
     }
     // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,
     // found among the keys of the group rather than looked up one by one.
-    const QString group = groupOf("load", axis) + QLatin1Char('/');
-    for (auto it = map.lowerBound(group); it != map.cend() && it.key().startsWith(group); ++it) {
-        const int i = numberAfter(it.key().midRef(group.size()), QLatin1String("Box"));
-        if (i >= 0 && i < LoadStoreSize && !isNumberOrBlank(it.value()))
-            return false;
-    }
-    return true;
+    bool whole = true;
+    forEachKeyOfGroup(map, groupOf("load", axis), [&whole](const QString &key, int from, const QString &text) {
+        const int i = numberAfter(key, from, QLatin1String("Box"));
+        if (i >= 0 && i < LoadStoreSize && !isNumberOrBlank(text))
+            whole = false;
+    });
+    return whole;
 }
 
 int stageValueCount(int kind)
@@ -176,14 +195,23 @@ bool chainKeysWhole(const ProjectMap &map, int axis)
     if (!ok || n < 0 || n > LinkForm::MaxStages)
         return false;
     for (int s = 1; s <= n; ++s) {
-        GroupKeys stage(map, stages + QString::number(s));
-        const int values = stageValueCount(integerOf(stage.name(QLatin1String("model")), &ok));
-        if (!ok || values == 0)
+        // "model" and "f<i>", found in one walk of the stage's group.
+        static const QString missing;
+        const QString *model = &missing;
+        const QString *values[StageWidget::MaxValues];
+        std::fill(std::begin(values), std::end(values), &missing);
+        forEachKeyOfGroup(map, stages + QString::number(s), [&](const QString &key, int from, const QString &text) {
+            const int i = numberAfter(key, from, QLatin1String("f"));
+            if (i >= 0 && i < StageWidget::MaxValues)
+                values[i] = &text;
+            else if (nameIs(key, from, QLatin1String("model")))
+                model = &text;
+        });
+        const int count = stageValueCount(model->toInt(&ok));
+        if (!ok || count == 0)
             return false;
-        for (int i = 0; i < values; ++i) {
-            if (!isNumberOrBlank(stage.name(QLatin1String("f")).add(i).text()))
-                return false;
-        }
+        if (!std::all_of(values, values + count, [](const QString *text) { return isNumberOrBlank(*text); }))
+            return false;
     }
     return true;
 }
