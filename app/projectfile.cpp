@@ -79,19 +79,27 @@ bool isIniSpace(char c)
 
 // One logical line from pos on: its start, its length and the first '=' outside
 // quotes (-1 if none). Blank lines and ';' comments are skipped; a quoted value
-// may run over line ends, a ';' outside quotes ends the line.
-bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals)
+// may run over line ends, a ';' outside quotes ends the line. plain tells
+// whether the bytes before that '=' hold none of the escapes of a key ('%',
+// '\\') and those after it none of the escapes, quotes or commas of a value.
+struct PlainParts {
+    bool key = true;
+    bool value = true;
+};
+
+bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals, PlainParts &plain)
 {
     const int size = data.size();
     bool inQuotes = false;
     equals = -1;
+    plain = PlainParts();
     start = pos;
     while (start < size && isIniSpace(data.at(start)))
         ++start;
     // Most bytes are none of these, passed over by one look-up each.
     static const auto special = [] {
         std::array<bool, 256> table{};
-        for (const char c : {'=', '\n', '\r', '\\', '"', ';'})
+        for (const char c : {'=', '\n', '\r', '\\', '"', ';', ',', '%'})
             table[uchar(c)] = true;
         return table;
     }();
@@ -100,6 +108,10 @@ bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int 
         const char ch = data.at(i++);
         if (!special[uchar(ch)])
             continue;
+        if (equals < 0)
+            plain.key = plain.key && ch != '%' && ch != '\\';
+        else
+            plain.value = plain.value && ch != '\\' && ch != '"' && ch != ',';
         if (ch == '=') {
             if (!inQuotes && equals == -1)
                 equals = i - 1;
@@ -280,43 +292,15 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
     return items;
 }
 
-// The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
-// binary decoder that trusts the counts it reads; the program writes texts only
-// (a leading '@' doubled), so such a value marks a damaged or foreign file.
-// True when no byte of data from..to is one of the escape or quoting bytes a
-// key (escapes) or value (escapes, quotes, commas) may hold.
-bool plainKeyBytes(const QByteArray &data, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        const char c = data.at(i);
-        if (c == '%' || c == '\\')
-            return false;
-    }
-    return true;
-}
-
-bool plainValueBytes(const QByteArray &data, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        const char c = data.at(i);
-        if (c == '\\' || c == '"' || c == ',')
-            return false;
-    }
-    return true;
-}
-
 // A value without escapes, quotes or commas is its bytes less the blanks
-// around them, as unescapedIniValue would give it; false for any other.
-bool plainValue(const QByteArray &data, int from, int to, QString *text)
+// around them, as unescapedIniValue would give it.
+QString plainValue(const QByteArray &data, int from, int to)
 {
     while (from < to && (data.at(from) == ' ' || data.at(from) == '\t'))
         ++from;
-    if (!plainValueBytes(data, from, to))
-        return false;
     while (to > from && (data.at(to - 1) == ' ' || data.at(to - 1) == '\t'))
         --to;
-    *text = QString::fromLatin1(data.constData() + from, to - from);
-    return true;
+    return QString::fromLatin1(data.constData() + from, to - from);
 }
 
 // By hand: every value of a file passes here.
@@ -325,6 +309,9 @@ bool startsWithDoubledAt(const QString &text)
     return text.size() >= 2 && text.at(0) == QLatin1Char('@') && text.at(1) == QLatin1Char('@');
 }
 
+// The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
+// binary decoder that trusts the counts it reads; the program writes texts only
+// (a leading '@' doubled), so such a value marks a damaged or foreign file.
 bool isTypedValue(const QString &text)
 {
     return !text.isEmpty() && text.at(0) == QLatin1Char('@') && !startsWithDoubledAt(text)
@@ -353,7 +340,8 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     ProjectMap::const_iterator hint = values->cend();
     QString lastKey;
     int pos = 0, start = 0, length = 0, equals = -1;
-    while (nextIniLine(data, pos, start, length, equals)) {
+    PlainParts plain;
+    while (nextIniLine(data, pos, start, length, equals, plain)) {
         if (data.at(start) == '[') {
             int close = data.indexOf(']', start);
             if (close < 0 || close >= start + length)
@@ -377,7 +365,13 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         // Most values are plain text, read as they stand; the others go
         // through the unescaping.
         QString text;
-        if (!plainValue(data, equals + 1, start + length, &text)) {
+        if (plain.value) {
+            text = plainValue(data, equals + 1, start + length);
+            if (isTypedValue(text)) {
+                values->clear();
+                return false;
+            }
+        } else {
             bool isList = false;
             const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
             for (const QString &item : items) {
@@ -387,15 +381,12 @@ bool readProjectValues(const QString &path, ProjectMap *values)
                 }
             }
             text = isList ? QString() : items.first();
-        } else if (isTypedValue(text)) {
-            values->clear();
-            return false;
         }
         // Keys outside any group, and deeper keys, are no project keys.
         if (prefix.isEmpty())
             continue;
         QString fullKey;
-        if (plainKeyBytes(data, start, keyEnd)) {
+        if (plain.key) {
             // A plain key is its bytes: written straight after the group.
             const char *bytes = data.constData() + start;
             const int size = keyEnd - start;
