@@ -106,28 +106,6 @@ GroupKeys &GroupKeys::name(QLatin1String name)
     return *this;
 }
 
-GroupKeys &GroupKeys::add(int n)
-{
-    char digits[12];
-    int count = 0;
-    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
-    do {
-        digits[count++] = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (n < 0)
-        key += QLatin1Char('-');
-    while (count > 0)
-        key += QLatin1Char(digits[--count]);
-    return *this;
-}
-
-GroupKeys &GroupKeys::add(QLatin1Char c)
-{
-    key += c;
-    return *this;
-}
-
 bool GroupKeys::present() const
 {
     return map.contains(key);

@@ -39,18 +39,15 @@ int numberIn(const QString &key, int from, int to);
 bool nameStartsWith(const QString &key, int from, QLatin1String name);
 bool nameIs(const QString &key, int from, QLatin1String name);
 
-// The keys of one group looked up by name, without formatting a key text for
-// each: the group is written once and each name put after it in place (a file
-// has hundreds of axes with a hundred keys each).
+// Single keys of one group looked up by name, without formatting a key text
+// for each: the group is written once and each name put after it in place.
 class GroupKeys
 {
 public:
     // group as in "move3"; the key of name is "move3/<name>".
     GroupKeys(const ProjectMap &map, const QString &group);
-    // The key becomes "<group>/<name>", then "<name><n>", "<name><n>-<m>" as added.
+    // The key becomes "<group>/<name>".
     GroupKeys &name(QLatin1String name);
-    GroupKeys &add(int n);
-    GroupKeys &add(QLatin1Char c);
     bool present() const;
     // The key's text, empty when it is missing.
     const QString &text() const;
