@@ -1045,12 +1045,7 @@ void MainWindow::loadProjectFile(const ProjectMap &values)
     // builds more pages than the limit.
     const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
     // Each page gets only its own keys, sorted out in one pass over the file.
-    QVector<ProjectMap> keysOfAxis(pages);
-    for (auto it = projectValues->cbegin(); it != projectValues->cend(); ++it) {
-        const int axis = axisOfKey(it.key());
-        if (axis >= 0 && axis < pages)
-            keysOfAxis[axis].insert(keysOfAxis[axis].cend(), it.key(), it.value());
-    }
+    const QVector<ProjectMap> keysOfAxis = keysByAxis(*projectValues, pages);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "axis/axiskeycheck.h"
 #include "motion/motionkeys.h"
 
@@ -75,18 +79,39 @@ bool isIniSpace(char c)
 
 // One logical line from pos on: its start, its length and the first '=' outside
 // quotes (-1 if none). Blank lines and ';' comments are skipped; a quoted value
-// may run over line ends, a ';' outside quotes ends the line.
-bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals)
+// may run over line ends, a ';' outside quotes ends the line. plain tells
+// whether the bytes before that '=' hold none of the escapes of a key ('%',
+// '\\') and those after it none of the escapes, quotes or commas of a value.
+struct PlainParts {
+    bool key = true;
+    bool value = true;
+};
+
+bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals, PlainParts &plain)
 {
     const int size = data.size();
     bool inQuotes = false;
     equals = -1;
+    plain = PlainParts();
     start = pos;
     while (start < size && isIniSpace(data.at(start)))
         ++start;
+    // Most bytes are none of these, passed over by one look-up each.
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const char c : {'=', '\n', '\r', '\\', '"', ';', ',', '%'})
+            table[uchar(c)] = true;
+        return table;
+    }();
     int i = start;
     while (i < size) {
         const char ch = data.at(i++);
+        if (!special[uchar(ch)])
+            continue;
+        if (equals < 0)
+            plain.key = plain.key && ch != '%' && ch != '\\';
+        else
+            plain.value = plain.value && ch != '\\' && ch != '"' && ch != ',';
         if (ch == '=') {
             if (!inQuotes && equals == -1)
                 equals = i - 1;
@@ -267,48 +292,29 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
     return items;
 }
 
-// The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
-// binary decoder that trusts the counts it reads; the program writes texts only
-// (a leading '@' doubled), so such a value marks a damaged or foreign file.
-// True when no byte of data from..to is one of the escape or quoting bytes a
-// key (escapes) or value (escapes, quotes, commas) may hold.
-bool plainKeyBytes(const QByteArray &data, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        const char c = data.at(i);
-        if (c == '%' || c == '\\')
-            return false;
-    }
-    return true;
-}
-
-bool plainValueBytes(const QByteArray &data, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        const char c = data.at(i);
-        if (c == '\\' || c == '"' || c == ',')
-            return false;
-    }
-    return true;
-}
-
 // A value without escapes, quotes or commas is its bytes less the blanks
-// around them, as unescapedIniValue would give it; false for any other.
-bool plainValue(const QByteArray &data, int from, int to, QString *text)
+// around them, as unescapedIniValue would give it.
+QString plainValue(const QByteArray &data, int from, int to)
 {
     while (from < to && (data.at(from) == ' ' || data.at(from) == '\t'))
         ++from;
-    if (!plainValueBytes(data, from, to))
-        return false;
     while (to > from && (data.at(to - 1) == ' ' || data.at(to - 1) == '\t'))
         --to;
-    *text = QString::fromLatin1(data.constData() + from, to - from);
-    return true;
+    return QString::fromLatin1(data.constData() + from, to - from);
 }
 
+// By hand: every value of a file passes here.
+bool startsWithDoubledAt(const QString &text)
+{
+    return text.size() >= 2 && text.at(0) == QLatin1Char('@') && text.at(1) == QLatin1Char('@');
+}
+
+// The store would turn "@Type(...)" into a typed value, "@Variant(...)" by a
+// binary decoder that trusts the counts it reads; the program writes texts only
+// (a leading '@' doubled), so such a value marks a damaged or foreign file.
 bool isTypedValue(const QString &text)
 {
-    return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"))
+    return !text.isEmpty() && text.at(0) == QLatin1Char('@') && !startsWithDoubledAt(text)
            && text.endsWith(QLatin1Char(')'));
 }
 
@@ -324,23 +330,31 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     if (data.size() > maxProjectFileSize)
         return false;
 
-    QString section;
+    // The group's part of every key below it ("group/"), empty while the
+    // group holds no project keys (outside any group, or a deeper one).
+    QString prefix;
     // Files come with their keys mostly in order: each key is tried right
     // after the one before, which spares the search through the whole map.
+    // While they come in order the hint stays at the end, kept there without
+    // stepping through the tree.
     ProjectMap::const_iterator hint = values->cend();
+    QString lastKey;
     int pos = 0, start = 0, length = 0, equals = -1;
-    while (nextIniLine(data, pos, start, length, equals)) {
+    PlainParts plain;
+    while (nextIniLine(data, pos, start, length, equals, plain)) {
         if (data.at(start) == '[') {
             int close = data.indexOf(']', start);
             if (close < 0 || close >= start + length)
                 close = start + length;
             const QByteArray name = data.mid(start + 1, close - start - 1).trimmed();
-            if (qstricmp(name.constData(), "general") == 0)
-                section.clear();
-            else if (qstricmp(name.constData(), "%general") == 0)
+            QString section;
+            if (qstricmp(name.constData(), "%general") == 0)
                 section = QString::fromLatin1(name.mid(1));
-            else
+            else if (qstricmp(name.constData(), "general") != 0)
                 section = unescapedIniKey(name);
+            prefix.clear();
+            if (!section.isEmpty() && !section.contains(QLatin1Char('/')))
+                prefix = section + QLatin1Char('/');
             continue;
         }
         if (equals < 0)
@@ -348,13 +362,16 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         int keyEnd = equals;
         while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
             --keyEnd;
-        // Most keys and values are plain text, read as they stand; the others
-        // go through the unescaping.
-        const QString key = plainKeyBytes(data, start, keyEnd)
-            ? QString::fromLatin1(data.constData() + start, keyEnd - start)
-            : unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+        // Most values are plain text, read as they stand; the others go
+        // through the unescaping.
         QString text;
-        if (!plainValue(data, equals + 1, start + length, &text)) {
+        if (plain.value) {
+            text = plainValue(data, equals + 1, start + length);
+            if (isTypedValue(text)) {
+                values->clear();
+                return false;
+            }
+        } else {
             bool isList = false;
             const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
             for (const QString &item : items) {
@@ -364,23 +381,40 @@ bool readProjectValues(const QString &path, ProjectMap *values)
                 }
             }
             text = isList ? QString() : items.first();
-        } else if (isTypedValue(text)) {
-            values->clear();
-            return false;
         }
         // Keys outside any group, and deeper keys, are no project keys.
-        if (section.isEmpty() || section.contains(QLatin1Char('/')) || key.isEmpty()
-            || key.contains(QLatin1Char('/')))
+        if (prefix.isEmpty())
             continue;
-        if (text.startsWith(QLatin1String("@@")))
-            text.remove(0, 1);
         QString fullKey;
-        fullKey.reserve(section.size() + 1 + key.size());
-        fullKey += section;
-        fullKey += QLatin1Char('/');
-        fullKey += key;
-        hint = ProjectMap::const_iterator(values->insert(hint, fullKey, text));
-        ++hint;
+        if (plain.key) {
+            // A plain key is its bytes: written straight after the group.
+            const char *bytes = data.constData() + start;
+            const int size = keyEnd - start;
+            if (size == 0 || memchr(bytes, '/', size_t(size)))
+                continue;
+            fullKey = QString(prefix.size() + size, Qt::Uninitialized);
+            QChar *out = std::copy(prefix.cbegin(), prefix.cend(), fullKey.data());
+            for (int i = 0; i < size; ++i)
+                out[i] = QLatin1Char(bytes[i]);
+        } else {
+            const QString key = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+            if (key.isEmpty() || key.contains(QLatin1Char('/')))
+                continue;
+            fullKey = prefix + key;
+        }
+        if (startsWithDoubledAt(text))
+            text.remove(0, 1);
+        const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
+        const auto inserted = values->insert(hint, fullKey, text);
+        // The first key detaches the map: its end is taken afresh.
+        if (atEnd) {
+            hint = values->cend();
+        } else {
+            hint = ProjectMap::const_iterator(inserted);
+            ++hint;
+        }
+        if (hint == values->cend())
+            lastKey = fullKey;
     }
     return true;
 }

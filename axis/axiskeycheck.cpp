@@ -1,5 +1,7 @@
 #include "axis/axiskeycheck.h"
 
+#include <algorithm>
+
 #include "axis/linkform.h"
 #include "axis/loadstore.h"
 #include "axis/stagewidget.h"
@@ -8,51 +10,142 @@ namespace {
 
 constexpr int mechanismCount = 6;
 
-// A count or kind as the readers take it: a decimal integer, or (ok false) a
-// text they would turn into 0.
-int integerOf(const ProjectMap &map, const QString &key, bool *ok)
+bool isBlank(const QString &text)
 {
-    return map.value(key).toInt(ok);
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
-bool isBlank(const ProjectMap &map, const QString &key)
+// A count or kind as the readers take it: a decimal integer, or (ok false) a
+// text they would turn into 0.
+int integerOf(const GroupKeys &key, bool *ok)
 {
-    return map.value(key).trimmed().isEmpty();
+    return key.text().toInt(ok);
+}
+
+// "-", digits, and "." with more digits: a text every number reader takes
+// (too short to overflow or underflow), read here without converting it.
+bool isPlainDecimal(const QString &text)
+{
+    const int size = text.size();
+    if (size > 40)
+        return false;
+    int i = size > 0 && text.at(0) == QLatin1Char('-') ? 1 : 0;
+    auto digits = [&text, size, &i] {
+        const int from = i;
+        while (i < size && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9')
+            ++i;
+        return i - from;
+    };
+    const int whole = digits();
+    // Leading zeros are left to the reader.
+    if (whole == 0 || (whole > 1 && text.at(i - whole) == QLatin1Char('0')))
+        return false;
+    if (i < size && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == size;
+}
+
+// "<prefix><n>" from `from` to the end of key: n, or -1 for any other name.
+int numberAfter(const QString &key, int from, QLatin1String prefix)
+{
+    return nameStartsWith(key, from, prefix) ? numberIn(key, from + prefix.size(), key.size()) : -1;
+}
+
+QString groupOf(const char *prefix, int axis)
+{
+    return QLatin1String(prefix) + QString::number(axis);
 }
 
 } // namespace
 
+// Compared by hand: every key of a group passes here.
+int numberIn(const QString &key, int from, int to)
+{
+    if (to <= from || to - from > 9 || (key.at(from) == QLatin1Char('0') && to - from > 1))
+        return -1;
+    int n = 0;
+    for (int i = from; i < to; ++i) {
+        const ushort c = key.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool nameStartsWith(const QString &key, int from, QLatin1String name)
+{
+    if (key.size() - from < name.size())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        if (key.at(from + i) != QLatin1Char(name.data()[i]))
+            return false;
+    }
+    return true;
+}
+
+bool nameIs(const QString &key, int from, QLatin1String name)
+{
+    return key.size() - from == name.size() && nameStartsWith(key, from, name);
+}
+
+GroupKeys::GroupKeys(const ProjectMap &map, const QString &group) : map(map), key(group)
+{
+    key += QLatin1Char('/');
+    base = key.size();
+    key.reserve(base + 24);
+}
+
+GroupKeys &GroupKeys::name(QLatin1String name)
+{
+    key.truncate(base);
+    key += name;
+    return *this;
+}
+
+bool GroupKeys::present() const
+{
+    return map.contains(key);
+}
+
+const QString &GroupKeys::text() const
+{
+    static const QString missing;
+    const auto it = map.constFind(key);
+    return it == map.constEnd() ? missing : it.value();
+}
+
 bool isNumberOrBlank(const QString &text)
 {
+    if (text.isEmpty() || isPlainDecimal(text))
+        return true;
     bool ok = false;
     text.toDouble(&ok);
-    return ok || text.trimmed().isEmpty();
+    return ok || isBlank(text);
 }
 
 bool loadKeysWhole(const ProjectMap &map, int axis)
 {
-    const QString typeKey = QStringLiteral("model%1/index").arg(axis);
-    if (!isBlank(map, typeKey)) {
+    GroupKeys type(map, groupOf("model", axis));
+    type.name(QLatin1String("index"));
+    if (!isBlank(type.text())) {
         bool ok = false;
-        const int type = integerOf(map, typeKey, &ok);
-        if (!ok || type < 0 || type >= mechanismCount)
+        const int kind = integerOf(type, &ok);
+        if (!ok || kind < 0 || kind >= mechanismCount)
             return false;
     }
     // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,
-    // found among the keys of the group rather than looked up one by one (a
-    // file has hundreds of axes).
-    const QString group = QStringLiteral("load%1/").arg(axis);
-    for (auto it = map.lowerBound(group); it != map.cend() && it.key().startsWith(group); ++it) {
-        const QStringRef name = it.key().midRef(group.size());
-        if (!name.startsWith(QLatin1String("Box")))
-            continue;
-        bool ok = false;
-        const int i = name.mid(3).toInt(&ok);
-        if (ok && i >= 0 && i < LoadStoreSize && name.mid(3) == QString::number(i)
-            && !isNumberOrBlank(it.value()))
-            return false;
-    }
-    return true;
+    // found among the keys of the group rather than looked up one by one.
+    bool whole = true;
+    forEachKeyOfGroup(map, groupOf("load", axis), [&whole](const QString &key, int from, const QString &text) {
+        const int i = numberAfter(key, from, QLatin1String("Box"));
+        if (i >= 0 && i < LoadStoreSize && !isNumberOrBlank(text))
+            whole = false;
+    });
+    return whole;
 }
 
 int stageValueCount(int kind)
@@ -70,21 +163,33 @@ int stageValueCount(int kind)
 
 bool chainKeysWhole(const ProjectMap &map, int axis)
 {
-    const QString countKey = QStringLiteral("linkNum%1/num").arg(axis);
-    if (isBlank(map, countKey))
-        return !map.contains(StageWidget::modelKey(axis, 1));
+    GroupKeys count(map, groupOf("linkNum", axis));
+    count.name(QLatin1String("num"));
+    const QString stages = groupOf("link", axis) + QLatin1Char('-');
+    if (isBlank(count.text()))
+        return !GroupKeys(map, stages + QLatin1Char('1')).name(QLatin1String("model")).present();
     bool ok = false;
-    const int n = integerOf(map, countKey, &ok);
+    const int n = integerOf(count, &ok);
     if (!ok || n < 0 || n > LinkForm::MaxStages)
         return false;
     for (int s = 1; s <= n; ++s) {
-        const int values = stageValueCount(integerOf(map, StageWidget::modelKey(axis, s), &ok));
-        if (!ok || values == 0)
+        // "model" and "f<i>", found in one walk of the stage's group.
+        static const QString missing;
+        const QString *model = &missing;
+        const QString *values[StageWidget::MaxValues];
+        std::fill(std::begin(values), std::end(values), &missing);
+        forEachKeyOfGroup(map, stages + QString::number(s), [&](const QString &key, int from, const QString &text) {
+            const int i = numberAfter(key, from, QLatin1String("f"));
+            if (i >= 0 && i < StageWidget::MaxValues)
+                values[i] = &text;
+            else if (nameIs(key, from, QLatin1String("model")))
+                model = &text;
+        });
+        const int count = stageValueCount(model->toInt(&ok));
+        if (!ok || count == 0)
             return false;
-        for (int i = 0; i < values; ++i) {
-            if (!isNumberOrBlank(map.value(StageWidget::valueKey(axis, s, i))))
-                return false;
-        }
+        if (!std::all_of(values, values + count, [](const QString *text) { return isNumberOrBlank(*text); }))
+            return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "toolkit/projectmap.h"
 
 // Whether the load and chain pages would read an axis's keys whole. A page
@@ -13,6 +15,48 @@
 
 // A number text as the project codec reads it, or a blank one (read as 0).
 bool isNumberOrBlank(const QString &text);
+
+// Calls visit(key, from, text) for each key "<group>/<name>" in the map's
+// order, from where the name starts in key: one walk instead of a search
+// through the whole map for each name.
+template <typename Visit>
+void forEachKeyOfGroup(const ProjectMap &map, QString group, Visit visit)
+{
+    group += QLatin1Char('/');
+    for (auto it = map.lowerBound(group); it != map.cend(); ++it) {
+        const QString &key = it.key();
+        if (key.size() < group.size() || !std::equal(group.cbegin(), group.cend(), key.cbegin()))
+            break;
+        visit(key, group.size(), it.value());
+    }
+}
+
+// The number key holds from `from` to `to` as the pages write numbers
+// (decimal digits, no sign, no leading zero), -1 for any other text.
+int numberIn(const QString &key, int from, int to);
+
+// Whether key holds name from `from` on (to its end for nameIs).
+bool nameStartsWith(const QString &key, int from, QLatin1String name);
+bool nameIs(const QString &key, int from, QLatin1String name);
+
+// Single keys of one group looked up by name, without formatting a key text
+// for each: the group is written once and each name put after it in place.
+class GroupKeys
+{
+public:
+    // group as in "move3"; the key of name is "move3/<name>".
+    GroupKeys(const ProjectMap &map, const QString &group);
+    // The key becomes "<group>/<name>".
+    GroupKeys &name(QLatin1String name);
+    bool present() const;
+    // The key's text, empty when it is missing.
+    const QString &text() const;
+
+private:
+    const ProjectMap &map;
+    QString key;
+    int base;
+};
 
 // "model%1/index" missing or a mechanism of the load page (a decimal integer
 // 0 … 5, as the motion page reads it too), and every "load%1/Box%2" it reads a

@@ -37,11 +37,11 @@ void insertKeys(ProjectMap *map, const ProjectMap &keys)
 // The keys of the motor page among an axis's keys.
 ProjectMap motorKeysOf(const ProjectMap &axisKeys)
 {
+    // They come together in the map's order.
+    const QString prefix = QStringLiteral("selScr");
     ProjectMap keys;
-    for (auto it = axisKeys.cbegin(); it != axisKeys.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("selScr")))
-            keys.insert(it.key(), it.value());
-    }
+    for (auto it = axisKeys.lowerBound(prefix); it != axisKeys.cend() && it.key().startsWith(prefix); ++it)
+        keys.insert(keys.cend(), it.key(), it.value());
     return keys;
 }
 

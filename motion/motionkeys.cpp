@@ -5,7 +5,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -92,9 +95,8 @@ namespace {
 
 // A blank or missing key counts as absent, as the readers see it; otherwise
 // the value must be one of the integers from..to.
-bool integerIn(const ProjectMap &map, const QString &key, int from, int to, bool *present)
+bool integerIn(const QString &text, int from, int to, bool *present)
 {
-    const QString text = map.value(key);
     *present = !text.trimmed().isEmpty();
     if (!*present)
         return true;
@@ -107,30 +109,52 @@ bool integerIn(const ProjectMap &map, const QString &key, int from, int to, bool
 
 bool motionKeysWhole(const ProjectMap &map, int axis)
 {
-    bool present = false;
-    if (!integerIn(map, key(axis, "mode"), 0, 1, &present))
-        return false;
-    if (present && map.value(key(axis, "mode")).toInt() == 1) {
-        for (const char *name : {"S", "ta", "tvr", "td", "t0"}) {
-            if (!isNumberOrBlank(map.value(key(axis, name))))
-                return false;
+    // The keys are found in walks of the axis's group, not looked up one by one.
+    const QString group = QLatin1String("move") + QString::number(axis);
+    static const QString missing;
+    const char *const names[] = {"mode", "moveNum", "curve", "S", "ta", "tvr", "td", "t0"};
+    const QString *texts[std::extent<decltype(names)>::value];
+    std::fill(std::begin(texts), std::end(texts), &missing);
+    forEachKeyOfGroup(map, group, [&](const QString &key, int from, const QString &text) {
+        for (size_t i = 0; i < std::size(names); ++i) {
+            if (nameIs(key, from, QLatin1String(names[i])))
+                texts[i] = &text;
         }
-        return integerIn(map, key(axis, "curve"), 0, 1, &present);
+    });
+    const QString &mode = *texts[0];
+    bool present = false;
+    if (!integerIn(mode, 0, 1, &present))
+        return false;
+    if (present && mode.toInt() == 1) {
+        if (!std::all_of(texts + 3, std::end(texts), [](const QString *text) { return isNumberOrBlank(*text); }))
+            return false;
+        return integerIn(*texts[2], 0, 1, &present);
     }
 
     bool ok = false;
-    const int n = map.value(key(axis, "moveNum")).toInt(&ok);
+    const int n = texts[1]->toInt(&ok);
     if (!ok || n < 1)
-        return !map.contains(rowKey(axis, 1, 1));
-    for (int r = 1; r <= n; ++r) {
-        const int from = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::ConstantSpeed);
-        const int to = r == 1 ? int(SegmentKind::Start) : int(SegmentKind::Triangle);
-        if (!integerIn(map, rowKey(axis, r, 1), from, to, &present) || !present)
-            return false;
-        for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
-            if (!isNumberOrBlank(map.value(rowKey(axis, r, c))))
-                return false;
+        return !GroupKeys(map, group).name(QLatin1String("movedata1-1")).present();
+    // Rows 1 … n each need their kind; their fields are numbers or blank.
+    bool whole = true;
+    int kinds = 0;
+    forEachKeyOfGroup(map, group, [&](const QString &key, int from, const QString &text) {
+        const QLatin1String prefix("movedata");
+        if (!whole || !nameStartsWith(key, from, prefix))
+            return;
+        const int dash = key.indexOf(QLatin1Char('-'), from + prefix.size());
+        const int row = dash < 0 ? -1 : numberIn(key, from + prefix.size(), dash);
+        const int column = dash < 0 ? -1 : numberIn(key, dash + 1, key.size());
+        if (row < 1 || row > n || column < 0)
+            return;
+        if (column == 1) {
+            const int first = row == 1 ? int(SegmentKind::Start) : int(SegmentKind::ConstantSpeed);
+            const int last = row == 1 ? int(SegmentKind::Start) : int(SegmentKind::Triangle);
+            whole = integerIn(text, first, last, &present) && present;
+            ++kinds;
+        } else if (column >= DistanceColumn && column <= DecelerationColumn) {
+            whole = isNumberOrBlank(text);
         }
-    }
-    return true;
+    });
+    return whole && kinds == n;
 }

@@ -172,6 +172,10 @@ private slots:
         QTest::newRow("load: mechanism 2.0") << "load" << "model0/index=2.0" << false;
         QTest::newRow("load: mechanism text") << "load" << "model0/index=screw" << false;
         QTest::newRow("load: value text") << "load" << "model0/index=0;load0/Box3=long" << false;
+        // Names the page never reads, whatever they hold.
+        QTest::newRow("load: names not read")
+            << "load" << "load0/Box07=long;load0/Box61=long;load0/Boxes=long;load0/box3=long;load0/Box=long"
+            << true;
 
         QTest::newRow("chain: no keys") << "chain" << "" << true;
         QTest::newRow("chain: empty") << "chain" << "linkNum0/num=0" << true;
@@ -201,6 +205,13 @@ private slots:
         QTest::newRow("chain: stages without a count") << "chain" << "link0-1/model=1" << false;
         QTest::newRow("chain: value text")
             << "chain" << "linkNum0/num=1;link0-1/model=1;link0-1/f0=heavy" << false;
+        QTest::newRow("chain: values not read")
+            << "chain"
+            << "linkNum0/num=2;link0-1/model=1;link0-1/f1=heavy;link0-2/model=2;link0-2/f6=heavy;"
+               "link0-2/f01=heavy;link0-2/models=9"
+            << true;
+        QTest::newRow("chain: last value of a reducer")
+            << "chain" << "linkNum0/num=1;link0-1/model=2;link0-1/f5=heavy" << false;
 
         QTest::newRow("motion: no keys") << "motion" << "" << true;
         QTest::newRow("motion: start row only") << "motion" << motionRows({}) << true;
@@ -225,6 +236,15 @@ private slots:
         QTest::newRow("motion: count text") << "motion" << motionRows({1}).replace("moveNum=2", "moveNum=x") << false;
         QTest::newRow("motion: field text")
             << "motion" << motionRows({1}) + "move0/movedata2-4=fast" << false;
+        QTest::newRow("motion: fields not read")
+            << "motion"
+            << motionRows({1}) + "move0/movedata2-2=fast;move0/movedata2-9=fast;move0/movedata2-03=fast;"
+                                 "move0/movedata02-4=fast;move0/movedata2-4x=fast"
+            << true;
+        QTest::newRow("motion: last field text")
+            << "motion" << motionRows({1}) + "move0/movedata2-8=fast" << false;
+        QTest::newRow("motion: a row written with a leading zero")
+            << "motion" << motionRows({1}).replace("movedata2-1", "movedata02-1") << false;
         QTest::newRow("motion: mode 2") << "motion" << "move0/mode=2" << false;
         QTest::newRow("motion: simple value text")
             << "motion" << "move0/mode=1;move0/S=far" << false;
@@ -303,6 +323,21 @@ private slots:
         map.insert(mapOf(extra));
         QVERIFY(projectCountsConsistent(map));
         QCOMPARE(projectAxesWhole(map), accepted);
+    }
+
+    // Number texts are taken exactly as the number reader takes them.
+    void numberTexts()
+    {
+        const QStringList texts = {"0",    "-0",   "12.5",  "-0.0004", "007",   "5.",  ".5",     "-",
+                                   "1e-05", "1E5", "+1",    " 1",      "1 ",    "1.2.3", "1,5",  "",
+                                   " ",    "\t",  "inf",   "nan",     "0x10",  "1e999", "1e-999", "--1",
+                                   QString(40, QLatin1Char('9')), QString(41, QLatin1Char('9')) + ".5",
+                                   QString::fromUtf8("١٢"), QString::fromUtf8("１")};
+        for (const QString &text : texts) {
+            bool ok = false;
+            text.toDouble(&ok);
+            QCOMPARE(isNumberOrBlank(text), ok || text.trimmed().isEmpty());
+        }
     }
 
     // The check's value counts are those the stage widgets keep.
