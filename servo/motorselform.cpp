@@ -133,6 +133,10 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
                                            requirements, requiredMaxTorque);
     candidates = found.motors;
     candidateRatios = found.ratios;
+    // The chosen motor stays chosen, but a ratio to the load it was chosen
+    // for would be a wrong figure beside the new requirements.
+    if (motorChosen && !chosenMotor.isEmpty())
+        ui->turnInertiaRatioEdit->setText(ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }

@@ -317,6 +317,14 @@ private slots:
             QVERIFY(f.motorChosen);
             QCOMPARE(text(&f, "motorModel"), QStringLiteral("SV-A060-04"));
             child<QComboBox>(&f, "VBox")->setCurrentIndex(0);
+            // New requirements keep the choice; its inertia ratio is the new load's.
+            MotorRequirements heavier = fixtureRequirements();
+            heavier.loadInertia *= 2;
+            handOver(f, heavier);
+            QVERIFY(f.motorChosen);
+            QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("5.000"));
+            handOver(f);
+            QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("2.500"));
 
             ProjectMap map;
             f.saveSettings(&map, 2);
