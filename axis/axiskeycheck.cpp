@@ -127,6 +127,15 @@ bool isNumberOrBlank(const QString &text)
     return ok || isBlank(text);
 }
 
+namespace {
+
+bool isNumber(const QString &text)
+{
+    return !isBlank(text) && isNumberOrBlank(text);
+}
+
+} // namespace
+
 bool loadKeysWhole(const ProjectMap &map, int axis)
 {
     GroupKeys type(map, groupOf("model", axis));
@@ -138,14 +147,25 @@ bool loadKeysWhole(const ProjectMap &map, int axis)
             return false;
     }
     // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,
-    // found among the keys of the group rather than looked up one by one.
+    // found among the keys of the group rather than looked up one by one. The
+    // program writes all of them, each a number: one missing or blank would
+    // be read as 0 and change the torque without a word.
     bool whole = true;
-    forEachKeyOfGroup(map, groupOf("load", axis), [&whole](const QString &key, int from, const QString &text) {
+    bool seen[LoadStoreSize] = {};
+    int found = 0;
+    forEachKeyOfGroup(map, groupOf("load", axis), [&](const QString &key, int from, const QString &text) {
         const int i = numberAfter(key, from, QLatin1String("Box"));
-        if (i >= 0 && i < LoadStoreSize && !isNumberOrBlank(text))
+        if (i < 0 || i >= LoadStoreSize)
+            return;
+        if (!isNumber(text))
             whole = false;
+        if (!seen[i]) {
+            seen[i] = true;
+            ++found;
+        }
     });
-    return whole;
+    // An axis without any load key is a new one: the page starts from its defaults.
+    return whole && (found == LoadStoreSize || (found == 0 && !type.present()));
 }
 
 int stageValueCount(int kind)
@@ -188,7 +208,9 @@ bool chainKeysWhole(const ProjectMap &map, int axis)
         const int count = stageValueCount(model->toInt(&ok));
         if (!ok || count == 0)
             return false;
-        if (!std::all_of(values, values + count, [](const QString *text) { return isNumberOrBlank(*text); }))
+        // Every value of the stage, as the program writes them: a missing or
+        // blank one would be read as 0 (an efficiency of 0, a lost loss torque).
+        if (!std::all_of(values, values + count, [](const QString *text) { return isNumber(*text); }))
             return false;
     }
     return true;

@@ -37,6 +37,26 @@ QString motionRows(const QList<int> &kinds)
     return text;
 }
 
+// Every load value of axis 0, as the program writes them, then `rest`, whose
+// keys replace those before them.
+QString wholeLoad(const QString &rest = QString())
+{
+    QString text;
+    for (int i = 0; i < LoadStoreSize; ++i)
+        text += QStringLiteral("load0/Box%1=0.0000;").arg(i);
+    return text + rest;
+}
+
+// Stage s of axis 0 of the kind with all its values, then `rest`.
+QString wholeStage(int s, int kind, const QString &rest = QString())
+{
+    QString text = QStringLiteral("link0-%1/model=%2;").arg(s).arg(kind);
+    const int count = kind == 1 ? 1 : StageWidget::MaxValues;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("link0-%1/f%2=1;").arg(s).arg(i);
+    return text + rest;
+}
+
 using Recipe = std::function<void(WindowFixture &)>;
 
 } // namespace
@@ -162,32 +182,41 @@ private slots:
         QTest::newRow("load: no keys") << "load" << "" << true;
         for (int type = 0; type < 6; ++type)
             QTest::newRow(qPrintable(QStringLiteral("load: mechanism %1").arg(type)))
-                << "load" << QStringLiteral("model0/index=%1;load0/Box7=0.9000").arg(type) << true;
-        QTest::newRow("load: values only") << "load" << "load0/Box0=12.5;load0/Box60=1e-05" << true;
-        QTest::newRow("load: blank value") << "load" << "model0/index=1;load0/Box13=" << true;
-        QTest::newRow("load: mechanism 7") << "load" << "model0/index=7" << false;
-        QTest::newRow("load: mechanism -1") << "load" << "model0/index=-1" << false;
-        QTest::newRow("load: mechanism 2.5") << "load" << "model0/index=2.5" << false;
+                << "load" << wholeLoad(QStringLiteral("model0/index=%1;load0/Box7=0.9000").arg(type)) << true;
+        QTest::newRow("load: values only") << "load" << wholeLoad("load0/Box0=12.5;load0/Box60=1e-05") << true;
+        // A missing or blank value would be read as 0.
+        QTest::newRow("load: blank value") << "load" << wholeLoad("model0/index=1;load0/Box13=") << false;
+        QTest::newRow("load: value missing")
+            << "load" << wholeLoad("model0/index=1").remove("load0/Box10=0.0000;") << false;
+        QTest::newRow("load: mechanism without values") << "load" << "model0/index=1" << false;
+        QTest::newRow("load: mechanism 7") << "load" << wholeLoad("model0/index=7") << false;
+        QTest::newRow("load: mechanism -1") << "load" << wholeLoad("model0/index=-1") << false;
+        QTest::newRow("load: mechanism 2.5") << "load" << wholeLoad("model0/index=2.5") << false;
         // The load page would take 2, the motion page 0 (linear units).
-        QTest::newRow("load: mechanism 2.0") << "load" << "model0/index=2.0" << false;
-        QTest::newRow("load: mechanism text") << "load" << "model0/index=screw" << false;
-        QTest::newRow("load: value text") << "load" << "model0/index=0;load0/Box3=long" << false;
+        QTest::newRow("load: mechanism 2.0") << "load" << wholeLoad("model0/index=2.0") << false;
+        QTest::newRow("load: mechanism text") << "load" << wholeLoad("model0/index=screw") << false;
+        QTest::newRow("load: value text") << "load" << wholeLoad("model0/index=0;load0/Box3=long") << false;
         // Names the page never reads, whatever they hold.
         QTest::newRow("load: names not read")
-            << "load" << "load0/Box07=long;load0/Box61=long;load0/Boxes=long;load0/box3=long;load0/Box=long"
+            << "load"
+            << wholeLoad("load0/Box07=long;load0/Box61=long;load0/Boxes=long;load0/box3=long;load0/Box=long")
             << true;
 
         QTest::newRow("chain: no keys") << "chain" << "" << true;
         QTest::newRow("chain: empty") << "chain" << "linkNum0/num=0" << true;
         QTest::newRow("chain: every kind, four stages")
             << "chain"
-            << "linkNum0/num=4;link0-1/model=1;link0-1/f0=0.0001;link0-2/model=2;link0-2/f0=5;"
-               "link0-2/f4=0.9;link0-3/model=3;link0-3/f5=0.01;link0-4/model=3"
+            << "linkNum0/num=4;" + wholeStage(1, 1, "link0-1/f0=0.0001;") + wholeStage(2, 2, "link0-2/f0=5;")
+                   + wholeStage(2, 2, "link0-2/f4=0.9;") + wholeStage(3, 3, "link0-3/f5=0.01;") + wholeStage(4, 3)
             << true;
+        QTest::newRow("chain: a stage value missing")
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2).remove("link0-1/f4=1;") << false;
+        QTest::newRow("chain: a blank stage value")
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 3, "link0-1/f2=;") << false;
         QTest::newRow("chain: stages above the count")
-            << "chain" << "linkNum0/num=1;link0-1/model=2;link0-2/model=3;link0-3/model=9" << true;
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2) + "link0-2/model=3;link0-3/model=9" << true;
         QTest::newRow("chain: four-decimal values")
-            << "chain" << "linkNum0/num=1;link0-1/model=2;link0-1/f0=1.0000;link0-1/f4=0.9000" << true;
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f0=1.0000;link0-1/f4=0.9000") << true;
         QTest::newRow("chain: nine stages, kind 5")
             << "chain" << "linkNum0/num=9;link0-1/model=5" << false;
         QTest::newRow("chain: five stages of known kind")
@@ -204,14 +233,14 @@ private slots:
             << "chain" << "linkNum0/num=2;link0-1/model=1" << false;
         QTest::newRow("chain: stages without a count") << "chain" << "link0-1/model=1" << false;
         QTest::newRow("chain: value text")
-            << "chain" << "linkNum0/num=1;link0-1/model=1;link0-1/f0=heavy" << false;
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 1, "link0-1/f0=heavy") << false;
         QTest::newRow("chain: values not read")
             << "chain"
-            << "linkNum0/num=2;link0-1/model=1;link0-1/f1=heavy;link0-2/model=2;link0-2/f6=heavy;"
-               "link0-2/f01=heavy;link0-2/models=9"
+            << "linkNum0/num=2;" + wholeStage(1, 1, "link0-1/f1=heavy;")
+                   + wholeStage(2, 2, "link0-2/f6=heavy;link0-2/f01=heavy;link0-2/models=9")
             << true;
         QTest::newRow("chain: last value of a reducer")
-            << "chain" << "linkNum0/num=1;link0-1/model=2;link0-1/f5=heavy" << false;
+            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f5=heavy") << false;
 
         QTest::newRow("motion: no keys") << "motion" << "" << true;
         QTest::newRow("motion: start row only") << "motion" << motionRows({}) << true;
@@ -318,8 +347,11 @@ private slots:
         QFETCH(bool, accepted);
         ProjectMap map = mapOf("project/GroupNum=1;project/Group0=G;project/widgetNum=3;Group0/AxisNum=3;"
                                "Group0/Axis0=A;Group0/Axis1=B;Group0/Axis2=C");
-        for (int axis = 0; axis < 3; ++axis)
+        for (int axis = 0; axis < 3; ++axis) {
             map.insert(QStringLiteral("model%1/index").arg(axis), QString::number(axis));
+            for (int i = 0; i < LoadStoreSize; ++i)
+                map.insert(QStringLiteral("load%1/Box%2").arg(axis).arg(i), QStringLiteral("0"));
+        }
         map.insert(mapOf(extra));
         QVERIFY(projectCountsConsistent(map));
         QCOMPARE(projectAxesWhole(map), accepted);
