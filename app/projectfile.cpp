@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "axis/axiskeycheck.h"
+#include "axis/axiskeys.h"
 #include "motion/motionkeys.h"
 
 namespace {
@@ -320,25 +321,27 @@ bool isTypedValue(const QString &text)
 
 } // namespace
 
-bool readProjectValues(const QString &path, ProjectMap *values)
+namespace {
+
+// The whole file, or false for one that cannot be read or is no project by its size.
+bool readSmallFile(const QString &path, QByteArray *data)
 {
-    values->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxProjectFileSize)
         return false;
-    const QByteArray data = file.read(maxProjectFileSize + 1);
-    if (data.size() > maxProjectFileSize)
-        return false;
+    *data = file.read(maxProjectFileSize + 1);
+    return data->size() <= maxProjectFileSize;
+}
 
+// Calls group(prefix) at each group that holds project keys, prefix being
+// "group/", and key(fullKey, text) for each key under it. False (after
+// calls for the keys before it) for a file holding a typed value.
+template <typename Group, typename Key>
+bool forEachProjectKey(const QByteArray &data, Group group, Key key)
+{
     // The group's part of every key below it ("group/"), empty while the
     // group holds no project keys (outside any group, or a deeper one).
     QString prefix;
-    // Files come with their keys mostly in order: each key is tried right
-    // after the one before, which spares the search through the whole map.
-    // While they come in order the hint stays at the end, kept there without
-    // stepping through the tree.
-    ProjectMap::const_iterator hint = values->cend();
-    QString lastKey;
     int pos = 0, start = 0, length = 0, equals = -1;
     PlainParts plain;
     while (nextIniLine(data, pos, start, length, equals, plain)) {
@@ -353,8 +356,10 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             else if (qstricmp(name.constData(), "general") != 0)
                 section = unescapedIniKey(name);
             prefix.clear();
-            if (!section.isEmpty() && !section.contains(QLatin1Char('/')))
+            if (!section.isEmpty() && !section.contains(QLatin1Char('/'))) {
                 prefix = section + QLatin1Char('/');
+                group(prefix);
+            }
             continue;
         }
         if (equals < 0)
@@ -367,19 +372,13 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         QString text;
         if (plain.value) {
             text = plainValue(data, equals + 1, start + length);
-            if (isTypedValue(text)) {
-                values->clear();
+            if (isTypedValue(text))
                 return false;
-            }
         } else {
             bool isList = false;
             const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
-            for (const QString &item : items) {
-                if (isTypedValue(item)) {
-                    values->clear();
-                    return false;
-                }
-            }
+            if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
+                return false;
             text = isList ? QString() : items.first();
         }
         // Keys outside any group, and deeper keys, are no project keys.
@@ -397,13 +396,33 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             for (int i = 0; i < size; ++i)
                 out[i] = QLatin1Char(bytes[i]);
         } else {
-            const QString key = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
-            if (key.isEmpty() || key.contains(QLatin1Char('/')))
+            const QString name = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+            if (name.isEmpty() || name.contains(QLatin1Char('/')))
                 continue;
-            fullKey = prefix + key;
+            fullKey = prefix + name;
         }
         if (startsWithDoubledAt(text))
             text.remove(0, 1);
+        key(fullKey, text);
+    }
+    return true;
+}
+
+} // namespace
+
+bool readProjectValues(const QString &path, ProjectMap *values)
+{
+    values->clear();
+    QByteArray data;
+    if (!readSmallFile(path, &data))
+        return false;
+    // Files come with their keys mostly in order: each key is tried right
+    // after the one before, which spares the search through the whole map.
+    // While they come in order the hint stays at the end, kept there without
+    // stepping through the tree.
+    ProjectMap::const_iterator hint = values->cend();
+    QString lastKey;
+    const bool read = forEachProjectKey(data, [](const QString &) {}, [&](const QString &fullKey, const QString &text) {
         const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
         const auto inserted = values->insert(hint, fullKey, text);
         // The first key detaches the map: its end is taken afresh.
@@ -415,8 +434,44 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         }
         if (hint == values->cend())
             lastKey = fullKey;
+    });
+    if (!read)
+        values->clear();
+    return read;
+}
+
+bool readProjectKeys(const QString &path, ProjectKeys *keys)
+{
+    keys->shared.clear();
+    keys->axes.clear();
+    QByteArray data;
+    if (!readSmallFile(path, &data))
+        return false;
+    // A key's map goes by its group alone: found once for each group. Axes
+    // past the most a project holds are left out, as no page reads them.
+    ProjectMap *into = &keys->shared;
+    const bool read = forEachProjectKey(data, [&](const QString &prefix) {
+        const int axis = axisOfKey(prefix);
+        if (axis < 0) {
+            into = &keys->shared;
+        } else if (axis < maxProjectAxes) {
+            if (axis >= keys->axes.size())
+                keys->axes.resize(axis + 1);
+            into = &keys->axes[axis];
+        } else {
+            into = nullptr;
+        }
+    }, [&](const QString &fullKey, const QString &text) {
+        // In order as a file is written, each key goes in at the end; the
+        // map finds the place of any other.
+        if (into)
+            into->insert(into->cend(), fullKey, text);
+    });
+    if (!read) {
+        keys->shared.clear();
+        keys->axes.clear();
     }
-    return true;
+    return read;
 }
 
 int pageCountOf(const ProjectMap &values)
@@ -458,6 +513,18 @@ bool projectAxesWhole(const ProjectMap &values)
     for (int axis = 0; axis < pages; ++axis) {
         if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis)
             || !motionKeysWhole(values, axis))
+            return false;
+    }
+    return true;
+}
+
+bool projectAxesWhole(const ProjectKeys &keys)
+{
+    // Axes without keys are whole: only those the file holds keys of are walked.
+    const int pages = qBound(0, pageCountOf(keys.shared), keys.axes.size());
+    for (int axis = 0; axis < pages; ++axis) {
+        const ProjectMap &values = keys.axes[axis];
+        if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis) || !motionKeysWhole(values, axis))
             return false;
     }
     return true;
