@@ -293,15 +293,44 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
     return items;
 }
 
+// Values repeat: most are a few texts such as "0" or "0.0000". A short text
+// seen lately is shared instead of made again.
+class ValueTexts
+{
+public:
+    QString text(const char *bytes, int size)
+    {
+        if (size == 0 || size > maxSize)
+            return QString::fromLatin1(bytes, size);
+        uint hash = uint(size);
+        for (int i = 0; i < size; ++i)
+            hash = hash * 31 + uchar(bytes[i]);
+        Slot &slot = recent[hash % recent.size()];
+        if (slot.text.size() != size || memcmp(slot.bytes, bytes, size_t(size)) != 0) {
+            slot.text = QString::fromLatin1(bytes, size);
+            memcpy(slot.bytes, bytes, size_t(size));
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr int maxSize = 16;
+    struct Slot {
+        char bytes[maxSize];
+        QString text;
+    };
+    std::array<Slot, 64> recent{};
+};
+
 // A value without escapes, quotes or commas is its bytes less the blanks
 // around them, as unescapedIniValue would give it.
-QString plainValue(const QByteArray &data, int from, int to)
+QString plainValue(const QByteArray &data, int from, int to, ValueTexts &texts)
 {
     while (from < to && (data.at(from) == ' ' || data.at(from) == '\t'))
         ++from;
     while (to > from && (data.at(to - 1) == ' ' || data.at(to - 1) == '\t'))
         --to;
-    return QString::fromLatin1(data.constData() + from, to - from);
+    return texts.text(data.constData() + from, to - from);
 }
 
 // By hand: every value of a file passes here.
@@ -342,6 +371,7 @@ bool forEachProjectKey(const QByteArray &data, Group group, Key key)
     // The group's part of every key below it ("group/"), empty while the
     // group holds no project keys (outside any group, or a deeper one).
     QString prefix;
+    ValueTexts texts;
     int pos = 0, start = 0, length = 0, equals = -1;
     PlainParts plain;
     while (nextIniLine(data, pos, start, length, equals, plain)) {
@@ -371,7 +401,7 @@ bool forEachProjectKey(const QByteArray &data, Group group, Key key)
         // through the unescaping.
         QString text;
         if (plain.value) {
-            text = plainValue(data, equals + 1, start + length);
+            text = plainValue(data, equals + 1, start + length, texts);
             if (isTypedValue(text))
                 return false;
         } else {
