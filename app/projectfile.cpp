@@ -29,6 +29,33 @@ QString axisNameKey(int g, int a)
     return QStringLiteral("Group%1/Axis%2").arg(g).arg(a);
 }
 
+// The name keys of one group's axes, "Group<g>/Axis<a>": the group's part is
+// written once and each axis number put after it in place.
+class AxisNameKeys
+{
+public:
+    explicit AxisNameKeys(int g) : key(QStringLiteral("Group%1/Axis").arg(g)), base(key.size()) {}
+
+    const QString &of(int a)
+    {
+        char digits[12];
+        char *const end = digits + sizeof digits;
+        char *p = end;
+        uint n = uint(a);
+        do {
+            *--p = char('0' + n % 10);
+            n /= 10;
+        } while (n);
+        key.truncate(base);
+        key += QLatin1String(p, int(end - p));
+        return key;
+    }
+
+private:
+    QString key;
+    int base;
+};
+
 // A count as the file holds it; ok is false for a text that is no integer.
 int countOf(const ProjectMap &values, const QString &key, bool *ok = nullptr)
 {
@@ -61,8 +88,9 @@ ProjectTree readTreeKeys(const ProjectMap &values)
         TreeGroup group;
         group.name = values.value(groupNameKey(g));
         const int axes = qMin(countOf(values, axisCountKey(g)), values.size());
+        AxisNameKeys names(g);
         for (int a = 0; a < axes; ++a)
-            group.axes << values.value(axisNameKey(g, a));
+            group.axes << values.value(names.of(a));
         tree << group;
     }
     return tree;
@@ -526,8 +554,9 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
         const int n = countOf(values, axisCountKey(g), &ok);
         if (!ok || n < 1 || n > maxAxes - axes)
             return false;
+        AxisNameKeys names(g);
         for (int a = 0; a < n; ++a) {
-            if (!values.contains(axisNameKey(g, a)))
+            if (!values.contains(names.of(a)))
                 return false;
         }
         axes += n;
