@@ -1021,9 +1021,9 @@ void MainWindow::on_openBtn_clicked()
 bool MainWindow::openProject(const QString &path, bool fromScreening)
 {
     // A damaged file is refused before anything of the open project is dropped.
-    ProjectMap values;
-    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectValues(path, &values)
-        || !projectCountsConsistent(values, axisLimit) || !projectAxesWhole(values)) {
+    ProjectKeys keys;
+    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectKeys(path, &keys)
+        || !projectCountsConsistent(keys.shared, axisLimit) || !projectAxesWhole(keys)) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  fromScreening ? QStringLiteral("打开的文件无效！")
                                                : QStringLiteral("导入的文件无效！"),
@@ -1032,31 +1032,27 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
     }
     projectPath = path;
     dropLiveMode();
-    loadProjectFile(values);
+    loadProjectFile(keys);
     return true;
 }
 
-// Opens the values 打开 has read and checked: the file is read once, by the
-// reader that never decodes typed values.
-void MainWindow::loadProjectFile(const ProjectMap &values)
+// Opens the keys 打开 has read and checked: the file is read once, by the
+// reader that never decodes typed values, and each page keeps its own keys.
+void MainWindow::loadProjectFile(const ProjectKeys &keys)
 {
-    *projectValues = values;
     // 打开 has checked the counts; bounded here all the same, so that no caller
     // builds more pages than the limit.
-    const int pages = qBound(0, pageCountOf(*projectValues), axisLimit);
-    // Each page gets only its own keys, sorted out in one pass over the file.
-    const QVector<ProjectMap> keysOfAxis = keysByAxis(*projectValues, pages);
+    const int pages = qBound(0, pageCountOf(keys.shared), axisLimit);
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
-        page->readOwnAxisKeys(keysOfAxis[i], i);
+        page->readOwnAxisKeys(i < keys.axes.size() ? keys.axes[i] : ProjectMap(), i);
     }
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
-    readProjectTree(*projectValues);
+    readProjectTree(keys.shared);
     reindexAxisForms();
-    projectValues->clear();
     setMode(&MainWindow::servoProject);
     projectChanged = false;
     shownAxis = 0;

@@ -11,6 +11,8 @@
 #include "toolkit/projectmap.h"
 #include "motordb/motorrecords.h"
 
+struct ProjectKeys;
+
 class DDRForm;
 class LineCalcuForm;
 class LineMoudleForm;
@@ -137,7 +139,7 @@ private:
     void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
-    void loadProjectFile(const ProjectMap &values);
+    void loadProjectFile(const ProjectKeys &keys);
     void destroyProject();
 
     ProjectMap *projectValues = nullptr;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "axis/axiskeycheck.h"
+#include "axis/axiskeys.h"
 #include "motion/motionkeys.h"
 
 namespace {
@@ -27,6 +28,33 @@ QString axisNameKey(int g, int a)
 {
     return QStringLiteral("Group%1/Axis%2").arg(g).arg(a);
 }
+
+// The name keys of one group's axes, "Group<g>/Axis<a>": the group's part is
+// written once and each axis number put after it in place.
+class AxisNameKeys
+{
+public:
+    explicit AxisNameKeys(int g) : key(QStringLiteral("Group%1/Axis").arg(g)), base(key.size()) {}
+
+    const QString &of(int a)
+    {
+        char digits[12];
+        char *const end = digits + sizeof digits;
+        char *p = end;
+        uint n = uint(a);
+        do {
+            *--p = char('0' + n % 10);
+            n /= 10;
+        } while (n);
+        key.truncate(base);
+        key += QLatin1String(p, int(end - p));
+        return key;
+    }
+
+private:
+    QString key;
+    int base;
+};
 
 // A count as the file holds it; ok is false for a text that is no integer.
 int countOf(const ProjectMap &values, const QString &key, bool *ok = nullptr)
@@ -60,8 +88,9 @@ ProjectTree readTreeKeys(const ProjectMap &values)
         TreeGroup group;
         group.name = values.value(groupNameKey(g));
         const int axes = qMin(countOf(values, axisCountKey(g)), values.size());
+        AxisNameKeys names(g);
         for (int a = 0; a < axes; ++a)
-            group.axes << values.value(axisNameKey(g, a));
+            group.axes << values.value(names.of(a));
         tree << group;
     }
     return tree;
@@ -292,15 +321,44 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
     return items;
 }
 
+// Values repeat: most are a few texts such as "0" or "0.0000". A short text
+// seen lately is shared instead of made again.
+class ValueTexts
+{
+public:
+    QString text(const char *bytes, int size)
+    {
+        if (size == 0 || size > maxSize)
+            return QString::fromLatin1(bytes, size);
+        uint hash = uint(size);
+        for (int i = 0; i < size; ++i)
+            hash = hash * 31 + uchar(bytes[i]);
+        Slot &slot = recent[hash % recent.size()];
+        if (slot.text.size() != size || memcmp(slot.bytes, bytes, size_t(size)) != 0) {
+            slot.text = QString::fromLatin1(bytes, size);
+            memcpy(slot.bytes, bytes, size_t(size));
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr int maxSize = 16;
+    struct Slot {
+        char bytes[maxSize];
+        QString text;
+    };
+    std::array<Slot, 64> recent{};
+};
+
 // A value without escapes, quotes or commas is its bytes less the blanks
 // around them, as unescapedIniValue would give it.
-QString plainValue(const QByteArray &data, int from, int to)
+QString plainValue(const QByteArray &data, int from, int to, ValueTexts &texts)
 {
     while (from < to && (data.at(from) == ' ' || data.at(from) == '\t'))
         ++from;
     while (to > from && (data.at(to - 1) == ' ' || data.at(to - 1) == '\t'))
         --to;
-    return QString::fromLatin1(data.constData() + from, to - from);
+    return texts.text(data.constData() + from, to - from);
 }
 
 // By hand: every value of a file passes here.
@@ -320,25 +378,28 @@ bool isTypedValue(const QString &text)
 
 } // namespace
 
-bool readProjectValues(const QString &path, ProjectMap *values)
+namespace {
+
+// The whole file, or false for one that cannot be read or is no project by its size.
+bool readSmallFile(const QString &path, QByteArray *data)
 {
-    values->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxProjectFileSize)
         return false;
-    const QByteArray data = file.read(maxProjectFileSize + 1);
-    if (data.size() > maxProjectFileSize)
-        return false;
+    *data = file.read(maxProjectFileSize + 1);
+    return data->size() <= maxProjectFileSize;
+}
 
+// Calls group(prefix) at each group that holds project keys, prefix being
+// "group/", and key(fullKey, text) for each key under it. False (after
+// calls for the keys before it) for a file holding a typed value.
+template <typename Group, typename Key>
+bool forEachProjectKey(const QByteArray &data, Group group, Key key)
+{
     // The group's part of every key below it ("group/"), empty while the
     // group holds no project keys (outside any group, or a deeper one).
     QString prefix;
-    // Files come with their keys mostly in order: each key is tried right
-    // after the one before, which spares the search through the whole map.
-    // While they come in order the hint stays at the end, kept there without
-    // stepping through the tree.
-    ProjectMap::const_iterator hint = values->cend();
-    QString lastKey;
+    ValueTexts texts;
     int pos = 0, start = 0, length = 0, equals = -1;
     PlainParts plain;
     while (nextIniLine(data, pos, start, length, equals, plain)) {
@@ -353,8 +414,10 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             else if (qstricmp(name.constData(), "general") != 0)
                 section = unescapedIniKey(name);
             prefix.clear();
-            if (!section.isEmpty() && !section.contains(QLatin1Char('/')))
+            if (!section.isEmpty() && !section.contains(QLatin1Char('/'))) {
                 prefix = section + QLatin1Char('/');
+                group(prefix);
+            }
             continue;
         }
         if (equals < 0)
@@ -366,20 +429,14 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         // through the unescaping.
         QString text;
         if (plain.value) {
-            text = plainValue(data, equals + 1, start + length);
-            if (isTypedValue(text)) {
-                values->clear();
+            text = plainValue(data, equals + 1, start + length, texts);
+            if (isTypedValue(text))
                 return false;
-            }
         } else {
             bool isList = false;
             const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
-            for (const QString &item : items) {
-                if (isTypedValue(item)) {
-                    values->clear();
-                    return false;
-                }
-            }
+            if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
+                return false;
             text = isList ? QString() : items.first();
         }
         // Keys outside any group, and deeper keys, are no project keys.
@@ -397,13 +454,33 @@ bool readProjectValues(const QString &path, ProjectMap *values)
             for (int i = 0; i < size; ++i)
                 out[i] = QLatin1Char(bytes[i]);
         } else {
-            const QString key = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
-            if (key.isEmpty() || key.contains(QLatin1Char('/')))
+            const QString name = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
+            if (name.isEmpty() || name.contains(QLatin1Char('/')))
                 continue;
-            fullKey = prefix + key;
+            fullKey = prefix + name;
         }
         if (startsWithDoubledAt(text))
             text.remove(0, 1);
+        key(fullKey, text);
+    }
+    return true;
+}
+
+} // namespace
+
+bool readProjectValues(const QString &path, ProjectMap *values)
+{
+    values->clear();
+    QByteArray data;
+    if (!readSmallFile(path, &data))
+        return false;
+    // Files come with their keys mostly in order: each key is tried right
+    // after the one before, which spares the search through the whole map.
+    // While they come in order the hint stays at the end, kept there without
+    // stepping through the tree.
+    ProjectMap::const_iterator hint = values->cend();
+    QString lastKey;
+    const bool read = forEachProjectKey(data, [](const QString &) {}, [&](const QString &fullKey, const QString &text) {
         const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
         const auto inserted = values->insert(hint, fullKey, text);
         // The first key detaches the map: its end is taken afresh.
@@ -415,8 +492,44 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         }
         if (hint == values->cend())
             lastKey = fullKey;
+    });
+    if (!read)
+        values->clear();
+    return read;
+}
+
+bool readProjectKeys(const QString &path, ProjectKeys *keys)
+{
+    keys->shared.clear();
+    keys->axes.clear();
+    QByteArray data;
+    if (!readSmallFile(path, &data))
+        return false;
+    // A key's map goes by its group alone: found once for each group. Axes
+    // past the most a project holds are left out, as no page reads them.
+    ProjectMap *into = &keys->shared;
+    const bool read = forEachProjectKey(data, [&](const QString &prefix) {
+        const int axis = axisOfKey(prefix);
+        if (axis < 0) {
+            into = &keys->shared;
+        } else if (axis < maxProjectAxes) {
+            if (axis >= keys->axes.size())
+                keys->axes.resize(axis + 1);
+            into = &keys->axes[axis];
+        } else {
+            into = nullptr;
+        }
+    }, [&](const QString &fullKey, const QString &text) {
+        // In order as a file is written, each key goes in at the end; the
+        // map finds the place of any other.
+        if (into)
+            into->insert(into->cend(), fullKey, text);
+    });
+    if (!read) {
+        keys->shared.clear();
+        keys->axes.clear();
     }
-    return true;
+    return read;
 }
 
 int pageCountOf(const ProjectMap &values)
@@ -441,8 +554,9 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
         const int n = countOf(values, axisCountKey(g), &ok);
         if (!ok || n < 1 || n > maxAxes - axes)
             return false;
+        AxisNameKeys names(g);
         for (int a = 0; a < n; ++a) {
-            if (!values.contains(axisNameKey(g, a)))
+            if (!values.contains(names.of(a)))
                 return false;
         }
         axes += n;
@@ -458,6 +572,18 @@ bool projectAxesWhole(const ProjectMap &values)
     for (int axis = 0; axis < pages; ++axis) {
         if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis)
             || !motionKeysWhole(values, axis))
+            return false;
+    }
+    return true;
+}
+
+bool projectAxesWhole(const ProjectKeys &keys)
+{
+    // Axes without keys are whole: only those the file holds keys of are walked.
+    const int pages = qBound(0, pageCountOf(keys.shared), keys.axes.size());
+    for (int axis = 0; axis < pages; ++axis) {
+        const ProjectMap &values = keys.axes[axis];
+        if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis) || !motionKeysWhole(values, axis))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #define PROJECTFILE_H
 
 #include <QString>
+#include <QVector>
 
 #include "toolkit/projectmap.h"
 #include "app/projecttree.h"
@@ -20,6 +21,15 @@ ProjectTree readTreeKeys(const ProjectMap &values);
 // aborts the program. A file holding a typed value, an unreadable or an
 // oversized file gives false and an empty map.
 bool readProjectValues(const QString &path, ProjectMap *values);
+
+// The keys of a project file as readProjectValues reads them, sorted out in
+// the same pass: each axis's keys (axis/axiskeys.h) at its index, up to the
+// most a project holds, and all keys of no axis in shared.
+struct ProjectKeys {
+    ProjectMap shared;
+    QVector<ProjectMap> axes;
+};
+bool readProjectKeys(const QString &path, ProjectKeys *keys);
 
 // Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
 int pageCountOf(const ProjectMap &values);
@@ -40,6 +50,8 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectA
 // motion/motionkeys.h). A page reader never fails but opens a damaged axis in
 // part, so a file that fails here is refused like one whose counts disagree.
 bool projectAxesWhole(const ProjectMap &values);
+// The same over the keys sorted by axis, of a file whose counts agree.
+bool projectAxesWhole(const ProjectKeys &keys);
 
 // A project file name always ends in ".ini", so that 打开 accepts it.
 QString withIniSuffix(const QString &path);

@@ -22,13 +22,15 @@ bool isNumberOrBlank(const QString &text);
 template <typename Visit>
 void forEachKeyOfGroup(const ProjectMap &map, QString group, Visit visit)
 {
+    // The keys from "<group>/" up to "<group>0", '0' coming right after '/',
+    // are those of the group: found by two searches, not a test of each key.
     group += QLatin1Char('/');
-    for (auto it = map.lowerBound(group); it != map.cend(); ++it) {
-        const QString &key = it.key();
-        if (key.size() < group.size() || !std::equal(group.cbegin(), group.cend(), key.cbegin()))
-            break;
-        visit(key, group.size(), it.value());
-    }
+    const int from = group.size();
+    const auto first = map.lowerBound(group);
+    group[from - 1] = QLatin1Char('/' + 1);
+    const auto end = map.lowerBound(group);
+    for (auto it = first; it != end; ++it)
+        visit(it.key(), from, it.value());
 }
 
 // The number key holds from `from` to `to` as the pages write numbers

@@ -1,0 +1,96 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/projectfile.h"
+#include "axis/axiskeys.h"
+
+// The keys sorted by axis while reading are those of the whole-file reader,
+// each in the map the pages and the checks would take them from.
+class TestProjectKeys : public QObject
+{
+    Q_OBJECT
+
+    static QString written(QTemporaryDir &dir, const QByteArray &content)
+    {
+        const QString path = dir.filePath("p.ini");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(content);
+        return path;
+    }
+
+private slots:
+    void sameKeysAsTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("in order") << QByteArray(
+            "[Group0]\nAxis0=Axis1\nAxis1=Axis2\nAxisNum=2\n[link1-1]\nf0=3\nmodel=1\n[linkNum1]\nnum=1\n"
+            "[load0]\nBox0=1\nBox1=2\n[model1]\nindex=2\n[move0]\nmode=0\n[project]\nGroup0=G\nGroupNum=1\nwidgetNum=2\n");
+        QTest::newRow("out of order, groups twice, a key twice") << QByteArray(
+            "[move1]\nz=1\na=2\n[project]\nwidgetNum=2\n[load1]\nBox9=9\nBox1=1\n[move1]\nm=3\na=4\n"
+            "[Group0]\nAxis0=A\n[load1]\nBox0=0\nBox9=99\n");
+        QTest::newRow("no axis, beyond the bound, leading zero, outside groups") << QByteArray(
+            "loose=1\n[load01]\nBox0=1\n[load200]\nBox0=2\n[load199]\nBox0=3\n[modelx]\nindex=1\n"
+            "[link3-]\nf0=1\n[general]\ng=1\n[%General]\nh=2\n[a]\nb\\c=4\nq%41=x\n");
+        QTest::newRow("escaped keys and values") << QByteArray(
+            "[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
+        QTest::newRow("typed value") << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void sameKeysAsTheWholeFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = written(dir, content);
+        ProjectMap values;
+        ProjectKeys keys;
+        const bool read = readProjectValues(path, &values);
+        QCOMPARE(readProjectKeys(path, &keys), read);
+
+        ProjectMap shared;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (axisOfKey(it.key()) < 0)
+                shared.insert(it.key(), it.value());
+        }
+        QCOMPARE(keys.shared, shared);
+        const QVector<ProjectMap> byAxis = keysByAxis(values, maxProjectAxes);
+        for (int axis = 0; axis < maxProjectAxes; ++axis)
+            QCOMPARE(axis < keys.axes.size() ? keys.axes[axis] : ProjectMap(), byAxis[axis]);
+        QVERIFY(keys.axes.size() <= maxProjectAxes);
+    }
+
+    // Both checks refuse and accept the same axes.
+    void axesWholeAsOverTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("axes");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole") << QByteArray("[load1]\nBox0=1\n[move1]\nmode=0\n") << true;
+        QTest::newRow("no keys at all") << QByteArray() << true;
+        QTest::newRow("unknown mechanism") << QByteArray("[model1]\nindex=7\n") << false;
+        QTest::newRow("stage of no kind") << QByteArray("[link1-1]\nmodel=9\n[linkNum1]\nnum=1\n") << false;
+        QTest::newRow("motion row without kind") << QByteArray("[move1]\nmoveNum=1\nmovedata1-2=1\n") << false;
+        QTest::newRow("damaged axis past the count") << QByteArray("[model2]\nindex=7\n") << true;
+    }
+
+    void axesWholeAsOverTheWholeFile()
+    {
+        QFETCH(QByteArray, axes);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        const QString path = written(dir, "[Group0]\nAxis0=A\nAxis1=B\nAxisNum=2\n[project]\nGroup0=G\nGroupNum=1\n"
+                                          "widgetNum=2\n" + axes);
+        ProjectMap values;
+        ProjectKeys keys;
+        QVERIFY(readProjectValues(path, &values));
+        QVERIFY(readProjectKeys(path, &keys));
+        QVERIFY(projectCountsConsistent(keys.shared));
+        QCOMPARE(projectAxesWhole(values), whole);
+        QCOMPARE(projectAxesWhole(keys), whole);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectKeys)
+#include "tst_projectkeys.moc"
