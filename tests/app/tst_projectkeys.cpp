@@ -4,6 +4,7 @@
 
 #include "app/projectfile.h"
 #include "axis/axiskeys.h"
+#include "axis/loadstore.h"
 
 // The keys sorted by axis while reading are those of the whole-file reader,
 // each in the map the pages and the checks would take them from.
@@ -67,7 +68,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("axes");
         QTest::addColumn<bool>("whole");
-        QTest::newRow("whole") << QByteArray("[load1]\nBox0=1\n[move1]\nmode=0\n") << true;
+        QByteArray load("[load1]\n");
+        for (int i = 0; i < LoadStoreSize; ++i)
+            load += "Box" + QByteArray::number(i) + "=1\n";
+        QTest::newRow("whole") << load + "[move1]\nmode=0\n" << true;
+        QTest::newRow("a load value missing") << load.replace("Box7=1\n", "") << false;
         QTest::newRow("no keys at all") << QByteArray() << true;
         QTest::newRow("unknown mechanism") << QByteArray("[model1]\nindex=7\n") << false;
         QTest::newRow("stage of no kind") << QByteArray("[link1-1]\nmodel=9\n[linkNum1]\nnum=1\n") << false;
