@@ -320,6 +320,7 @@ void MainWindow::on_newModeBtn_clicked()
 void MainWindow::startScreening()
 {
     ruleForm = new RuleScreenForm(motorDb, this);
+    ruleForm->setListRunner(&runGeneralList);
     ui->stackedWidget->hide();
     showScreeningToolbar();
     ruleForm->move(0, 80);
@@ -402,8 +403,7 @@ void MainWindow::exportSelection()
             if (!motor.isEmpty())
                 exportList.append(motor);
         }
-        SelResultDialog dialog(&exportList, nullptr);
-        dialog.exec();
+        runGeneralList(&exportList);
     } else if (ruleScreen) {
         if (ruleForm)
             ruleForm->on_lookSelResBtn_clicked();

@@ -447,3 +447,11 @@ void SelResultDialog::exportModuleSelections()
 {
     exported = ::exportRows(this, ui->outBtn, ExportLayout::ModuleSelections, exportRows);
 }
+
+bool runGeneralList(QList<ServoMotorRecord>* rows)
+{
+    SelResultDialog dialog(rows, nullptr);
+    dialog.exec();
+    *rows = dialog.getGeneralRows();
+    return dialog.exported;
+}

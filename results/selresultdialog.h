@@ -28,6 +28,10 @@ QString brakeResistorText(const QString& resistance, const QString& power);
 // the user typed into the general list is what gets exported.
 QList<ExportRow> tableExportRows(const QTableWidget& table);
 
+// Runs the general list over the rows for one modal run; the rows become what
+// the list leaves. True when the list was written to a file.
+bool runGeneralList(QList<ServoMotorRecord>* rows);
+
 // "选型结果": the list a selection mode hands over, one row per servo motor
 // (general list) or per drive-and-cable selection, with row actions and the
 // export. Created without parent for one modal run; the caller reads the lists

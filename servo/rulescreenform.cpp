@@ -11,7 +11,6 @@
 #include <QTableWidgetItem>
 
 #include "motordb/motordatabase.h"
-#include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/textindialog.h"
 
@@ -175,10 +174,8 @@ void RuleScreenForm::addSevro()
 
 void RuleScreenForm::on_lookSelResBtn_clicked()
 {
-    SelResultDialog dialog(&selectionRows, nullptr);
-    dialog.exec();
-    selectionRows = dialog.getGeneralRows();
-    selectionSaved = dialog.exported;
+    if (listRunner)
+        selectionSaved = listRunner(&selectionRows);
 }
 
 bool RuleScreenForm::showSelectionResult()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "motordb/motorrecords.h"
 #include "servo/conditionscreening.h"
@@ -32,6 +33,11 @@ public:
 
     // Runs the selection-result list and returns whether it was exported.
     bool showSelectionResult();
+
+    // The selection-result list lives above this page: whoever makes the page
+    // hands in how to run it (rows in and back, true when written to a file).
+    using ListRunner = std::function<bool(QList<ServoMotorRecord>* rows)>;
+    void setListRunner(ListRunner runner) { listRunner = std::move(runner); }
 
     // Replaces the result list by the motors of the database that pass the
     // conditions the boxes show.
@@ -69,6 +75,7 @@ private:
     QStringList torquePresets;
     QStringList powerPresets;
     MotorDatabase *motorDb;
+    ListRunner listRunner;
 };
 
 #endif // RULESCREENFORM_H

@@ -2,9 +2,8 @@
 # Rank: a folder may include folders of its own rank or lower.
 set(ranks toolkit 0 platform 0 motordb 1 axis 2 motion 2 servo 3 results 4
           ddr 5 linear 5 regen 5 app 6)
-# The axis page owns the motor selection page, and the condition-screening
-# page runs the selection-result list over the motors it collected.
-set(allowed "axis->servo" "servo->results")
+# The axis page owns the motor selection page.
+set(allowed "axis->servo")
 
 set(folders "")
 set(i 0)

@@ -120,7 +120,11 @@ private slots:
     }
     void cleanupTestCase() { QDir::setCurrent(oldDir); }
 
-    void init() { form.reset(new RuleScreenForm(db.get())); }
+    void init()
+    {
+        form.reset(new RuleScreenForm(db.get()));
+        form->setListRunner(&runGeneralList);
+    }
     void cleanup() { form.reset(); }
 
     void pageFitsUnderTheToolbar()
