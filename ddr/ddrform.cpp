@@ -113,7 +113,6 @@ void DDRForm::commitField(int index)
 {
     fields.commit(index);
     QLineEdit* edit = fields.edit(index);
-    setEditNumber(inputValues[index] * unitFactors[index], edit);
     if (const int twin = twinOf(index)) {
         inputValues[twin] = inputValues[index];
         fields.edit(twin)->setText(edit->text());

@@ -7,7 +7,6 @@
 #include "results/selectionkeeping.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
-#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
@@ -81,9 +80,6 @@ void LinearSizingForm::applyFormStyleSheets()
 void LinearSizingForm::commitLineEdit(int index)
 {
     fields.commit(index);
-    // Shown with only the decimals the value needs, as every shown value is.
-    if (QLineEdit* edit = fields.edit(index))
-        setEditNumber(inputValues[index] * unitFactors[index], edit);
 }
 
 void LinearSizingForm::commitAndCheck(int index)

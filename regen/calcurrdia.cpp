@@ -53,8 +53,6 @@ void CalcuRRDia::buildDriveTables()
 void CalcuRRDia::commitField(int index)
 {
     fields.commit(index);
-    if (QLineEdit* edit = fields.edit(index))
-        setEditNumber(inputValues[index], edit);
     validateInputs();
 }
 

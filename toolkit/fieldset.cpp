@@ -3,6 +3,7 @@
 #include "toolkit/formstyle.h"
 #include "toolkit/inputcommit.h"
 #include "toolkit/jcalculatedialog.h"
+#include "toolkit/numberdisplay.h"
 
 #include <QLineEdit>
 
@@ -52,6 +53,8 @@ void FieldSet::commit(int index)
         return;
     commitLineEdit(guards, values, factors, index, f->edit->text(), f->edit, f->commitMin,
                    f->commitMax);
+    if (asNeeded)
+        setEditNumber(values[index] * factors[index], f->edit);
 }
 
 bool FieldSet::checkField(const NumericField& f) const

@@ -61,6 +61,9 @@ public:
     // is no number or leaves the commit bounds keeps the stored value, and the
     // field shows it again. Checks nothing.
     void commit(int index);
+    // After a commit the field shows its value with only the decimals it needs
+    // (setEditNumber), as the calculators do, instead of three fixed ones.
+    void showCommitsAsNeeded() { asNeeded = true; }
     // Every field against its check bounds (each shows its own state; NaN is
     // outside). True when all are inside.
     bool checkAll() const;
@@ -85,6 +88,7 @@ private:
     QString normal;
     bool ownNormal = false;
     QVector<NumericField> list;
+    bool asNeeded = false;
 };
 
 #endif // FIELDSET_H

@@ -42,6 +42,7 @@ QString bindFieldStore(FieldSet& fields, double* values, double* factors, char* 
     const QString style = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
     fields.bind(values, factors, guards);
     fields.setNormalStyle(style);
+    fields.showCommitsAsNeeded();
     for (const CalculatorField& f : table)
         fields.add({f.index, f.edit, f.unit, f.min, f.max, f.min, f.max});
     return style;
