@@ -147,6 +147,9 @@ MainWindow::MainWindow(QWidget *parent)
     splitter->setHandleWidth(2);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ui->treeWidget);
+    // Every row is one line and a small icon: the view need not measure each
+    // row of a large project.
+    ui->treeWidget->setUniformRowHeights(true);
     splitter->addWidget(ui->widget);
     // In the page's layout, so that the tree and its scroll bars end where the
     // page ends instead of below the window; the page's last rows lie behind
@@ -932,6 +935,9 @@ void MainWindow::readProjectTree(const ProjectMap &values)
         tree->addTopLevelItem(group);
         group->setExpanded(true);
     }
+    // Laid out before the first paint: the scroll bar of a large project
+    // would otherwise appear during it and have the tree painted twice.
+    tree->doItemsLayout();
 }
 
 // A number or a tree name still being typed counts as entered: ending its edit

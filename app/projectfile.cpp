@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <numeric>
 
 #include "axis/axiskeycheck.h"
 #include "axis/axiskeys.h"
@@ -390,80 +394,125 @@ bool readSmallFile(const QString &path, QByteArray *data)
     return data->size() <= maxProjectFileSize;
 }
 
-// Calls group(prefix) at each group that holds project keys, prefix being
-// "group/", and key(fullKey, text) for each key under it. False (after
-// calls for the keys before it) for a file holding a typed value.
-template <typename Group, typename Key>
-bool forEachProjectKey(const QByteArray &data, Group group, Key key)
-{
-    // The group's part of every key below it ("group/"), empty while the
-    // group holds no project keys (outside any group, or a deeper one).
-    QString prefix;
-    ValueTexts texts;
-    int pos = 0, start = 0, length = 0, equals = -1;
+// A key line of a file, where nextIniLine found it.
+struct KeyLine {
+    int start;
+    int length;
+    int equals;
     PlainParts plain;
-    while (nextIniLine(data, pos, start, length, equals, plain)) {
-        if (data.at(start) == '[') {
-            int close = data.indexOf(']', start);
-            if (close < 0 || close >= start + length)
-                close = start + length;
-            const QByteArray name = data.mid(start + 1, close - start - 1).trimmed();
+};
+
+// Calls group(prefix) at each group, prefix being "group/", or empty for
+// lines outside any group or in a deeper one, which hold no project keys;
+// and line(prefix, keyLine) for each key line under it. False when line does.
+template <typename Group, typename Line>
+bool forEachKeyLine(const QByteArray &data, Group group, Line line)
+{
+    QString prefix;
+    int pos = 0;
+    KeyLine at{0, 0, -1, PlainParts()};
+    while (nextIniLine(data, pos, at.start, at.length, at.equals, at.plain)) {
+        if (data.at(at.start) == '[') {
+            int close = data.indexOf(']', at.start);
+            if (close < 0 || close >= at.start + at.length)
+                close = at.start + at.length;
+            const QByteArray name = data.mid(at.start + 1, close - at.start - 1).trimmed();
             QString section;
             if (qstricmp(name.constData(), "%general") == 0)
                 section = QString::fromLatin1(name.mid(1));
             else if (qstricmp(name.constData(), "general") != 0)
                 section = unescapedIniKey(name);
             prefix.clear();
-            if (!section.isEmpty() && !section.contains(QLatin1Char('/'))) {
+            if (!section.isEmpty() && !section.contains(QLatin1Char('/')))
                 prefix = section + QLatin1Char('/');
-                group(prefix);
-            }
+            group(prefix);
             continue;
         }
-        if (equals < 0)
-            continue;
-        int keyEnd = equals;
-        while (keyEnd > start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
-            --keyEnd;
-        // Most values are plain text, read as they stand; the others go
-        // through the unescaping.
-        QString text;
-        if (plain.value) {
-            text = plainValue(data, equals + 1, start + length, texts);
-            if (isTypedValue(text))
-                return false;
-        } else {
-            bool isList = false;
-            const QStringList items = unescapedIniValue(data, equals + 1, start + length, &isList);
-            if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
-                return false;
-            text = isList ? QString() : items.first();
-        }
-        // Keys outside any group, and deeper keys, are no project keys.
-        if (prefix.isEmpty())
-            continue;
-        QString fullKey;
-        if (plain.key) {
-            // A plain key is its bytes: written straight after the group.
-            const char *bytes = data.constData() + start;
-            const int size = keyEnd - start;
-            if (size == 0 || memchr(bytes, '/', size_t(size)))
-                continue;
-            fullKey = QString(prefix.size() + size, Qt::Uninitialized);
-            QChar *out = std::copy(prefix.cbegin(), prefix.cend(), fullKey.data());
-            for (int i = 0; i < size; ++i)
-                out[i] = QLatin1Char(bytes[i]);
-        } else {
-            const QString name = unescapedIniKey(QByteArray::fromRawData(data.constData() + start, keyEnd - start));
-            if (name.isEmpty() || name.contains(QLatin1Char('/')))
-                continue;
-            fullKey = prefix + name;
-        }
-        if (startsWithDoubledAt(text))
-            text.remove(0, 1);
-        key(fullKey, text);
+        if (at.equals >= 0 && !line(prefix, at))
+            return false;
     }
     return true;
+}
+
+enum class LineRead { Key, NoKey, TypedValue };
+
+// The key ("group/key") and text of a key line under prefix. A typed value
+// marks the file whatever group it stands in; a line of no group, or whose
+// name is empty or holds '/', is no project key.
+LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString &prefix, ValueTexts &texts,
+                     QString *fullKey, QString *text)
+{
+    int keyEnd = line.equals;
+    while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
+        --keyEnd;
+    // Most values are plain text, read as they stand; the others go
+    // through the unescaping.
+    if (line.plain.value) {
+        *text = plainValue(data, line.equals + 1, line.start + line.length, texts);
+        if (isTypedValue(*text))
+            return LineRead::TypedValue;
+    } else {
+        bool isList = false;
+        const QStringList items = unescapedIniValue(data, line.equals + 1, line.start + line.length, &isList);
+        if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
+            return LineRead::TypedValue;
+        *text = isList ? QString() : items.first();
+    }
+    if (prefix.isEmpty())
+        return LineRead::NoKey;
+    if (line.plain.key) {
+        // A plain key is its bytes: written straight after the group.
+        const char *bytes = data.constData() + line.start;
+        const int size = keyEnd - line.start;
+        if (size == 0 || memchr(bytes, '/', size_t(size)))
+            return LineRead::NoKey;
+        *fullKey = QString(prefix.size() + size, Qt::Uninitialized);
+        QChar *out = std::copy(prefix.cbegin(), prefix.cend(), fullKey->data());
+        for (int i = 0; i < size; ++i)
+            out[i] = QLatin1Char(bytes[i]);
+    } else {
+        const QString name =
+            unescapedIniKey(QByteArray::fromRawData(data.constData() + line.start, keyEnd - line.start));
+        if (name.isEmpty() || name.contains(QLatin1Char('/')))
+            return LineRead::NoKey;
+        *fullKey = prefix + name;
+    }
+    if (startsWithDoubledAt(*text))
+        text->remove(0, 1);
+    return LineRead::Key;
+}
+
+// Calls key(fullKey, text) for each project key of the file in its order.
+// False (after calls for the keys before it) for a file holding a typed value.
+template <typename Key>
+bool forEachProjectKey(const QByteArray &data, Key key)
+{
+    ValueTexts texts;
+    QString fullKey;
+    QString text;
+    return forEachKeyLine(data, [](const QString &) {}, [&](const QString &prefix, const KeyLine &line) {
+        const LineRead read = readKeyLine(data, line, prefix, texts, &fullKey, &text);
+        if (read == LineRead::Key)
+            key(fullKey, text);
+        return read != LineRead::TypedValue;
+    });
+}
+
+// Runs work(i) for every i below n, spread over the processor's cores when
+// there are enough to be worth it (a project of many axes); work(i) must
+// touch nothing that work(j) touches.
+template <typename Work>
+void forEachIndex(int n, const Work &work)
+{
+    constexpr int spreadFrom = 8;
+    if (n < spreadFrom || QThread::idealThreadCount() < 2) {
+        for (int i = 0; i < n; ++i)
+            work(i);
+        return;
+    }
+    QVector<int> indices(n);
+    std::iota(indices.begin(), indices.end(), 0);
+    QtConcurrent::blockingMap(indices, [&work](int i) { work(i); });
 }
 
 } // namespace
@@ -480,7 +529,7 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     // stepping through the tree.
     ProjectMap::const_iterator hint = values->cend();
     QString lastKey;
-    const bool read = forEachProjectKey(data, [](const QString &) {}, [&](const QString &fullKey, const QString &text) {
+    const bool read = forEachProjectKey(data, [&](const QString &fullKey, const QString &text) {
         const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
         const auto inserted = values->insert(hint, fullKey, text);
         // The first key detaches the map: its end is taken afresh.
@@ -505,26 +554,64 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys)
     QByteArray data;
     if (!readSmallFile(path, &data))
         return false;
+    // One pass finds the lines and the group of each; the keys of no axis
+    // are read in it. An axis's lines are read into its map afterwards, the
+    // axes side by side: a project of many axes has tens of thousands of keys.
     // A key's map goes by its group alone: found once for each group. Axes
     // past the most a project holds are left out, as no page reads them.
-    ProjectMap *into = &keys->shared;
-    const bool read = forEachProjectKey(data, [&](const QString &prefix) {
-        const int axis = axisOfKey(prefix);
-        if (axis < 0) {
-            into = &keys->shared;
-        } else if (axis < maxProjectAxes) {
-            if (axis >= keys->axes.size())
-                keys->axes.resize(axis + 1);
-            into = &keys->axes[axis];
-        } else {
-            into = nullptr;
+    struct Group {
+        QString prefix;
+        QVector<KeyLine> lines;
+    };
+    QVector<QVector<Group>> axisGroups;
+    QVector<KeyLine> *axisLines = nullptr;
+    bool sharedGroup = false;
+    ValueTexts texts;
+    QString fullKey;
+    QString text;
+    bool read = forEachKeyLine(data, [&](const QString &prefix) {
+        const int axis = prefix.isEmpty() ? -1 : axisOfKey(prefix);
+        sharedGroup = axis < 0;
+        axisLines = nullptr;
+        if (axis < 0 || axis >= maxProjectAxes)
+            return;
+        if (axis >= axisGroups.size())
+            axisGroups.resize(axis + 1);
+        axisGroups[axis].append(Group{prefix, {}});
+        axisLines = &axisGroups[axis].last().lines;
+    }, [&](const QString &prefix, const KeyLine &line) {
+        if (axisLines) {
+            axisLines->append(line);
+            return true;
         }
-    }, [&](const QString &fullKey, const QString &text) {
+        const LineRead result = readKeyLine(data, line, prefix, texts, &fullKey, &text);
         // In order as a file is written, each key goes in at the end; the
         // map finds the place of any other.
-        if (into)
-            into->insert(into->cend(), fullKey, text);
+        if (result == LineRead::Key && sharedGroup)
+            keys->shared.insert(keys->shared.cend(), fullKey, text);
+        return result != LineRead::TypedValue;
     });
+    keys->axes.resize(axisGroups.size());
+    ProjectMap *const axes = keys->axes.data();
+    std::atomic<bool> typed{false};
+    forEachIndex(axisGroups.size(), [&](int axis) {
+        ValueTexts axisTexts;
+        QString key;
+        QString value;
+        ProjectMap &into = axes[axis];
+        for (const Group &group : axisGroups.at(axis)) {
+            for (const KeyLine &line : group.lines) {
+                const LineRead result = readKeyLine(data, line, group.prefix, axisTexts, &key, &value);
+                if (result == LineRead::TypedValue) {
+                    typed = true;
+                    return;
+                }
+                if (result == LineRead::Key)
+                    into.insert(into.cend(), key, value);
+            }
+        }
+    });
+    read = read && !typed;
     if (!read) {
         keys->shared.clear();
         keys->axes.clear();
@@ -581,12 +668,13 @@ bool projectAxesWhole(const ProjectKeys &keys)
 {
     // Axes without keys are whole: only those the file holds keys of are walked.
     const int pages = qBound(0, pageCountOf(keys.shared), keys.axes.size());
-    for (int axis = 0; axis < pages; ++axis) {
-        const ProjectMap &values = keys.axes[axis];
-        if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis) || !motionKeysWhole(values, axis))
-            return false;
-    }
-    return true;
+    std::atomic<bool> whole{true};
+    forEachIndex(pages, [&](int axis) {
+        const ProjectMap &values = keys.axes.at(axis);
+        if (whole && (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis) || !motionKeysWhole(values, axis)))
+            whole = false;
+    });
+    return whole;
 }
 
 QString withIniSuffix(const QString &path)

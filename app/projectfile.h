@@ -22,9 +22,10 @@ ProjectTree readTreeKeys(const ProjectMap &values);
 // oversized file gives false and an empty map.
 bool readProjectValues(const QString &path, ProjectMap *values);
 
-// The keys of a project file as readProjectValues reads them, sorted out in
-// the same pass: each axis's keys (axis/axiskeys.h) at its index, up to the
-// most a project holds, and all keys of no axis in shared.
+// The keys of a project file as readProjectValues reads them, sorted out while
+// reading: each axis's keys (axis/axiskeys.h) at its index, up to the most a
+// project holds, and all keys of no axis in shared. The axes of a large
+// project are read side by side on the processor's cores.
 struct ProjectKeys {
     ProjectMap shared;
     QVector<ProjectMap> axes;
@@ -50,7 +51,8 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectA
 // motion/motionkeys.h). A page reader never fails but opens a damaged axis in
 // part, so a file that fails here is refused like one whose counts disagree.
 bool projectAxesWhole(const ProjectMap &values);
-// The same over the keys sorted by axis, of a file whose counts agree.
+// The same over the keys sorted by axis, of a file whose counts agree; the
+// axes of a large project checked side by side.
 bool projectAxesWhole(const ProjectKeys &keys);
 
 // A project file name always ends in ".ini", so that 打开 accepts it.

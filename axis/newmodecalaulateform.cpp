@@ -156,6 +156,16 @@ void NewModeCalaulateForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool NewModeCalaulateForm::event(QEvent *event)
+{
+    // Every widget asks to be polished soon after it is made; a page not yet
+    // built has nothing to polish, and showing it polishes it. Spared, a
+    // large project opens without styling hundreds of hidden pages.
+    if (event->type() == QEvent::PolishRequest && !built)
+        return true;
+    return QWidget::event(event);
+}
+
 loadForm *NewModeCalaulateForm::loadPage() const
 {
     ensureBuilt();

@@ -118,6 +118,7 @@ private slots:
     void relayProjectChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<int>("runs");
         QTest::newRow("1 axis") << 1 << 15;
         QTest::newRow("20 axes") << 20 << 7;
-        QTest::newRow("200 axes") << 200 << 3;
+        QTest::newRow("200 axes") << 200 << 9;
     }
 
     void openProject()

@@ -39,6 +39,16 @@ private slots:
             "[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
         QTest::newRow("typed value") << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
         QTest::newRow("empty") << QByteArray();
+        // Enough axes that they are read side by side.
+        QByteArray many("[project]\nwidgetNum=40\n");
+        for (int axis = 39; axis >= 0; --axis) {
+            const QByteArray n = QByteArray::number(axis);
+            many += "[link" + n + "-1]\nf0=" + n + "\nmodel=1\n[load" + n + "]\nBox0=" + n + "\nBox1=\"a, b\"\n"
+                    "[move" + n + "]\nmovedata1%2D1=" + n + "\nmode=0\n";
+        }
+        QTest::newRow("many axes") << many;
+        QTest::newRow("many axes, a group twice") << many + "[load3]\nBox0=again\nBox7=7\n";
+        QTest::newRow("many axes, a typed value in one") << QByteArray(many).replace("Box0=31\n", "Box0=@Point(1 2)\n");
     }
 
     void sameKeysAsTheWholeFile()
@@ -94,6 +104,36 @@ private slots:
         QVERIFY(projectCountsConsistent(keys.shared));
         QCOMPARE(projectAxesWhole(values), whole);
         QCOMPARE(projectAxesWhole(keys), whole);
+    }
+
+    // Many axes are checked side by side: one damaged axis among them still
+    // refuses the file, wherever it stands.
+    void oneDamagedAxisAmongMany_data()
+    {
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("none") << -1;
+        QTest::newRow("first") << 0;
+        QTest::newRow("in the middle") << 33;
+        QTest::newRow("last") << 59;
+    }
+
+    void oneDamagedAxisAmongMany()
+    {
+        QFETCH(int, damaged);
+        QByteArray content("[project]\nwidgetNum=60\n");
+        for (int axis = 0; axis < 60; ++axis) {
+            const QByteArray n = QByteArray::number(axis);
+            content += "[load" + n + "]\n";
+            for (int i = 0; i < LoadStoreSize; ++i)
+                content += "Box" + QByteArray::number(i) + "=1\n";
+            content += "[model" + n + "]\nindex=" + (axis == damaged ? "9" : "1") + "\n";
+        }
+        QTemporaryDir dir;
+        const QString path = written(dir, content);
+        ProjectKeys keys;
+        QVERIFY(readProjectKeys(path, &keys));
+        QCOMPARE(keys.axes.size(), 60);
+        QCOMPARE(projectAxesWhole(keys), damaged < 0);
     }
 };
 
