@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSplitter>
+#include <QtConcurrent>
 #include <QUrl>
 
 #include "app/appsettings.h"
@@ -107,12 +108,16 @@ int askSavePrompt(bool closing)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), axisLimit(maxProjectAxes)
 {
+    // The motor data file is read on another core while the window is made:
+    // it touches nothing of the window, and each would wait for the other.
+    motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
+    QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
+    loading.waitForFinished();
 
     // A motor data file that is missing, damaged or lacks a table warns alike:
     // starting silently with empty tables would look like a catalogue without motors.
-    motorDb = new MotorDatabase(QString());
     if (!motorDb->loadedCleanly)
         QMessageBox::information(this, QStringLiteral("警告"), QStringLiteral("电机数据导入失败！"),
                                  QMessageBox::Cancel);

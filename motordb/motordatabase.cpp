@@ -279,7 +279,7 @@ QDomDocument skeletonDocument()
 
 } // namespace
 
-MotorDatabase::MotorDatabase(const QString &path)
+MotorDatabase::MotorDatabase(const QString &path, Load load)
 {
     Q_UNUSED(path); // the file is always the one in the current directory
     servoFields = QStringList{
@@ -301,7 +301,8 @@ MotorDatabase::MotorDatabase(const QString &path)
         QStringLiteral("峰值电流"), QStringLiteral("最高转速"), QStringLiteral("转动惯量"),
         QStringLiteral("外径"), QStringLiteral("高度"), QStringLiteral("规格"),
         QStringLiteral("脉冲型"), QStringLiteral("总线型"), QStringLiteral("反电动势")};
-    loadAll();
+    if (load == LoadNow)
+        loadAll();
 }
 
 MotorDatabase::~MotorDatabase()

@@ -21,7 +21,9 @@ class MotorDatabase
 public:
     using CellRows = QList<QList<QVariant>>;
 
-    explicit MotorDatabase(const QString &path);
+    // Reads the motor data file unless told to leave it to a later loadAll().
+    enum Load { LoadNow, LoadLater };
+    explicit MotorDatabase(const QString &path, Load load = LoadNow);
     ~MotorDatabase();
     MotorDatabase(const MotorDatabase &) = delete;
     MotorDatabase &operator=(const MotorDatabase &) = delete;
