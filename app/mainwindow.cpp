@@ -50,21 +50,10 @@ const QString iniFilter = QStringLiteral("ini File(*.ini);");
 const QString iniFilterSave = QStringLiteral("ini File(*.ini)");
 const QString newProjectFilter = QStringLiteral("Text File(*.ini)");
 
-// The tree's icons, each decoded once: a project of many axes sets them
-// for every item and every status report.
-const QIcon &treeIcon(const QString &path)
-{
-    static QHash<QString, QIcon> icons;
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
-    return *it;
-}
-
 QTreeWidgetItem *newItem(const QString &name, const QString &icon)
 {
     auto *item = new QTreeWidgetItem(QStringList(name));
-    item->setIcon(0, treeIcon(icon));
+    item->setIcon(0, sharedIcon(icon));
     return item;
 }
 
@@ -566,7 +555,7 @@ void MainWindow::buildInitialTree()
     resetTreeHeader();
     QTreeWidgetItem *group = newItem(QStringLiteral("Group_1"), groupIcon);
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis1"), axisIcon);
-    axis->setIcon(1, treeIcon(notOkIconPath()));
+    axis->setIcon(1, sharedIcon(notOkIconPath()));
     group->addChild(axis);
     ui->treeWidget->addTopLevelItem(group);
     group->setExpanded(true);
@@ -616,7 +605,7 @@ void MainWindow::axisIconChange(bool isok)
     if (!page)
         return;
     if (QTreeWidgetItem *item = axisItemAt(ui->treeWidget, page->axisId()))
-        item->setIcon(1, treeIcon(isok ? okIconPath() : notOkIconPath()));
+        item->setIcon(1, sharedIcon(isok ? okIconPath() : notOkIconPath()));
 }
 
 void MainWindow::ProjectChanged()

@@ -10,6 +10,7 @@ CouplingWidget::CouplingWidget(int index, QWidget* parent)
     : StageWidget(StageKind::Coupling, 1, index, parent), ui(new Ui::CouplingWidget)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     applyInputStyleSheets(this);
     ui->label->hide();
     normalStyle = ui->lineEdit->styleSheet();

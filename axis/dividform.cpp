@@ -27,6 +27,7 @@ dividForm::dividForm(char* editGuards, double* values, double* unitFactors, QWid
     , ui(new Ui::dividForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheetsOptionalButtons(this, false);
     // the blank spacer button keeps its borderless look

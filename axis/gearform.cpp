@@ -28,6 +28,7 @@ GearForm::GearForm(char* editGuards, double* values, double* unitFactors, QWidge
     , ui(new Ui::GearForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheets(this);
     showStoredValues();

@@ -8,6 +8,7 @@ GearWidget::GearWidget(int index, QWidget* parent)
     : RatioStageWidget(StageKind::Reducer, 6, index, parent), ui(new Ui::GearWidget)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     applyInputStyleSheets(this);
     // The load-side inertia row is not offered for a reducer; f3 stays in the
     // keys and the check all the same.

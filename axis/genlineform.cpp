@@ -26,6 +26,7 @@ GenLineForm::GenLineForm(char* editGuards, double* values, double* unitFactors, 
     , ui(new Ui::GenLineForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheetsOptionalButtons(this, false);
     // the blank spacer button keeps its borderless look

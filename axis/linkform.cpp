@@ -20,6 +20,7 @@ const QString AddIcon = QStringLiteral(":/rec/add.png");
 LinkForm::LinkForm(QWidget* parent, Start start) : QWidget(parent), ui(new Ui::LinkForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     stageIconPaths = QStringList{QString(), QStringLiteral(":/rec/coupling.ico"),
                                  QStringLiteral(":/rec/jiansuji.ico"),
                                  QStringLiteral(":/rec/pulley.ico")};
@@ -156,7 +157,7 @@ void LinkForm::on_synpulBtn_clicked()
 void LinkForm::refreshStageButton(int n)
 {
     QToolButton* b = stageButton(n);
-    b->setIcon(QIcon(stageIconPaths.value(stageKinds[n])));
+    b->setIcon(sharedIcon(stageIconPaths.value(stageKinds[n])));
     b->setIconSize(StageIconSize);
     b->setText(stageKindNames.value(stageKinds[n]));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -167,7 +168,7 @@ void LinkForm::refreshAddButton()
     if (stageCount < MaxStages) {
         for (int k = stageCount + 1; k <= MaxStages; ++k) {
             QToolButton* b = stageButton(k);
-            b->setIcon(QIcon(AddIcon));
+            b->setIcon(sharedIcon(AddIcon));
             b->setIconSize(StageIconSize);
             b->setText(QString());
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -105,6 +105,7 @@ void NewModeCalaulateForm::build()
     built = true;
     ui = new Ui::NewModeCalaulateForm;
     ui->setupUi(this);
+    setSharedIcons(this);
     ui->servoSelBtn->hide();
 
     QSplitter *pages = fixedSplitter(Qt::Horizontal, this, 1000, 750);

@@ -27,6 +27,7 @@ pulleyForm::pulleyForm(char* editGuards, double* values, double* unitFactors, QW
     , ui(new Ui::pulleyForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheets(this);
     // the blank spacer button keeps its borderless look

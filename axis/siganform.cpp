@@ -50,6 +50,7 @@ siganForm::siganForm(char* editGuards, double* values, double* unitFactors, QWid
     , ui(new Ui::siganForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheets(this);
     buildDensityMenu(4, ui->lineEdit_4, ui->desBtn);

@@ -25,6 +25,7 @@ SpinForm::SpinForm(char* editGuards, double* values, double* unitFactors, QWidge
     , ui(new Ui::SpinForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     bindFields(fieldTable, fieldCount);
     applyFormStyleSheetsOptionalButtons(this, false);
     showStoredValues();

@@ -58,6 +58,7 @@ moveForm::moveForm(QWidget *parent)
     : QWidget(parent), ui(new Ui::moveForm)
 {
     ui->setupUi(this);
+    setSharedIcons(this);
     unitComboStyle = ui->dBox->styleSheet();
     ui->graphicsView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // Styled while the table is still empty: a sheet set later restyles every

@@ -99,7 +99,7 @@ void RuleScreenForm::fillResultTable()
         }
 
         QPushButton *button =
-            addRowButton(table, r, 11, table->item(r, 0), QIcon(QStringLiteral(":/rec/add1.png")));
+            addRowButton(table, r, 11, table->item(r, 0), sharedIcon(QStringLiteral(":/rec/add1.png")));
         connect(button, &QPushButton::clicked, this, &RuleScreenForm::addSevro);
     }
 }

@@ -1,5 +1,7 @@
 #include "toolkit/formstyle.h"
 
+#include <QAbstractButton>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidgetAction>
@@ -98,6 +100,24 @@ QString okIconPath()
 QString notOkIconPath()
 {
     return QStringLiteral(":/rec/!.ico");
+}
+
+const QIcon& sharedIcon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
+
+void setSharedIcons(QWidget* form)
+{
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        const QVariant path = button->property("sharedIcon");
+        if (path.isValid())
+            button->setIcon(sharedIcon(path.toString()));
+    }
 }
 
 QFont applicationFont()

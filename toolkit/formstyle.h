@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QMenu;
@@ -35,6 +36,15 @@ QMenu* attachDropDownPanel(QPushButton* button, QWidget* panel);
 // The status icons of pages, tree items and table rows.
 QString okIconPath();    // ":/rec/ok.ico"
 QString notOkIconPath(); // ":/rec/!.ico"
+// The icon of a picture resource, decoded once and shared: pages and table
+// rows made again and again set the same few. For the GUI thread only.
+const QIcon& sharedIcon(const QString& path);
+// Gives every button among the form's descendants that names a picture in
+// its "sharedIcon" property that picture's shared icon. Forms name their
+// button pictures so instead of in their icon property, which would decode
+// the picture for every form made.
+void setSharedIcons(QWidget* form);
+
 // The application's font: "Microsoft YaHei" at 12 pixels.
 QFont applicationFont();
 

@@ -116,7 +116,7 @@ QList<QPushButton*> fillCandidateRows(QTableWidget* t, const QList<QStringList>&
         const QStringList& texts = rows.at(i);
         for (int c = 0; c < texts.size(); ++c)
             t->setItem(i, c + 1, new QTableWidgetItem(texts.at(c)));
-        buttons << addRowButton(t, i, 0, t->item(i, 1), QIcon(QStringLiteral(":/rec/add1.png")));
+        buttons << addRowButton(t, i, 0, t->item(i, 1), sharedIcon(QStringLiteral(":/rec/add1.png")));
     }
     centreAllItems(t);
     return buttons;

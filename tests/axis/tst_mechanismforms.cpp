@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -677,6 +678,11 @@ void TestMechanismForms::buttonStyles()
     QCOMPARE(btn->isEnabled(), button != QLatin1String("pushButton"));
     // the shared sheets reach the inputs of every form
     QCOMPARE(form->findChild<QComboBox*>()->styleSheet(), readStyleSheet(":/rec/box.qss"));
+    // and every button that names its picture shows it
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (b->property("sharedIcon").isValid())
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+    }
 }
 
 void TestMechanismForms::workedFigures_data()

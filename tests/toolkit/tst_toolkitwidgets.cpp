@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -35,6 +36,7 @@ private slots:
     void toolPageFolds();
     void dropDownPanelShows_data();
     void dropDownPanelShows();
+    void namedPicturesShared();
 
 private:
     QString picture(int w, int h) const;
@@ -329,6 +331,24 @@ void TstToolkitWidgets::dropDownPanelShows()
     QVERIFY(!second->geometry().isEmpty());
     QVERIFY(panel->rect().contains(second->geometry()));
     menu->hide();
+}
+
+// Buttons naming a picture get its one decoded icon; the others keep theirs.
+void TstToolkitWidgets::namedPicturesShared()
+{
+    QWidget form;
+    auto* first = new QPushButton(&form);
+    auto* second = new QToolButton(new QWidget(&form));
+    auto* plain = new QPushButton(&form);
+    auto* missing = new QPushButton(&form);
+    first->setProperty("sharedIcon", QStringLiteral(":/rec/calculate.ico"));
+    second->setProperty("sharedIcon", QStringLiteral(":/rec/calculate.ico"));
+    missing->setProperty("sharedIcon", QStringLiteral(":/rec/no such picture.png"));
+    setSharedIcons(&form);
+    QVERIFY(!first->icon().isNull());
+    QCOMPARE(first->icon().cacheKey(), second->icon().cacheKey());
+    QVERIFY(plain->icon().isNull());
+    QVERIFY(missing->icon().availableSizes().isEmpty());
 }
 
 QTEST_MAIN(TstToolkitWidgets)
