@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaProperty>
@@ -97,12 +99,17 @@ int askSavePrompt(bool closing)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), axisLimit(maxProjectAxes)
 {
-    // The motor data file is read on another core while the window is made:
-    // it touches nothing of the window, and each would wait for the other.
+    // The motor data file and the home page's two large pictures are read on
+    // other cores while the window is made: they touch nothing of the window,
+    // and each would wait for the others.
     motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
     QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
+    QFuture<QImage> servoPicture = QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/SevMotor.png")); });
+    QFuture<QImage> linearPicture = QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/lineMotor.jpg")); });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
+    ui->newlineSel_2->setIcon(QIcon(QPixmap::fromImage(servoPicture.result())));
+    ui->InLineSelBtn->setIcon(QIcon(QPixmap::fromImage(linearPicture.result())));
     loading.waitForFinished();
 
     // A motor data file that is missing, damaged or lacks a table warns alike:
@@ -156,8 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     setFixedSize(1200, 750);
     setWindowTitle(QStringLiteral("Selvantra"));
-    // The home page's button holds this picture decoded already; one more
-    // QIcon of the file would decode it again.
+    // The home page's button holds this picture decoded already.
     setWindowIcon(ui->newlineSel_2->icon());
 }
 
