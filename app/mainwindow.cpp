@@ -1028,8 +1028,9 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
 {
     // A damaged file is refused before anything of the open project is dropped.
     ProjectKeys keys;
-    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectKeys(path, &keys)
-        || !projectCountsConsistent(keys.shared, axisLimit) || !projectAxesWhole(keys)) {
+    bool axesWhole = false;
+    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectKeys(path, &keys, &axesWhole)
+        || !projectCountsConsistent(keys.shared, axisLimit) || !axesWhole) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  fromScreening ? QStringLiteral("打开的文件无效！")
                                                : QStringLiteral("导入的文件无效！"),

@@ -547,7 +547,16 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     return read;
 }
 
-bool readProjectKeys(const QString &path, ProjectKeys *keys)
+namespace {
+
+bool axisKeysWhole(const ProjectMap &values, int axis)
+{
+    return loadKeysWhole(values, axis) && chainKeysWhole(values, axis) && motionKeysWhole(values, axis);
+}
+
+} // namespace
+
+bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
 {
     keys->shared.clear();
     keys->axes.clear();
@@ -594,6 +603,9 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys)
     keys->axes.resize(axisGroups.size());
     ProjectMap *const axes = keys->axes.data();
     std::atomic<bool> typed{false};
+    // The axes projectAxesWhole would walk, each checked as soon as it is read.
+    const int counted = qBound(0, pageCountOf(keys->shared), axisGroups.size());
+    std::atomic<bool> whole{true};
     forEachIndex(axisGroups.size(), [&](int axis) {
         ValueTexts axisTexts;
         QString key;
@@ -610,8 +622,12 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys)
                     into.insert(into.cend(), key, value);
             }
         }
+        if (axesWhole && axis < counted && whole && !axisKeysWhole(into, axis))
+            whole = false;
     });
     read = read && !typed;
+    if (axesWhole)
+        *axesWhole = read && whole;
     if (!read) {
         keys->shared.clear();
         keys->axes.clear();
@@ -657,8 +673,7 @@ bool projectAxesWhole(const ProjectMap &values)
     // Every axis counted is named in the map, so the map bounds the count.
     const int pages = qBound(0, pageCountOf(values), values.size());
     for (int axis = 0; axis < pages; ++axis) {
-        if (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis)
-            || !motionKeysWhole(values, axis))
+        if (!axisKeysWhole(values, axis))
             return false;
     }
     return true;
@@ -670,8 +685,7 @@ bool projectAxesWhole(const ProjectKeys &keys)
     const int pages = qBound(0, pageCountOf(keys.shared), keys.axes.size());
     std::atomic<bool> whole{true};
     forEachIndex(pages, [&](int axis) {
-        const ProjectMap &values = keys.axes.at(axis);
-        if (whole && (!loadKeysWhole(values, axis) || !chainKeysWhole(values, axis) || !motionKeysWhole(values, axis)))
+        if (whole && !axisKeysWhole(keys.axes.at(axis), axis))
             whole = false;
     });
     return whole;

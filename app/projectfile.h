@@ -25,12 +25,13 @@ bool readProjectValues(const QString &path, ProjectMap *values);
 // The keys of a project file as readProjectValues reads them, sorted out while
 // reading: each axis's keys (axis/axiskeys.h) at its index, up to the most a
 // project holds, and all keys of no axis in shared. The axes of a large
-// project are read side by side on the processor's cores.
+// project are read side by side on the processor's cores. With axesWhole,
+// also what projectAxesWhole(keys) gives, each axis checked as it is read.
 struct ProjectKeys {
     ProjectMap shared;
     QVector<ProjectMap> axes;
 };
-bool readProjectKeys(const QString &path, ProjectKeys *keys);
+bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole = nullptr);
 
 // Number of axis pages a file asks for ("project/widgetNum", 0 when missing).
 int pageCountOf(const ProjectMap &values);

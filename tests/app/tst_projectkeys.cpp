@@ -104,6 +104,9 @@ private slots:
         QVERIFY(projectCountsConsistent(keys.shared));
         QCOMPARE(projectAxesWhole(values), whole);
         QCOMPARE(projectAxesWhole(keys), whole);
+        bool checkedWhileRead = !whole;
+        QVERIFY(readProjectKeys(path, &keys, &checkedWhileRead));
+        QCOMPARE(checkedWhileRead, whole);
     }
 
     // Many axes are checked side by side: one damaged axis among them still
@@ -134,6 +137,9 @@ private slots:
         QVERIFY(readProjectKeys(path, &keys));
         QCOMPARE(keys.axes.size(), 60);
         QCOMPARE(projectAxesWhole(keys), damaged < 0);
+        bool checkedWhileRead = damaged >= 0;
+        QVERIFY(readProjectKeys(path, &keys, &checkedWhileRead));
+        QCOMPARE(checkedWhileRead, damaged < 0);
     }
 };
 
