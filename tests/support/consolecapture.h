@@ -1,6 +1,8 @@
 #ifndef CONSOLECAPTURE_H
 #define CONSOLECAPTURE_H
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -23,7 +25,13 @@ public:
     }
 
 private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    // Work the program spreads over other cores may report from there.
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        static QMutex guard;
+        QMutexLocker lock(&guard);
+        lines() << text;
+    }
     QtMessageHandler m_previous;
 };
 
