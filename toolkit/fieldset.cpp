@@ -63,10 +63,9 @@ bool FieldSet::checkField(const NumericField& f) const
     // Written so that NaN is outside as well.
     const bool inRange = v >= f.checkMin && v <= f.checkMax;
     if (!inRange)
-        f.edit->setStyleSheet(errorStyleSheet());
+        setFieldStyleSheet(f.edit, errorStyleSheet());
     else
-        f.edit->setStyleSheet(ownNormal ? normal
-                                        : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
+        setFieldStyleSheet(f.edit, ownNormal ? normal : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return inRange;
 }
 

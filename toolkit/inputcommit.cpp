@@ -20,6 +20,12 @@ bool isNumericText(const QString& text)
     return re.match(text).hasMatch();
 }
 
+void setFieldStyleSheet(QWidget* field, const QString& sheet)
+{
+    if (field->styleSheet() != sheet)
+        field->setStyleSheet(sheet);
+}
+
 QString errorStyleSheet()
 {
     return QStringLiteral(
@@ -80,9 +86,9 @@ void commitLineEdit(bool* guards, double* values, double* factors, int index,
 bool checkRange(const double* values, int index, QWidget* field, double min, double max)
 {
     if (values[index] < min || values[index] > max) {
-        field->setStyleSheet(errorStyleSheet());
+        setFieldStyleSheet(field, errorStyleSheet());
         return false;
     }
-    field->setStyleSheet(readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
+    setFieldStyleSheet(field, readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return true;
 }

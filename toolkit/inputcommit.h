@@ -16,6 +16,10 @@ bool isNumericText(const QString& text);
 
 // The style a field with a value outside its check bounds gets.
 QString errorStyleSheet();
+// Gives field the sheet unless it has that sheet already: setting a sheet
+// restyles the widget even when its text is the same, and fields are checked
+// on every commit and whenever a page is read.
+void setFieldStyleSheet(QWidget* field, const QString& sheet);
 
 // The text a commit shows for a value in display units: below 0.001 (zero and
 // negatives too) general format with 6 significant digits, else 3 decimals.
