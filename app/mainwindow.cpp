@@ -159,8 +159,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->gridLayout_6->setSpacing(0);
     ui->gridLayout_6->addWidget(splitter, 0, 0);
 
-    projectValues = new ProjectMap;
-
     setFixedSize(1200, 750);
     setWindowTitle(QStringLiteral("Selvantra"));
     // The home page's button holds this picture decoded already.
@@ -193,7 +191,6 @@ MainWindow::~MainWindow()
     delete ui->centralwidget;
     delete ui;
     delete motorDb;
-    delete projectValues;
 }
 
 // ---------------------------------------------------------------- toolbars

@@ -142,7 +142,6 @@ private:
     void loadProjectFile(const ProjectKeys &keys);
     void destroyProject();
 
-    ProjectMap *projectValues = nullptr;
     Ui::MainWindow *ui;
     QList<ServoMotorRecord> exportList;
     QString projectPath;
