@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QThread>
 #include <QtConcurrent>
@@ -568,12 +569,21 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
     // axes side by side: a project of many axes has tens of thousands of keys.
     // A key's map goes by its group alone: found once for each group. Axes
     // past the most a project holds are left out, as no page reads them.
-    struct Group {
-        QString prefix;
-        QVector<KeyLine> lines;
+    // Each axis keeps its lines in file order, each with its group's
+    // "group/" among the distinct ones: a file may hold a group many times
+    // over, and none of them costs more than its lines.
+    struct AxisLine {
+        KeyLine line;
+        int prefix;
     };
-    QVector<QVector<Group>> axisGroups;
-    QVector<KeyLine> *axisLines = nullptr;
+    QVector<QVector<AxisLine>> axisLines;
+    QVector<QString> prefixes;
+    QHash<QString, int> prefixIndex;
+    // The group being read: its axis (-1 for none), and its prefix's index,
+    // found at its first key line (-1 before).
+    int groupAxis = -1;
+    int groupPrefix = -1;
+    QString prefixText;
     bool sharedGroup = false;
     ValueTexts texts;
     QString fullKey;
@@ -581,16 +591,22 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
     bool read = forEachKeyLine(data, [&](const QString &prefix) {
         const int axis = prefix.isEmpty() ? -1 : axisOfKey(prefix);
         sharedGroup = axis < 0;
-        axisLines = nullptr;
-        if (axis < 0 || axis >= maxProjectAxes)
-            return;
-        if (axis >= axisGroups.size())
-            axisGroups.resize(axis + 1);
-        axisGroups[axis].append(Group{prefix, {}});
-        axisLines = &axisGroups[axis].last().lines;
+        groupAxis = axis < maxProjectAxes ? axis : -1;
+        groupPrefix = -1;
+        prefixText = prefix;
+        if (groupAxis >= axisLines.size())
+            axisLines.resize(groupAxis + 1);
     }, [&](const QString &prefix, const KeyLine &line) {
-        if (axisLines) {
-            axisLines->append(line);
+        if (groupAxis >= 0) {
+            if (groupPrefix < 0) {
+                auto it = prefixIndex.constFind(prefixText);
+                if (it == prefixIndex.constEnd()) {
+                    it = prefixIndex.insert(prefixText, prefixes.size());
+                    prefixes.append(prefixText);
+                }
+                groupPrefix = it.value();
+            }
+            axisLines[groupAxis].append(AxisLine{line, groupPrefix});
             return true;
         }
         const LineRead result = readKeyLine(data, line, prefix, texts, &fullKey, &text);
@@ -600,27 +616,25 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
             keys->shared.insert(keys->shared.cend(), fullKey, text);
         return result != LineRead::TypedValue;
     });
-    keys->axes.resize(axisGroups.size());
+    keys->axes.resize(axisLines.size());
     ProjectMap *const axes = keys->axes.data();
     std::atomic<bool> typed{false};
     // The axes projectAxesWhole would walk, each checked as soon as it is read.
-    const int counted = qBound(0, pageCountOf(keys->shared), axisGroups.size());
+    const int counted = qBound(0, pageCountOf(keys->shared), axisLines.size());
     std::atomic<bool> whole{true};
-    forEachIndex(axisGroups.size(), [&](int axis) {
+    forEachIndex(axisLines.size(), [&](int axis) {
         ValueTexts axisTexts;
         QString key;
         QString value;
         ProjectMap &into = axes[axis];
-        for (const Group &group : axisGroups.at(axis)) {
-            for (const KeyLine &line : group.lines) {
-                const LineRead result = readKeyLine(data, line, group.prefix, axisTexts, &key, &value);
-                if (result == LineRead::TypedValue) {
-                    typed = true;
-                    return;
-                }
-                if (result == LineRead::Key)
-                    into.insert(into.cend(), key, value);
+        for (const AxisLine &at : axisLines.at(axis)) {
+            const LineRead result = readKeyLine(data, at.line, prefixes.at(at.prefix), axisTexts, &key, &value);
+            if (result == LineRead::TypedValue) {
+                typed = true;
+                return;
             }
+            if (result == LineRead::Key)
+                into.insert(into.cend(), key, value);
         }
         if (axesWhole && axis < counted && whole && !axisKeysWhole(into, axis))
             whole = false;

@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("no axis, beyond the bound, leading zero, outside groups") << QByteArray(
             "loose=1\n[load01]\nBox0=1\n[load200]\nBox0=2\n[load199]\nBox0=3\n[modelx]\nindex=1\n"
             "[link3-]\nf0=1\n[general]\ng=1\n[%General]\nh=2\n[a]\nb\\c=4\nq%41=x\n");
+        QTest::newRow("a group again after another axis's, empty groups") << QByteArray(
+            "[load1]\nBox0=1\nBox5=5\n[model2]\nindex=1\n[load1]\nBox1=2\nBox0=9\n[move4]\n[move4]\nmode=1\n[link7-1]\n");
         QTest::newRow("escaped keys and values") << QByteArray(
             "[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
         QTest::newRow("typed value") << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
