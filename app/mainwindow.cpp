@@ -13,12 +13,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHash>
-#include <QImage>
-#include <QPixmap>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSettings>
 #include <QSplitter>
 #include <QtConcurrent>
