@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>

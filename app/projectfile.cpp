@@ -34,33 +34,6 @@ QString axisNameKey(int g, int a)
     return QStringLiteral("Group%1/Axis%2").arg(g).arg(a);
 }
 
-// The name keys of one group's axes, "Group<g>/Axis<a>": the group's part is
-// written once and each axis number put after it in place.
-class AxisNameKeys
-{
-public:
-    explicit AxisNameKeys(int g) : key(QStringLiteral("Group%1/Axis").arg(g)), base(key.size()) {}
-
-    const QString &of(int a)
-    {
-        char digits[12];
-        char *const end = digits + sizeof digits;
-        char *p = end;
-        uint n = uint(a);
-        do {
-            *--p = char('0' + n % 10);
-            n /= 10;
-        } while (n);
-        key.truncate(base);
-        key += QLatin1String(p, int(end - p));
-        return key;
-    }
-
-private:
-    QString key;
-    int base;
-};
-
 // A count as the file holds it; ok is false for a text that is no integer.
 int countOf(const ProjectMap &values, const QString &key, bool *ok = nullptr)
 {
@@ -93,9 +66,8 @@ ProjectTree readTreeKeys(const ProjectMap &values)
         TreeGroup group;
         group.name = values.value(groupNameKey(g));
         const int axes = qMin(countOf(values, axisCountKey(g)), values.size());
-        AxisNameKeys names(g);
         for (int a = 0; a < axes; ++a)
-            group.axes << values.value(names.of(a));
+            group.axes << values.value(axisNameKey(g, a));
         tree << group;
     }
     return tree;
@@ -524,24 +496,10 @@ bool readProjectValues(const QString &path, ProjectMap *values)
     QByteArray data;
     if (!readSmallFile(path, &data))
         return false;
-    // Files come with their keys mostly in order: each key is tried right
-    // after the one before, which spares the search through the whole map.
-    // While they come in order the hint stays at the end, kept there without
-    // stepping through the tree.
-    ProjectMap::const_iterator hint = values->cend();
-    QString lastKey;
-    const bool read = forEachProjectKey(data, [&](const QString &fullKey, const QString &text) {
-        const bool atEnd = hint == values->cend() && (values->isEmpty() || lastKey < fullKey);
-        const auto inserted = values->insert(hint, fullKey, text);
-        // The first key detaches the map: its end is taken afresh.
-        if (atEnd) {
-            hint = values->cend();
-        } else {
-            hint = ProjectMap::const_iterator(inserted);
-            ++hint;
-        }
-        if (hint == values->cend())
-            lastKey = fullKey;
+    // In order as a file is written, each key goes in at the end; the map
+    // finds the place of any other.
+    const bool read = forEachProjectKey(data, [values](const QString &fullKey, const QString &text) {
+        values->insert(values->cend(), fullKey, text);
     });
     if (!read)
         values->clear();
@@ -671,9 +629,8 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
         const int n = countOf(values, axisCountKey(g), &ok);
         if (!ok || n < 1 || n > maxAxes - axes)
             return false;
-        AxisNameKeys names(g);
         for (int a = 0; a < n; ++a) {
-            if (!values.contains(names.of(a)))
+            if (!values.contains(axisNameKey(g, a)))
                 return false;
         }
         axes += n;

@@ -1,5 +1,7 @@
 #include "axis/axiskeys.h"
 
+#include "axis/axiskeycheck.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -81,24 +83,12 @@ ProjectMap axisKeysOf(const ProjectMap &map, int axis)
     return keys;
 }
 
-QVector<ProjectMap> keysByAxis(const ProjectMap &map, int axes)
+ProjectMap keysOfGroup(const ProjectMap &map, const QString &group)
 {
-    QVector<ProjectMap> keys(qMax(0, axes));
-    // A key's axis goes by its group alone, and the keys of a group come
-    // together: the axis is found once for each group.
-    QStringRef group;
-    int axis = -1;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString &key = it.key();
-        if (group.isNull() || key.size() <= group.size() || key.at(group.size()) != QLatin1Char('/')
-            || !key.startsWith(group)) {
-            const int slash = key.indexOf(QLatin1Char('/'));
-            group = slash < 0 ? QStringRef() : key.leftRef(slash);
-            axis = axisOfKey(key);
-        }
-        if (axis >= 0 && axis < keys.size())
-            keys[axis].insert(keys[axis].cend(), key, it.value());
-    }
+    ProjectMap keys;
+    forEachKeyOfGroup(map, group, [&keys](const QString &key, int, const QString &text) {
+        keys.insert(keys.cend(), key, text);
+    });
     return keys;
 }
 

@@ -1,8 +1,6 @@
 #ifndef AXISKEYS_H
 #define AXISKEYS_H
 
-#include <QVector>
-
 #include "toolkit/projectmap.h"
 
 // The project keys of one axis are those whose group is an axis-page prefix
@@ -13,9 +11,8 @@
 int axisOfKey(const QString &key);
 // Every key of axis `axis` in map.
 ProjectMap axisKeysOf(const ProjectMap &map, int axis);
-// The keys of axes 0 … axes - 1 in map, each axis's keys at its index,
-// sorted out in one pass.
-QVector<ProjectMap> keysByAxis(const ProjectMap &map, int axes);
+// Every key "<group>/<name>" in map, as of group "selScr3".
+ProjectMap keysOfGroup(const ProjectMap &map, const QString &group);
 // The same keys under axis number `to`; keys of no axis are left out.
 ProjectMap renumberAxisKeys(const ProjectMap &keys, int to);
 

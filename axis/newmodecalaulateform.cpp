@@ -34,15 +34,10 @@ void insertKeys(ProjectMap *map, const ProjectMap &keys)
         map->insert(it.key(), it.value());
 }
 
-// The keys of the motor page among an axis's keys.
-ProjectMap motorKeysOf(const ProjectMap &axisKeys)
+// The keys of the motor page of an axis.
+ProjectMap motorKeysOf(const ProjectMap &map, int axis)
 {
-    // They come together in the map's order.
-    const QString prefix = QStringLiteral("selScr");
-    ProjectMap keys;
-    for (auto it = axisKeys.lowerBound(prefix); it != axisKeys.cend() && it.key().startsWith(prefix); ++it)
-        keys.insert(keys.cend(), it.key(), it.value());
-    return keys;
+    return keysOfGroup(map, QStringLiteral("selScr%1").arg(axis));
 }
 
 QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, int h)
@@ -274,13 +269,11 @@ void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
 // read, and the axis page shows their state as the page would.
 void NewModeCalaulateForm::holdMoveKeys(const ProjectMap &map, int axis)
 {
-    moveKeys.clear();
-    const ProjectMap keys = axisKeysOf(map, axis);
+    moveKeys = keysOfGroup(map, QStringLiteral("move%1").arg(axis));
     const QString mechanismKey = QStringLiteral("model%1/index").arg(axis);
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("move")) || it.key() == mechanismKey)
-            moveKeys.insert(moveKeys.cend(), it.key(), it.value());
-    }
+    const auto mechanism = map.constFind(mechanismKey);
+    if (mechanism != map.cend())
+        moveKeys.insert(mechanismKey, mechanism.value());
     moveKeysAxis = axis;
     moveKeysHeld = true;
     moveIconChange(false);
@@ -581,7 +574,7 @@ void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
     savedKeys = keys;
     savedAxis = axis;
     holdsSavedKeys = true;
-    holdMotorKeys(motorKeysOf(savedKeys), axis);
+    holdMotorKeys(motorKeysOf(savedKeys, axis), axis);
 }
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
@@ -590,7 +583,7 @@ void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
     if (motorSelPage) {
         motorSelPage->loadSettings(map, axis);
     } else {
-        holdMotorKeys(motorKeysOf(axisKeysOf(map, axis)), axis);
+        holdMotorKeys(motorKeysOf(map, axis), axis);
         motorKeysRead = true;
         if (motorSelOk)
             forwardMotorSelection(true);

@@ -69,9 +69,8 @@ private slots:
                 shared.insert(it.key(), it.value());
         }
         QCOMPARE(keys.shared, shared);
-        const QVector<ProjectMap> byAxis = keysByAxis(values, maxProjectAxes);
         for (int axis = 0; axis < maxProjectAxes; ++axis)
-            QCOMPARE(axis < keys.axes.size() ? keys.axes[axis] : ProjectMap(), byAxis[axis]);
+            QCOMPARE(axis < keys.axes.size() ? keys.axes[axis] : ProjectMap(), axisKeysOf(values, axis));
         QVERIFY(keys.axes.size() <= maxProjectAxes);
     }
 
