@@ -3,7 +3,6 @@
 #include <QMenu>
 
 #include "windowfixture.h"
-#include "results/selresultdialog.h"
 #include "servo/motorselform.h"
 
 namespace {
@@ -405,14 +404,7 @@ private slots:
         f.select("Axis3");
         f.window->pasteTreeItem(); // Axis2 | Axis3, Axis1
         QList<ServoMotorRecord> listed;
-        ModalScript script;
-        script.then([&listed](QWidget *w) {
-            if (auto *dialog = qobject_cast<SelResultDialog *>(w))
-                listed = dialog->getGeneralRows();
-            w->close();
-        });
-        f.click("outMotorBtn");
-        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(f.exportMotors(&listed), 1);
         QCOMPARE(listed, QList<ServoMotorRecord>({{"M-3"}, {"M-1"}}));
     }
 

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "motordb/motordatabase.h"
-#include "results/selresultdialog.h"
 #include "servo/motorselform.h"
 #include "windowfixture.h"
 
@@ -141,16 +140,7 @@ private slots:
         WindowFixture f;
         openSaved(f);
         QList<ServoMotorRecord> listed;
-        {
-            ModalScript script;
-            script.then([&listed](QWidget *w) {
-                if (auto *dialog = qobject_cast<SelResultDialog *>(w))
-                    listed = dialog->getGeneralRows();
-                w->close();
-            });
-            f.click("outMotorBtn");
-            QCOMPARE(script.seen.size(), 1);
-        }
+        QCOMPARE(f.exportMotors(&listed), 1);
         QCOMPARE(listed, QList<ServoMotorRecord>{motor});
         QVERIFY(builtPages(f).isEmpty());
 

@@ -18,6 +18,7 @@
 #include "axis/loadform.h"
 #include "axis/newmodecalaulateform.h"
 #include "axis/stagewidget.h"
+#include "results/selresultdialog.h"
 #include "support/modalscript.h"
 
 // Types a text into a field and finishes the edit, as the user does.
@@ -139,6 +140,20 @@ public:
     void click(const QString &button) const { child<QToolButton>(button)->click(); }
 
     QStringList names() const { return preorderNames(tree()); }
+
+    // Clicks 导出 and closes the result list it opens, its motors put in
+    // listed; the number of dialogs that came up.
+    int exportMotors(QList<ServoMotorRecord> *listed) const
+    {
+        ModalScript script;
+        script.then([listed](QWidget *w) {
+            if (auto *dialog = qobject_cast<SelResultDialog *>(w))
+                *listed = dialog->getGeneralRows();
+            w->close();
+        });
+        click("outMotorBtn");
+        return script.seen.size();
+    }
 
     NewModeCalaulateForm *page(int i) const
     {
