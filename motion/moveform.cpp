@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
-#include <QWidgetAction>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
@@ -39,18 +38,6 @@ const Qt::Alignment Centred = Qt::AlignCenter;       // 132
 
 const char *const InputComboName = "1";
 const char *const RowItemProperty = "item";
-
-const QIcon &okIcon()
-{
-    static const QIcon icon(okIconPath());
-    return icon;
-}
-
-const QIcon &errorIcon()
-{
-    static const QIcon icon(notOkIconPath());
-    return icon;
-}
 
 } // namespace
 
@@ -156,9 +143,6 @@ void moveForm::initChart()
     positionAxis = new QValueAxis;
     markerAxis = new QValueAxis;
 
-    accelSeries->setName(QStringLiteral("a[m/s<sup>2</sup>]"));
-    speedSeries->setName(QStringLiteral("v[m/s]"));
-    positionSeries->setName(QStringLiteral("s[m]"));
     chart->addSeries(accelSeries);
     chart->addSeries(speedSeries);
     chart->addSeries(positionSeries);
@@ -171,21 +155,19 @@ void moveForm::initChart()
     struct AxisLook {
         QValueAxis *axis;
         QColor color;
-        QString title;
         bool valueAxis;
     };
     const AxisLook looks[] = {
-        {timeAxis, timeColor, QStringLiteral("t            [s]"), false},
-        {accelAxis, accelColor, QStringLiteral("a          [m/s<sup>2</sup>]"), true},
-        {speedAxis, speedColor, QStringLiteral("v          [m/s]"), true},
-        {positionAxis, positionColor, QStringLiteral("s          [m]"), true},
+        {timeAxis, timeColor, false},
+        {accelAxis, accelColor, true},
+        {speedAxis, speedColor, true},
+        {positionAxis, positionColor, true},
     };
     for (const AxisLook &l : looks) {
         l.axis->setLabelsFont(font);
         l.axis->setTitleFont(font);
         l.axis->setLabelsColor(l.color);
         l.axis->setTitleBrush(l.color);
-        l.axis->setTitleText(l.title);
         l.axis->setGridLineVisible(false);
         if (l.valueAxis) {
             l.axis->setLinePenColor(l.color);
@@ -216,7 +198,9 @@ void moveForm::initChart()
     positionSeries->attachAxis(timeAxis);
     positionSeries->attachAxis(positionAxis);
 
-    hideMarkerFromLegend();
+    // The value curves' names and titles follow the unit row.
+    timeAxis->setTitleText(QStringLiteral("t            [s]"));
+    showCurveUnits();
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->setBackgroundRoundness(0);
@@ -831,10 +815,10 @@ void moveForm::recomputeProfile(QTableWidgetItem *edited)
         acceptEdits = false;
         for (int r = 2; r <= profile.lastSolvedRow && r < t->rowCount(); ++r)
             if (QTableWidgetItem *item = t->item(r, 0))
-                item->setIcon(okIcon());
+                item->setIcon(sharedIcon(okIconPath()));
         if (profile.errorRow > 0 && profile.errorRow < t->rowCount())
             if (QTableWidgetItem *item = t->item(profile.errorRow, 0))
-                item->setIcon(errorIcon());
+                item->setIcon(sharedIcon(notOkIconPath()));
         acceptEdits = accept;
         if (profile.outOfStep)
             QMessageBox::information(nullptr, QStringLiteral("提示"), QStringLiteral("数据错误"));

@@ -203,11 +203,10 @@ void logParseFailure(ParseResult result)
 
 // One table out of a reading, with its debug line when it is not there;
 // versionText follows position 3 as long as the root has children.
-QList<QStringList> takeKind(const CatalogueRead &read, KindRequest &request, QString *versionText)
+QList<QStringList> takeKind(const CatalogueRead &read, const KindRequest &request, QString *versionText)
 {
     if (read.result != ParseResult::Ok) {
         logParseFailure(read.result);
-        request.found = false;
         return {};
     }
     if (!read.rootHasChildren) {
@@ -321,7 +320,8 @@ void MotorDatabase::loadAll()
     KindRequest kinds[] = {{0, servoKind, {}}, {1, linearKind, {}}, {2, ddrKind, {}}};
     const CatalogueRead read = streamCatalogue(motorDataFilePath(), kinds, 3);
     QList<QStringList> *tables[] = {&servoMotors, &linearMotors, &ddrMotors};
-    loadedCleanly = true;
+    // A refused file may have answered some tables before it failed.
+    loadedCleanly = read.result == ParseResult::Ok;
     for (int i = 0; i < 3; ++i) {
         *tables[i] = takeKind(read, kinds[i], &versionText);
         loadedCleanly = loadedCleanly && kinds[i].found;

@@ -308,7 +308,7 @@ bool parseCellReference(const QString &text, int *row, int *col)
     for (const QChar ch : m.captured(1).toUpper())
         c = c * 26 + (ch.unicode() - 'A' + 1);
     const int r = m.captured(2).toInt();
-    if (r < 1 || c > 16384 || r > 1048576)
+    if (r < 1 || c > maxColumn || r > 1048576)
         return false;
     *row = r;
     *col = c;

@@ -1,7 +1,6 @@
 #include "servo/motorselform.h"
 #include "ui_motorselform.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>

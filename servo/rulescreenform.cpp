@@ -1,10 +1,7 @@
 #include "servo/rulescreenform.h"
-#include "toolkit/tablerowbutton.h"
 #include "ui_rulescreenform.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,12 +9,12 @@
 
 #include "motordb/motordatabase.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/tablerowbutton.h"
 #include "toolkit/textindialog.h"
 
 using namespace ConditionScreening;
 
 namespace {
-
 
 // The record position each of the first eleven columns shows.
 const int columnFields[] = {0, 1, 4, 5, 6, 7, 8, 9, 3, 10, 11};

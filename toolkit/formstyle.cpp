@@ -1,12 +1,12 @@
 #include "toolkit/formstyle.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QHash>
 #include <QMenu>
 #include <QPushButton>
-#include <QWidgetAction>
-#include <QFile>
 #include <QWidget>
+#include <QWidgetAction>
 
 namespace {
 

@@ -1,9 +1,8 @@
 // Draws the main window's pictures and icons into rec/ (the path is the first
 // argument, default "rec"). Run with QT_QPA_PLATFORM=offscreen.
-#include <QHash>
-#include <algorithm>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +10,7 @@
 
 #include "sketchstyle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -45,7 +45,6 @@ QImage painted(int w, int h, const QColor &ground, const std::function<void(QPai
     return sketch::drawn(sketch::canvas(w, h, ground, QImage::Format_ARGB32_Premultiplied), paint);
 }
 
-// One picture on a canvas; jpg pictures get a white ground, the others stay clear.
 // The 256 colours that cover most pixels: the fills and the rows of a
 // gradient; the few shades of antialiased edges go to their nearest.
 QVector<QRgb> commonColours(const QImage &image)
@@ -71,6 +70,7 @@ QVector<QRgb> commonColours(const QImage &image)
     return table;
 }
 
+// One picture on a canvas; jpg pictures get a white ground, the others stay clear.
 bool draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
 {
     const bool jpg = name.endsWith(QLatin1String(".jpg"));

@@ -10,7 +10,6 @@
 #include "sketchstyle.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -177,11 +176,9 @@ QImage motor()
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawchainpictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawchainpictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = save(coupling(), dir, QStringLiteral("coupling.ico"));
     ok = save(reducer(), dir, QStringLiteral("jiansuji.ico")) && ok;
     ok = save(belt(), dir, QStringLiteral("pulley.ico")) && ok;

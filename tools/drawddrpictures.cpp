@@ -72,11 +72,9 @@ void calculatorIcon(QPainter& p)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawddrpictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawddrpictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = save(drawn(canvas(350, 170), ddrLoad), dir, QStringLiteral("ddrload.png"));
     ok = save(drawn(canvas(48, 48, Qt::transparent), calculatorIcon), dir,
               QStringLiteral("calculate.png")) &&

@@ -8,8 +8,6 @@
 
 #include "sketchstyle.h"
 
-#include <cstdio>
-
 namespace {
 
 using namespace sketch;
@@ -419,11 +417,9 @@ void dropArrow(QPainter& p)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawmechanismpictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawmechanismpictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     const struct {
         const char* name;
         void (*draw)(QPainter&);

@@ -8,8 +8,6 @@
 
 #include "sketchstyle.h"
 
-#include <cstdio>
-
 namespace {
 
 using namespace sketch;
@@ -101,11 +99,9 @@ QImage modulePicture(const Base& base)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawmodulepictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawmodulepictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     const Base bases[] = {{"LMP120", 120}, {"LMP160", 160}, {"LMP200", 200}};
     bool ok = true;
     for (const Base& b : bases)

@@ -9,8 +9,6 @@
 
 #include "sketchstyle.h"
 
-#include <cstdio>
-
 namespace {
 
 using namespace sketch;
@@ -83,11 +81,9 @@ void deleteIcon(QPainter& p)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawmotionpictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawmotionpictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     ok &= save(kindIcon({{10, 30}, {56, 30}}), dir, QStringLiteral("yunsu.ico"));
     ok &= save(kindIcon({{10, 50}, {54, 14}}), dir, QStringLiteral("jiajiansu.ico"));

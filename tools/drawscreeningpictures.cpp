@@ -7,8 +7,6 @@
 
 #include "sketchstyle.h"
 
-#include <cstdio>
-
 namespace {
 
 using namespace sketch;
@@ -31,10 +29,8 @@ QImage addToListIcon()
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drawscreeningpictures <rec dir>\n");
+    QString dir;
+    if (!outputFolder(argc, argv, "drawscreeningpictures", &dir))
         return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
     return save(addToListIcon(), dir, QStringLiteral("add1.png")) ? 0 : 1;
 }

@@ -94,6 +94,18 @@ inline bool save(const QImage& img, const QString& dir, const QString& name)
     return true;
 }
 
+// The folder the pictures go to, the first argument; without one the usage
+// is told on stderr and false returned.
+inline bool outputFolder(int argc, char** argv, const char* tool, QString* dir)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <rec dir>\n", tool);
+        return false;
+    }
+    *dir = QString::fromLocal8Bit(argv[1]);
+    return true;
+}
+
 } // namespace sketch
 
 #endif // SKETCHSTYLE_H
