@@ -1,7 +1,5 @@
 #include "results/selresultdialog.h"
-#include "toolkit/tablerowbutton.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,8 +9,8 @@
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_selresultdialog.h"
-
 
 namespace {
 
