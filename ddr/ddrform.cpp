@@ -407,13 +407,7 @@ void DDRForm::addSevro()
 
 void DDRForm::on_lookSelBtn_clicked()
 {
-    auto* list =
-        new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
-    list->exec();
-    reportPictures = adoptedPictures(ddrSelections, reportPictures, list->ddrSelections);
-    ddrSelections = list->ddrSelections;
-    selectionsSaved = list->exported;
-    delete list;
+    selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures);
 }
 
 // --- Data sheet -----------------------------------------------------------------

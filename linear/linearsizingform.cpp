@@ -304,12 +304,7 @@ void LinearSizingForm::on_lookSelBtn_clicked()
 {
     const SelectionMode mode =
         formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
-    auto* list = new SelResultDialog(mode, reportPictures, linearSelections, nullptr);
-    list->exec();
-    reportPictures = adoptedPictures(linearSelections, reportPictures, list->linearSelections);
-    linearSelections = list->linearSelections;
-    saved = list->exported;
-    delete list;
+    saved = runSelectionList(mode, &linearSelections, &reportPictures);
 }
 
 // --- data sheet ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/tablerowbutton.h"
 #include "ui_selresultdialog.h"
@@ -452,4 +453,15 @@ bool runGeneralList(QList<ServoMotorRecord>* rows)
     dialog.exec();
     *rows = dialog.getGeneralRows();
     return dialog.exported;
+}
+
+bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures)
+{
+    SelResultDialog list(mode, *pictures, *selections, nullptr);
+    list.exec();
+    const SelectionDialogs& after =
+        mode == SelectionMode::DirectDrive ? list.ddrSelections : list.linearSelections;
+    *pictures = adoptedPictures(*selections, *pictures, after);
+    *selections = after;
+    return list.exported;
 }
