@@ -1,5 +1,4 @@
 #include "ddr/ddrform.h"
-#include "toolkit/tablerowbutton.h"
 #include "ui_ddrform.h"
 
 #include "ddr/ddrsevdia.h"
@@ -11,6 +10,7 @@
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
+#include "toolkit/tablerowbutton.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -57,14 +57,13 @@ DDRForm::DDRForm(MotorDatabase* motorDb, QWidget* parent)
 
     attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 
-    charts = new ProfileCharts(ProfileChartTexts::torque(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
-                               ui->v, this);
+    charts = new ProfileCharts(ProfileChartTexts::torque(), ui->graphicsView, ui->Vchart,
+                               ui->widget_3, ui->t, ui->f, ui->v, this);
     initMotorTable();
     initDataSheet();
 
     buildFields();
     checkInputs();
-
 
     ui->staVdata->setCurrentIndex(0);
     ui->stackedWidget->setCurrentIndex(0);
@@ -167,9 +166,8 @@ void DDRForm::calculateProfile()
 
     samples = sampleProfile(profile);
     charts->setProfile(samples.speed, samples.torque,
-                       profileCorners(profile, profile.accelTorque, profile.frictionTorque,
-                                      profile.decelTorque, profile.torqueAxisMin,
-                                      profile.torqueAxisMax));
+                       {profile, profile.accelTorque, profile.frictionTorque, profile.decelTorque,
+                        profile.torqueAxisMin, profile.torqueAxisMax});
 
     showPhaseFigures(profile, ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2);
     setEditNumber(profile.loadInertia, ui->ljres);
@@ -409,13 +407,7 @@ void DDRForm::addSevro()
 
 void DDRForm::on_lookSelBtn_clicked()
 {
-    auto* list =
-        new SelResultDialog(SelectionMode::DirectDrive, reportPictures, ddrSelections, nullptr);
-    list->exec();
-    reportPictures = adoptedPictures(ddrSelections, reportPictures, list->ddrSelections);
-    ddrSelections = list->ddrSelections;
-    selectionsSaved = list->exported;
-    delete list;
+    selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures);
 }
 
 // --- Data sheet -----------------------------------------------------------------
@@ -508,8 +500,8 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
     setSheetText(10, 3, sel.value(DdrSelection::DriveModel));
     setSheetText(11, 3, sel.value(DdrSelection::DriveVoltage));
     setSheetText(12, 3, sel.value(DdrSelection::DrivePower));
-    setSheetText(13, 3, drive.size() > 2 ? drive.at(1) : QStringLiteral("N/A"));
-    setSheetText(14, 3, drive.size() > 2 ? drive.at(2) : QStringLiteral("N/A"));
+    setSheetText(13, 3, DriveCodes::driveCurrentText(drive, 1));
+    setSheetText(14, 3, DriveCodes::driveCurrentText(drive, 2));
     setSheetText(15, 3, sel.value(DdrSelection::EncoderCable));
     setSheetText(16, 3, sel.value(DdrSelection::PowerCable));
 

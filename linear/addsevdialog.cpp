@@ -17,7 +17,7 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
     , ui(new Ui::addSevDialog)
     , motion(motionData)
 {
-    buildCommon(motionData, row);
+    buildCommon(row);
     numbered = numberedFlag;
     showMotorAndDrive();
     ui->groupBox_7->hide();
@@ -31,7 +31,7 @@ addSevDialog::addSevDialog(const LinearMotionData& motionData, const LinearMotor
     , ui(new Ui::addSevDialog)
     , motion(motionData)
 {
-    buildCommon(motionData, row);
+    buildCommon(row);
     baseModels = moduleBases(row);
     const QString first = baseModels.first();
     basePicture =
@@ -57,12 +57,11 @@ addSevDialog::~addSevDialog()
     delete ui;
 }
 
-void addSevDialog::buildCommon(const LinearMotionData& motionData, const LinearMotorRecord& row)
+void addSevDialog::buildCommon(const LinearMotorRecord& row)
 {
     ui->setupUi(this);
     driveTable = DriveCodes::driveTableRows();
     applyFormStyleSheets(this);
-    motion = motionData;
     if (motion.size() < LinearMotion::Count)
         motion.resize(LinearMotion::Count);
     motorRow = row;
@@ -108,11 +107,6 @@ void addSevDialog::showBraking()
     ::showBraking(f, ui->RokEdit, ui->RREdit, ui->RWEdit);
 }
 
-int addSevDialog::drivePowerW() const
-{
-    return DriveCodes::modelPower(driveModel);
-}
-
 void addSevDialog::setSelectionIndex(int n)
 {
     if (!numbered)
@@ -138,7 +132,8 @@ void addSevDialog::on_okBtn_clicked()
     if (isModule)
         r << ModuleCode::afterColon(ui->encoBox->currentText())
           << ModuleCode::resolutionText(ui->dioBox->currentText());
-    r << (chosenDrive.isEmpty() ? notAvailable : QStringLiteral("%1").arg(drivePowerW()));
+    r << (chosenDrive.isEmpty() ? notAvailable
+                                : QStringLiteral("%1").arg(DriveCodes::modelPower(driveModel)));
     selectionResult = r;
     accepted = true;
     close();

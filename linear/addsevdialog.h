@@ -77,14 +77,13 @@ private slots:
     void on_apEdit_editingFinished();
 
 private:
-    void buildCommon(const LinearMotionData& motion, const LinearMotorRecord& row);
+    void buildCommon(const LinearMotorRecord& row);
     void showMotorAndDrive();
     void startCablesAndBraking();
     void setEncoderPiece(int position, int item);
     void setPowerPiece(int position, int item);
     void setModulePiece(int position, const QString& piece);
     void showBraking();
-    int drivePowerW() const;
 
     LinearMotionData motion;
 };

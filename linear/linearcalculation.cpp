@@ -66,7 +66,7 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 
 double fieldNumber(const LinearMotorRecord& row, int field)
 {
-    return field < row.size() ? row.at(field).toDouble() : 0.0;
+    return row.value(field).toDouble();
 }
 
 QList<LinearMotorRecord> screenLinearMotors(const QList<LinearMotorRecord>& rows,
@@ -91,13 +91,8 @@ QList<LinearMotorRecord> screenLinearMotors(const QList<LinearMotorRecord>& rows
 QString thrustMarginText(double continuousThrust, double requiredRms)
 {
     const double margin = std::trunc((continuousThrust / requiredRms - 1) * 100);
-    int percent = 0;
-    if (margin >= double(INT_MAX))
-        percent = INT_MAX;
-    else if (margin <= double(INT_MIN))
-        percent = INT_MIN;
-    else if (!std::isnan(margin))
-        percent = int(margin);
+    const int percent =
+        std::isnan(margin) ? 0 : int(qBound(double(INT_MIN), margin, double(INT_MAX)));
     return QStringLiteral("%1%").arg(percent);
 }
 
@@ -118,9 +113,9 @@ bool applyHighVoltageRule(QString& driveModel, double backEmf, double lowVoltage
     if (!needs || DriveCodes::modelPower(driveModel) < 1000)
         return false;
     if (driveModel.size() > 10)
-        driveModel[10] = QLatin1Char('T');
+        driveModel[10] = DriveCodes::highVoltage;
     else
-        driveModel.append(QLatin1Char('T'));
+        driveModel.append(DriveCodes::highVoltage);
     return true;
 }
 
@@ -128,7 +123,7 @@ bool setInterfaceLetter(QString& driveModel, int typeIndex)
 {
     if (typeIndex != 0 && typeIndex != 1)
         return false;
-    const QChar letter = typeIndex == 0 ? QLatin1Char('A') : QLatin1Char('B');
+    const QChar letter = typeIndex == 0 ? DriveCodes::pulseInterface : DriveCodes::busInterface;
     while (driveModel.size() < 7)
         driveModel.append(QLatin1Char(' '));
     driveModel[6] = letter;

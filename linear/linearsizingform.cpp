@@ -1,5 +1,4 @@
 #include "linear/linearsizingform.h"
-#include "toolkit/tablerowbutton.h"
 #include "ui_linearsizingform.h"
 
 #include "linear/addsevdialog.h"
@@ -10,18 +9,13 @@
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
+#include "toolkit/tablerowbutton.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
-
-QString fixed3(double x)
-{
-    return QString::number(x, 'f', 3);
-}
-
 } // namespace
 
 LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent)
@@ -46,19 +40,17 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
          {6, ui->lineEdit_7, 0.001},  {7, ui->lineEdit_8, 0.001},   {8, ui->lineEdit_9, 0.001},
          {9, ui->lineEdit_10, 0.001}, {10, ui->lineEdit_11, 0.001}, {11, ui->lineEdit_12, 0.001},
          {12, ui->lineEdit_13, 0.001}, {13, ui->lineEdit_14, 1, 2}});
-    inputValues[LinearInput::Friction] = 0.05;
-    inputValues[LinearInput::Safety] = 1.25;
+    resetInputs();
 
     applyFormStyleSheets();
-    charts = new ProfileCharts(ProfileChartTexts::thrust(), ui->graphicsView, ui->Vchart, ui->widget_3, ui->t, ui->f,
-                               ui->v, this);
+    charts = new ProfileCharts(ProfileChartTexts::thrust(), ui->graphicsView, ui->Vchart,
+                               ui->widget_3, ui->t, ui->f, ui->v, this);
     initMotorTable();
 
     attachDropDownPanel(ui->chartBtn, ui->chartMenu);
 
     showSpeedModeInputs();
     checkInputs();
-
 
     ui->stackedWidget->setCurrentIndex(0);
     ui->widget_3->hide();
@@ -147,16 +139,15 @@ void LinearSizingForm::calculateProfile()
     in.triangle = ui->movemBox->currentIndex() != 0;
     in.sampleFromZero = formKind == Kind::Module;
     profile = calculateLinearProfile(in);
-    if (in.speedMode && profile.speedCapped)
-        setEditNumber(profile.maxSpeed, ui->lineEdit_7);
-    else if (in.speedMode)
+    if (in.speedMode) {
         // A cap shown before must not stay once the typed speed is used again.
-        setEditNumber(inputValues[LinearInput::Speed] * unitFactors[LinearInput::Speed], ui->lineEdit_7);
+        const double typed = inputValues[LinearInput::Speed] * unitFactors[LinearInput::Speed];
+        setEditNumber(profile.speedCapped ? profile.maxSpeed : typed, ui->lineEdit_7);
+    }
 
     charts->setProfile(profile.speedSamples, profile.forceSamples,
-                       profileCorners(profile, profile.accelThrust, profile.constantThrust,
-                                      profile.decelThrust, profile.forceAxisMin,
-                                      profile.forceAxisMax));
+                       {profile, profile.accelThrust, profile.constantThrust, profile.decelThrust,
+                        profile.forceAxisMin, profile.forceAxisMax});
 
     showPhaseFigures(profile, ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0);
     setEditNumber(profile.requiredRmsThrust, ui->Frms);
@@ -313,24 +304,31 @@ void LinearSizingForm::on_lookSelBtn_clicked()
 {
     const SelectionMode mode =
         formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
-    auto* list = new SelResultDialog(mode, reportPictures, linearSelections, nullptr);
-    list->exec();
-    reportPictures = adoptedPictures(linearSelections, reportPictures, list->linearSelections);
-    linearSelections = list->linearSelections;
-    saved = list->exported;
-    delete list;
+    saved = runSelectionList(mode, &linearSelections, &reportPictures);
 }
 
 // --- data sheet ----------------------------------------------------------------
 
-QWidget* LinearSizingForm::sheetPage() const
-{
-    return ui->page_4;
-}
-
 void LinearSizingForm::setCell(int row, int column, const QString& text)
 {
     ui->motordataTable->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void LinearSizingForm::setCells(int row, int column, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        setCell(row + i, column, texts.at(i));
+}
+
+void LinearSizingForm::setNumbers(int row, int column, std::initializer_list<double> values)
+{
+    for (double x : values)
+        setCell(row++, column, QString::number(x, 'f', 3));
+}
+
+int LinearSizingForm::regenRow() const
+{
+    return formKind == Kind::Module ? 17 : 12;
 }
 
 void LinearSizingForm::initDataSheet()
@@ -346,73 +344,65 @@ void LinearSizingForm::initDataSheet()
     for (int r = 0; r < 22; ++r)
         t->setRowHeight(r, 30);
 
-    const bool module = formKind == Kind::Module;
-    const int regenRow = module ? 17 : 12;
     t->setSpan(0, 0, 1, 2);
     t->setSpan(0, 2, 1, 2);
     t->setSpan(12, 0, 1, 2);
     t->setSpan(19, 0, 1, 2);
     t->setSpan(13, 2, 1, 2);
-    t->setSpan(regenRow, 4, 1, 2);
+    t->setSpan(regenRow(), 4, 1, 2);
 
-    setCell(0, 0, QStringLiteral("计算条件"));
-    const char* conditions[] = {"外加负载质量(kg)", "运动阻力(N)", "反作用力(N)",
-                                "前倾角度(°)",      "摩擦系数",    "安全系数"};
-    for (int i = 0; i < 6; ++i)
-        setCell(1 + i, 0, QString::fromUtf8(conditions[i]));
-    setCell(0, 2, QStringLiteral("计算结果"));
-    setCell(1, 2, QStringLiteral("持续推力(N)"));
-    setCell(2, 2, QStringLiteral("峰值推力(N)"));
+    setCells(0, 0,
+             {QStringLiteral("计算条件"), QStringLiteral("外加负载质量(kg)"),
+              QStringLiteral("运动阻力(N)"), QStringLiteral("反作用力(N)"),
+              QStringLiteral("前倾角度(°)"), QStringLiteral("摩擦系数"), QStringLiteral("安全系数")});
+    setCells(0, 2,
+             {QStringLiteral("计算结果"), QStringLiteral("持续推力(N)"), QStringLiteral("峰值推力(N)")});
     layOutModeLabels(!ui->stBtn->isChecked());
 
-    setCell(12, 0, QStringLiteral("所选电机信息"));
-    const char* motor[] = {"直线电机型号", "直线电机规格(mm)", "持续推力(Nm)",
-                           "峰值推力(Nm)", "持续电流(Arms)",   "峰值电流(Arms)"};
-    for (int i = 0; i < 6; ++i)
-        setCell(13 + i, 0, QString::fromUtf8(motor[i]));
-    setCell(19, 0, QStringLiteral("直流母线电压310V"));
-    setCell(20, 0, QStringLiteral("持续推力下最大速度（m/s）"));
-    setCell(21, 0, QStringLiteral("峰值推力下最大速度（m/s）"));
+    setCells(12, 0,
+             {QStringLiteral("所选电机信息"), QStringLiteral("直线电机型号"),
+              QStringLiteral("直线电机规格(mm)"), QStringLiteral("持续推力(Nm)"),
+              QStringLiteral("峰值推力(Nm)"), QStringLiteral("持续电流(Arms)"),
+              QStringLiteral("峰值电流(Arms)"), QStringLiteral("直流母线电压310V"),
+              QStringLiteral("持续推力下最大速度（m/s）"),
+              QStringLiteral("峰值推力下最大速度（m/s）")});
+    setCells(13, 2,
+             {QStringLiteral("驱动器信息"), QStringLiteral("驱动器型号"), QStringLiteral("额定电压"),
+              QStringLiteral("额定功率(W)"), QStringLiteral("持续电流(Arms)"),
+              QStringLiteral("峰值电流(Arms)"), QStringLiteral("编码器线型号"),
+              QStringLiteral("动力线型号")});
 
-    setCell(13, 2, QStringLiteral("驱动器信息"));
-    const char* drive[] = {"驱动器型号",     "额定电压",     "额定功率(W)", "持续电流(Arms)",
-                           "峰值电流(Arms)", "编码器线型号", "动力线型号"};
-    for (int i = 0; i < 7; ++i)
-        setCell(14 + i, 2, QString::fromUtf8(drive[i]));
-
-    if (module) {
-        const char* base[] = {"底座型号", "底座规格(mm)", "动子数量", "极限开关", "外观"};
-        for (int i = 0; i < 5; ++i)
-            setCell(12 + i, 4, QString::fromUtf8(base[i]));
-    }
-    setCell(regenRow, 4, QStringLiteral("再生电阻计算"));
-    setCell(regenRow + 1, 4, QStringLiteral("再生电阻需求"));
-    setCell(regenRow + 2, 4, QStringLiteral("电阻(Ω)"));
-    setCell(regenRow + 3, 4, QStringLiteral("功率(W)"));
-    setCell(regenRow + 4, 4, QStringLiteral("驱动电压(V)"));
+    if (formKind == Kind::Module)
+        setCells(12, 4,
+                 {QStringLiteral("底座型号"), QStringLiteral("底座规格(mm)"),
+                  QStringLiteral("动子数量"), QStringLiteral("极限开关"), QStringLiteral("外观")});
+    setCells(regenRow(), 4,
+             {QStringLiteral("再生电阻计算"), QStringLiteral("再生电阻需求"),
+              QStringLiteral("电阻(Ω)"), QStringLiteral("功率(W)"), QStringLiteral("驱动电压(V)")});
 }
 
 void LinearSizingForm::layOutModeLabels(bool speedMode)
 {
     if (speedMode) {
-        const char* left[] = {"行程(m)", "速度(m/s)", "加速度(m/s²)", "停止时间(s)"};
-        for (int i = 0; i < 4; ++i)
-            setCell(7 + i, 0, QString::fromUtf8(left[i]));
+        setCells(7, 0,
+                 {QStringLiteral("行程(m)"), QStringLiteral("速度(m/s)"),
+                  QStringLiteral("加速度(m/s²)"), QStringLiteral("停止时间(s)")});
         delete ui->motordataTable->takeItem(11, 0);
         delete ui->motordataTable->takeItem(11, 1);
-        const char* results[] = {"加速段时间(s)", "匀速段时间(s)", "减速段时间(s)", "加速段距离(m)",
-                                 "匀速段距离(m)", "减速段距离(m)", "总时间(s)"};
-        for (int i = 0; i < 7; ++i)
-            setCell(3 + i, 2, QString::fromUtf8(results[i]));
+        setCells(3, 2,
+                 {QStringLiteral("加速段时间(s)"), QStringLiteral("匀速段时间(s)"),
+                  QStringLiteral("减速段时间(s)"), QStringLiteral("加速段距离(m)"),
+                  QStringLiteral("匀速段距离(m)"), QStringLiteral("减速段距离(m)"),
+                  QStringLiteral("总时间(s)")});
     } else {
-        const char* left[] = {"运动距离(m)", "加速时间(s)", "匀速时间(s)", "减速时间(s)",
-                              "停止时间(s)"};
-        for (int i = 0; i < 5; ++i)
-            setCell(7 + i, 0, QString::fromUtf8(left[i]));
-        const char* results[] = {"最大速度(m/s)", "最大加速度(m/s²)", "加速段距离(m)",
-                                 "匀速段距离(m)", "减速段距离(m)",    "总时间(s)"};
-        for (int i = 0; i < 6; ++i)
-            setCell(3 + i, 2, QString::fromUtf8(results[i]));
+        setCells(7, 0,
+                 {QStringLiteral("运动距离(m)"), QStringLiteral("加速时间(s)"),
+                  QStringLiteral("匀速时间(s)"), QStringLiteral("减速时间(s)"),
+                  QStringLiteral("停止时间(s)")});
+        setCells(3, 2,
+                 {QStringLiteral("最大速度(m/s)"), QStringLiteral("最大加速度(m/s²)"),
+                  QStringLiteral("加速段距离(m)"), QStringLiteral("匀速段距离(m)"),
+                  QStringLiteral("减速段距离(m)"), QStringLiteral("总时间(s)")});
         delete ui->motordataTable->takeItem(9, 2);
         delete ui->motordataTable->takeItem(9, 3);
     }
@@ -425,73 +415,59 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
     const LinearProfile& p = profile;
     using namespace LinearInput;
 
-    setCell(1, 1, fixed3(p.loadMass));
-    setCell(2, 1, fixed3(inputValues[Resistance]));
-    setCell(3, 1, fixed3(inputValues[Reaction]));
-    setCell(4, 1, fixed3(p.tiltAngle));
-    setCell(5, 1, fixed3(p.frictionCoefficient));
-    setCell(6, 1, fixed3(p.safetyFactor));
+    setNumbers(1, 1,
+               {p.loadMass, inputValues[Resistance], inputValues[Reaction], p.tiltAngle,
+                p.frictionCoefficient, p.safetyFactor});
 
     const bool speedMode = !ui->stBtn->isChecked();
     layOutModeLabels(speedMode);
-    setCell(1, 3, fixed3(p.requiredRmsThrust));
-    setCell(2, 3, fixed3(p.requiredPeakThrust));
+    setNumbers(1, 3, {p.requiredRmsThrust, p.requiredPeakThrust});
     if (speedMode) {
-        const double values[] = {p.travel, p.maxSpeed, p.acceleration, p.dwellTime};
-        for (int i = 0; i < 4; ++i)
-            setCell(7 + i, 1, fixed3(values[i]));
-        const double results[] = {p.accelTime,        p.constantTime,  p.decelTime, p.accelDistance,
-                                  p.constantDistance, p.decelDistance, p.cycleTime};
-        for (int i = 0; i < 7; ++i)
-            setCell(3 + i, 3, fixed3(results[i]));
+        setNumbers(7, 1, {p.travel, p.maxSpeed, p.acceleration, p.dwellTime});
+        setNumbers(3, 3,
+                   {p.accelTime, p.constantTime, p.decelTime, p.accelDistance, p.constantDistance,
+                    p.decelDistance, p.cycleTime});
     } else {
-        const double values[] = {p.travel, p.accelTime, p.constantTime, p.decelTime, p.dwellTime};
-        for (int i = 0; i < 5; ++i)
-            setCell(7 + i, 1, fixed3(values[i]));
-        const double results[] = {p.maxSpeed,         p.acceleration,  p.accelDistance,
-                                  p.constantDistance, p.decelDistance, p.cycleTime};
-        for (int i = 0; i < 6; ++i)
-            setCell(3 + i, 3, fixed3(results[i]));
+        setNumbers(7, 1, {p.travel, p.accelTime, p.constantTime, p.decelTime, p.dwellTime});
+        setNumbers(3, 3,
+                   {p.maxSpeed, p.acceleration, p.accelDistance, p.constantDistance,
+                    p.decelDistance, p.cycleTime});
     }
 
-    setCell(13, 1, row.value(LinearField::Model));
-    setCell(14, 1, row.value(LinearField::Size));
-    setCell(15, 1, row.value(LinearField::ContinuousThrust));
-    setCell(16, 1, row.value(LinearField::PeakThrust));
-    setCell(17, 1, row.value(LinearField::ContinuousCurrent));
-    setCell(18, 1, row.value(LinearField::PeakCurrent));
+    setCells(13, 1,
+             {row.value(LinearField::Model), row.value(LinearField::Size),
+              row.value(LinearField::ContinuousThrust), row.value(LinearField::PeakThrust),
+              row.value(LinearField::ContinuousCurrent), row.value(LinearField::PeakCurrent)});
     setCell(20, 1, row.value(LinearField::LowContSpeed));
     setCell(21, 1, row.value(LinearField::LowPeakSpeed));
 
+    // The module's entries after the drive stand 4 further on.
     const int shift = module ? 4 : 0;
-    const int voltage = 6;
-    const int power = module ? 30 : 24;
-    setCell(14, 3, sel.value(LinearSelection::DriveModel));
-    setCell(15, 3, sel.value(voltage));
-    setCell(16, 3, sel.value(power));
-    setCell(17, 3, dialog->driveCurrent(1));
-    setCell(18, 3, dialog->driveCurrent(2));
-    setCell(19, 3, sel.value(LinearSelection::EncoderCable + shift));
-    setCell(20, 3, sel.value(LinearSelection::PowerCable + shift));
+    const int power = module ? int(ModuleSelection::DrivePower) : int(LinearSelection::DrivePower);
+    setCells(14, 3,
+             {sel.value(LinearSelection::DriveModel), sel.value(LinearSelection::DriveVoltage),
+              sel.value(power),
+              dialog->driveCurrent(1), dialog->driveCurrent(2),
+              sel.value(LinearSelection::EncoderCable + shift),
+              sel.value(LinearSelection::PowerCable + shift)});
 
-    const int regenRow = module ? 17 : 12;
     const QString resistance = sel.value(LinearSelection::BrakeResistance + shift);
-    setCell(regenRow + 1, 5, resistance != notAvailable ? QStringLiteral("OK") : notAvailable);
-    setCell(regenRow + 2, 5, resistance);
-    setCell(regenRow + 3, 5, sel.value(LinearSelection::BrakePower + shift));
-    setCell(regenRow + 4, 5, sel.value(voltage));
+    setCells(regenRow() + 1, 5,
+             {resistance != notAvailable ? QStringLiteral("OK") : notAvailable, resistance,
+              sel.value(LinearSelection::BrakePower + shift),
+              sel.value(LinearSelection::DriveVoltage)});
     if (module) {
-        setCell(12, 5, sel.value(ModuleSelection::BaseModel));
-        // The base as ordered: its full model and the stroke in mm.
-        setCell(13, 5,
-                dialog->moduleCodePieces.value(ModuleCode::Base).chopped(1) + QStringLiteral("×") +
-                    dialog->moduleCodePieces.value(ModuleCode::Stroke).chopped(1));
-        setCell(14, 5, sel.value(ModuleSelection::MoverCount));
-        setCell(15, 5, sel.value(ModuleSelection::LimitSwitch));
-        setCell(16, 5, sel.value(ModuleSelection::Appearance));
+        setCells(12, 5,
+                 {sel.value(ModuleSelection::BaseModel),
+                  // The base as ordered: its full model and the stroke in mm.
+                  dialog->moduleCodePieces.value(ModuleCode::Base).chopped(1) +
+                      QStringLiteral("×") +
+                      dialog->moduleCodePieces.value(ModuleCode::Stroke).chopped(1),
+                  sel.value(ModuleSelection::MoverCount), sel.value(ModuleSelection::LimitSwitch),
+                  sel.value(ModuleSelection::Appearance)});
     }
 
     centreAllItems(ui->motordataTable);
-    showAndKeepSheetPicture(this, ui->stackedWidget, sheetPage(), linearSelections, dialog,
+    showAndKeepSheetPicture(this, ui->stackedWidget, ui->page_4, linearSelections, dialog,
                             reportPictures);
 }

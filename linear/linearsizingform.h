@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include "linear/linearcalculation.h"
 #include "motordb/motorrecords.h"
 #include "results/selectiondialog.h"
@@ -94,8 +96,12 @@ private:
     void showModeRows(bool speedMode);
     void resetInputs();
     void setCell(int row, int column, const QString& text);
+    // Texts or numbers (3 decimals) down the column from the row on.
+    void setCells(int row, int column, const QStringList& texts);
+    void setNumbers(int row, int column, std::initializer_list<double> values);
+    // The first row of the braking block: below the module's base block.
+    int regenRow() const;
     void layOutModeLabels(bool speedMode);
-    QWidget* sheetPage() const;
 
     Kind formKind;
     FieldSet fields;

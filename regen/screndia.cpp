@@ -1,18 +1,17 @@
 #include "regen/screndia.h"
-#include "toolkit/tablerowbutton.h"
 #include "ui_screndia.h"
 
 #include "motordb/motordatabase.h"
+#include "toolkit/tablerowbutton.h"
 #include "toolkit/textindialog.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidgetItem>
-
 
 namespace {
 

@@ -31,9 +31,11 @@ namespace LinearSelection {
 enum : int {
     MotorModel = 0, MotorQuantity = 1, MotorRemark = 2,
     DriveModel = 3, DriveQuantity = 4, DriveRemark = 5,
+    DriveVoltage = 6,
     EncoderCable = 7, EncoderCableQuantity = 8, EncoderCableRemark = 9,
     PowerCable = 15, PowerCableQuantity = 16, PowerCableRemark = 17,
     Name = 21, BrakeResistance = 22, BrakePower = 23,
+    DrivePower = 24,
     Count = 25
 };
 } // namespace LinearSelection
@@ -44,11 +46,12 @@ namespace ModuleSelection {
 enum : int {
     MotorModel = 0, MotorQuantity = 1, MotorRemark = 2,
     DriveModel = 3, DriveQuantity = 4, DriveRemark = 5,
+    DriveVoltage = 6,
     BaseModel = 7, MoverCount = 8, LimitSwitch = 9, Appearance = 10,
     EncoderCable = 11, EncoderCableQuantity = 12, EncoderCableRemark = 13,
     PowerCable = 19, PowerCableQuantity = 20, PowerCableRemark = 21,
     Name = 25, BrakeResistance = 26, BrakePower = 27,
-    EncoderResolution = 29,
+    EncoderResolution = 29, DrivePower = 30,
     Count = 31
 };
 } // namespace ModuleSelection

@@ -1,7 +1,5 @@
 #include "results/selresultdialog.h"
-#include "toolkit/tablerowbutton.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -10,9 +8,10 @@
 
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
+#include "results/selectionkeeping.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/tablerowbutton.h"
 #include "ui_selresultdialog.h"
-
 
 namespace {
 
@@ -454,4 +453,15 @@ bool runGeneralList(QList<ServoMotorRecord>* rows)
     dialog.exec();
     *rows = dialog.getGeneralRows();
     return dialog.exported;
+}
+
+bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures)
+{
+    SelResultDialog list(mode, *pictures, *selections, nullptr);
+    list.exec();
+    const SelectionDialogs& after =
+        mode == SelectionMode::DirectDrive ? list.ddrSelections : list.linearSelections;
+    *pictures = adoptedPictures(*selections, *pictures, after);
+    *selections = after;
+    return list.exported;
 }

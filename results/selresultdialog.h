@@ -31,6 +31,10 @@ QList<ExportRow> tableExportRows(const QTableWidget& table);
 // Runs the general list over the rows for one modal run; the rows become what
 // the list leaves. True when the list was written to a file.
 bool runGeneralList(QList<ServoMotorRecord>* rows);
+// Runs the list over a calculator's kept selections and their pictures for
+// one modal run; both become what the list leaves, each remaining selection
+// with its own picture. True when the list was written to a file.
+bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures);
 
 // "选型结果": the list a selection mode hands over, one row per servo motor
 // (general list) or per drive-and-cable selection, with row actions and the

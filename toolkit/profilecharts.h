@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include "toolkit/profilephases.h"
+
 namespace QtCharts {
 class QAbstractAxis;
 class QAbstractSeries;
@@ -43,21 +45,13 @@ struct ProfileChartTexts
 };
 
 // The corners and ranges of one calculated profile: t1 = accelTime,
-// t2 = t1 + constantTime, t3 = t2 + decelTime, t4 = t3 + dwellTime.
-struct ProfileCorners
+// t2 = t1 + constantTime, t3 = t2 + decelTime, t4 = t3 + dwellTime; with the
+// calculator's force figures (torque or thrust) and their axis range.
+struct ProfileCorners : ProfilePhases
 {
-    double accelTime = 0;
-    double constantTime = 0;
-    double decelTime = 0;
-    double dwellTime = 0;
-    double maxSpeed = 0;
     double accelForce = 0;    // torque or thrust while accelerating
     double constantForce = 0; // at constant speed (friction torque, constant thrust)
     double decelForce = 0;
-    double timeAxisMin = 0;
-    double timeAxisMax = 0;
-    double speedAxisMin = 0;
-    double speedAxisMax = 0;
     double forceAxisMin = 0;
     double forceAxisMax = 0;
 };

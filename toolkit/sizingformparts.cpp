@@ -17,14 +17,6 @@
 
 #include <utility>
 
-ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
-                              double decelForce, double forceAxisMin, double forceAxisMax)
-{
-    return {p.accelTime,    p.constantTime, p.decelTime,   p.dwellTime,   p.maxSpeed,
-            accelForce,     constantForce,  decelForce,    p.timeAxisMin, p.timeAxisMax,
-            p.speedAxisMin, p.speedAxisMax, forceAxisMin,  forceAxisMax};
-}
-
 void showPhaseFigures(const ProfilePhases& p, QLineEdit* maxSpeed, QLineEdit* acceleration,
                       QLineEdit* accelTime, QLineEdit* decelTime, QLineEdit* constantTime,
                       QLineEdit* cycleTime)
@@ -112,11 +104,12 @@ QList<QPushButton*> fillCandidateRows(QTableWidget* t, const QList<QStringList>&
     t->clearContents();
     t->setRowCount(rows.size());
     QList<QPushButton*> buttons;
+    const QIcon& add = sharedIcon(QStringLiteral(":/rec/add1.png"));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList& texts = rows.at(i);
         for (int c = 0; c < texts.size(); ++c)
             t->setItem(i, c + 1, new QTableWidgetItem(texts.at(c)));
-        buttons << addRowButton(t, i, 0, t->item(i, 1), sharedIcon(QStringLiteral(":/rec/add1.png")));
+        buttons << addRowButton(t, i, 0, t->item(i, 1), add);
     }
     centreAllItems(t);
     return buttons;

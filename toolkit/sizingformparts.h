@@ -5,7 +5,6 @@
 #include <QVector>
 
 #include "toolkit/fieldset.h"
-#include "toolkit/profilecharts.h"
 #include "toolkit/profilephases.h"
 
 #include <initializer_list>
@@ -19,11 +18,6 @@ class QWidget;
 
 // Pieces the profile-based sizing forms (direct drive, linear motor, linear
 // module) share.
-
-// The chart corners of a solved profile: its phases and ranges with the
-// force figures of the calculator (torque or thrust).
-ProfileCorners profileCorners(const ProfilePhases& p, double accelForce, double constantForce,
-                              double decelForce, double forceAxisMin, double forceAxisMax);
 
 // The profile's figures in the form's result fields: top speed,
 // acceleration, the accelerating, braking and constant phase times and the

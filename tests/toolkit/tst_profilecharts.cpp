@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(ProfileCorners)
 
 namespace {
 
-ProfileChartTexts torqueTexts()
-{
-    return ProfileChartTexts::torque();
-}
-
-ProfileChartTexts thrustTexts()
-{
-    return ProfileChartTexts::thrust();
-}
-
 // A calculator page in miniature: the two views and the read-out box.
 struct Page
 {
@@ -119,7 +109,7 @@ private slots:
 
 void TestProfileCharts::startState()
 {
-    Page p(torqueTexts());
+    Page p(ProfileChartTexts::torque());
     QVERIFY(p.box->isHidden());
     QVERIFY(!p.charts->forceLine->isVisible());
     QVERIFY(!p.charts->forceAxis->isVisible());
@@ -173,7 +163,7 @@ void TestProfileCharts::axesAndCorners()
     QFETCH(double, forceMax);
     QFETCH(QList<QPointF>, forcePoints);
 
-    Page p(torqueTexts());
+    Page p(ProfileChartTexts::torque());
     apply(p, c);
     QCOMPARE(labels(p.charts->timeAxis), timeLabels);
     QCOMPARE(labels(p.charts->forceAxis), forceLabels);
@@ -195,7 +185,7 @@ void TestProfileCharts::axesAndCorners()
 
 void TestProfileCharts::sheetChartRoundsSpeedToTwoDecimals()
 {
-    Page p(torqueTexts());
+    Page p(ProfileChartTexts::torque());
     apply(p, corners(0.5, 1, 0.5, 0, 12.34567, 2, 1, -1));
     QCOMPARE(points(p.charts->speedPoints).first(), QPointF(0.5, 12.3457));
     QCOMPARE(points(p.charts->sheetSpeedPoints).first(), QPointF(0.5, 12.35));
@@ -204,7 +194,7 @@ void TestProfileCharts::sheetChartRoundsSpeedToTwoDecimals()
 
 void TestProfileCharts::checkBoxesAndPointLabels()
 {
-    Page p(torqueTexts());
+    Page p(ProfileChartTexts::torque());
     p.form.show();
     p.charts->setForceShown(2);
     QVERIFY(p.charts->forceLine->isVisible());
@@ -264,7 +254,7 @@ void TestProfileCharts::readout()
     QFETCH(QString, f);
     QFETCH(QString, v);
 
-    Page p(linear ? thrustTexts() : torqueTexts());
+    Page p(linear ? ProfileChartTexts::thrust() : ProfileChartTexts::torque());
     p.form.show();
     apply(p, linear ? corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50)
                     : corners(0.5, 1.5, 0.5, 0.2, 180, 4.9, 1, -2.9));
@@ -279,7 +269,7 @@ void TestProfileCharts::readout()
 
 void TestProfileCharts::readoutBeforeCalculationReadsNothing()
 {
-    Page p(thrustTexts());
+    Page p(ProfileChartTexts::thrust());
     p.form.show();
     p.charts->marklineshow();
     QVERIFY(p.box->isVisible());
@@ -295,7 +285,7 @@ void TestProfileCharts::readoutBeforeCalculationReadsNothing()
 
 void TestProfileCharts::resets()
 {
-    Page lin(thrustTexts());
+    Page lin(ProfileChartTexts::thrust());
     apply(lin, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
     lin.charts->takeOffCurves();
     QCOMPARE(lin.charts->pageChart->series().size(), 1);
@@ -303,7 +293,7 @@ void TestProfileCharts::resets()
     apply(lin, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
     QCOMPARE(lin.charts->pageChart->series().size(), 5);
 
-    Page ddr(torqueTexts());
+    Page ddr(ProfileChartTexts::torque());
     apply(ddr, corners(0.5, 1.5, 0.5, 0.2, 180, 4.9, 1, -2.9));
     ddr.charts->clearSpeed();
     QCOMPARE(ddr.charts->pageChart->series().size(), 3);
