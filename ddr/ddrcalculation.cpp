@@ -14,11 +14,6 @@ constexpr double gravity = 9.81;
 
 } // namespace
 
-double cellNumber(const QStringList& row, int index)
-{
-    return index >= 0 && index < row.size() ? row.at(index).toDouble() : 0.0;
-}
-
 double rotarySpeedUnitFactor(int index)
 {
     static const double factors[] = {0.002777779, degToRad, 1, degPerSecToRpm};
@@ -66,7 +61,7 @@ QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Pr
     const double loadTorque = p.accelRad * p.safetyFactor * p.loadInertia;
     QList<DdrMotorRecord> kept;
     for (const DdrMotorRecord& m : motors) {
-        if (cellNumber(m, 5) >= p.speedRpm && cellNumber(m, 2) >= loadTorque)
+        if (recordNumber(m, 5) >= p.speedRpm && recordNumber(m, 2) >= loadTorque)
             kept << m;
     }
     return kept;
@@ -83,11 +78,11 @@ struct MotorTerms
 
 MotorTerms motorTerms(const DdrMotorRecord& m, const Profile& p)
 {
-    const double j = cellNumber(m, 6) + p.loadInertia;
+    const double j = recordNumber(m, 6) + p.loadInertia;
     MotorTerms t;
     t.accel = p.accelRad * p.safetyFactor * j;
     t.decel = p.decelRad * p.safetyFactor * j;
-    t.bearing = frictionCoefficient * p.loadMass * gravity * (cellNumber(m, 7) / 2000);
+    t.bearing = frictionCoefficient * p.loadMass * gravity * (recordNumber(m, 7) / 2000);
     return t;
 }
 
@@ -100,7 +95,7 @@ QString marginText(const DdrMotorRecord& motor, const Profile& p)
                                   p.constantTime * t.accel * t.accel +
                                   p.decelTime * std::pow(t.decel - t.bearing, 2)) /
                                  (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
-    const double margin = (cellNumber(motor, 1) / rms - 1) * 100;
+    const double margin = (recordNumber(motor, 1) / rms - 1) * 100;
     if (!std::isfinite(margin))
         return QStringLiteral("N/A");
     // Whole percent toward zero, of any size; +0.0 turns a "-0" into "0".
@@ -133,7 +128,7 @@ Torques loadOnlyTorques(const Profile& p)
 
 double backEmfVoltage(const DdrMotorRecord& motor, double maxSpeed)
 {
-    return cellNumber(motor, 12) * maxSpeed * degToRad;
+    return recordNumber(motor, 12) * maxSpeed * degToRad;
 }
 
 QString applyVoltageRule(const QString& driveModel, double backEmf, bool* highVoltage)

@@ -90,9 +90,6 @@ Torques motorTorques(const DdrMotorRecord& motor, const Profile& p);
 // The same for the load alone (shown when no motor qualifies).
 Torques loadOnlyTorques(const Profile& p);
 
-// A text cell as a number; a text that is not one counts as 0.
-double cellNumber(const QStringList& row, int index);
-
 // --- Drive-and-cable dialog -------------------------------------------------
 
 // The back-EMF voltage at the top speed (°/s) of a motor row.

@@ -483,7 +483,7 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
     setSheetText(14, 1, formatNumber(peakTorque, 3));
     setSheetText(15, 1, formatNumber(p.speedRpm, 3));
     setSheetText(16, 1, formatNumber(p.accelRad, 3));
-    setSheetText(17, 1, sheetNumber(p.loadInertia / cellNumber(motor, 6)));
+    setSheetText(17, 1, sheetNumber(p.loadInertia / recordNumber(motor, 6)));
     setSheetText(19, 1, sel.value(DdrSelection::BrakeResistance));
     setSheetText(20, 1, sel.value(DdrSelection::BrakePower));
     setSheetText(21, 1, sel.value(DdrSelection::DriveVoltage));
@@ -494,7 +494,7 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
     setSheetText(4, 3, motor.value(2));
     setSheetText(5, 3, motor.value(3));
     setSheetText(6, 3, motor.value(4));
-    setSheetText(7, 3, formatNumber(cellNumber(motor, 6) * kgm2ToKgcm2, 3));
+    setSheetText(7, 3, formatNumber(recordNumber(motor, 6) * kgm2ToKgcm2, 3));
 
     const QStringList& drive = dialog->chosenDrive;
     setSheetText(10, 3, sel.value(DdrSelection::DriveModel));

@@ -86,8 +86,8 @@ void addSevDialog::showMotorAndDrive()
     ui->moAm->setText(motorRow.at(LinearField::PeakCurrent) + QStringLiteral("Arms"));
 
     driveModel = motorRow.at(LinearField::PulseDrive);
-    if (applyHighVoltageRule(driveModel, fieldNumber(motorRow, LinearField::BackEmf),
-                             fieldNumber(motorRow, LinearField::LowMaxSpeed),
+    if (applyHighVoltageRule(driveModel, recordNumber(motorRow, LinearField::BackEmf),
+                             recordNumber(motorRow, LinearField::LowMaxSpeed),
                              motion.at(LinearMotion::MaxSpeed)))
         ui->sevV->setText(QStringLiteral("AC380V"));
 

@@ -64,22 +64,17 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
     return p;
 }
 
-double fieldNumber(const LinearMotorRecord& row, int field)
-{
-    return row.value(field).toDouble();
-}
-
 QList<LinearMotorRecord> screenLinearMotors(const QList<LinearMotorRecord>& rows,
                                             double requiredRms, double requiredPeak,
                                             double maxSpeed, bool requireBase)
 {
     QList<LinearMotorRecord> passed;
     for (const LinearMotorRecord& row : rows) {
-        if (!(fieldNumber(row, LinearField::ContinuousThrust) >= requiredRms))
+        if (!(recordNumber(row, LinearField::ContinuousThrust) >= requiredRms))
             continue;
-        if (!(fieldNumber(row, LinearField::PeakThrust) >= requiredPeak))
+        if (!(recordNumber(row, LinearField::PeakThrust) >= requiredPeak))
             continue;
-        if (!(fieldNumber(row, LinearField::HighMaxSpeed) >= maxSpeed))
+        if (!(recordNumber(row, LinearField::HighMaxSpeed) >= maxSpeed))
             continue;
         if (requireBase && row.value(LinearField::Bases) == QLatin1String("N/A"))
             continue;

@@ -98,9 +98,6 @@ enum : int {
 };
 }
 
-// A record's field as a number; missing or not a number reads as 0.
-double fieldNumber(const LinearMotorRecord& row, int field);
-
 // The rows that deliver the required thrusts at the speed, in database
 // order; with requireBase only those offered on a module base (field 18 is
 // not "N/A").

@@ -266,7 +266,7 @@ void LinearSizingForm::fillMotorTable()
 {
     QList<QStringList> rows;
     for (const LinearMotorRecord& r : candidates) {
-        const double continuous = fieldNumber(r, LinearField::ContinuousThrust);
+        const double continuous = recordNumber(r, LinearField::ContinuousThrust);
         QStringList texts = {r.value(0), thrustMarginText(continuous, profile.requiredRmsThrust)};
         for (int field = 1; field <= 10; ++field)
             texts << r.value(field);

@@ -9,4 +9,10 @@ using ServoMotorRecord = QStringList;
 using LinearMotorRecord = QStringList;
 using DdrMotorRecord = QStringList;
 
+// A row's number at position i; a missing or non-numeric text is 0.
+inline double recordNumber(const QStringList &row, int i)
+{
+    return row.value(i).toDouble();
+}
+
 #endif // MOTORRECORDS_H

@@ -200,12 +200,12 @@ void CalcuRRDia::calculateRegen()
         time = inputValues[3];
         break;
     case Linear:
-        energy = Regen::linearEnergy(Regen::cellNumber(motorRow, 6) + inputValues[7],
+        energy = Regen::linearEnergy(recordNumber(motorRow, 6) + inputValues[7],
                                      inputValues[5]);
         time = inputValues[6];
         break;
     case DirectDrive:
-        energy = Regen::rotaryEnergy(Regen::cellNumber(motorRow, 6) + inputValues[11],
+        energy = Regen::rotaryEnergy(recordNumber(motorRow, 6) + inputValues[11],
                                      inputValues[10]);
         time = inputValues[12];
         break;

@@ -5,11 +5,6 @@
 
 namespace Regen {
 
-double cellNumber(const QStringList& row, int column)
-{
-    return row.value(column).toDouble();
-}
-
 QStringList powerList(const QList<DriveRecord>& table, const QString& series,
                       const QString& voltage)
 {
@@ -48,7 +43,7 @@ DriveChoice linearDriveChoice(const QStringList& motorRow, double maxSpeed)
 {
     DriveChoice choice;
     choice.series = RegenDrives::seriesNames().first();
-    choice.voltage = maxSpeed > cellNumber(motorRow, 20) ? RegenDrives::highVoltage
+    choice.voltage = maxSpeed > recordNumber(motorRow, 20) ? RegenDrives::highVoltage
                                                           : RegenDrives::lowVoltage;
     choice.power = powerOfDriveModel(motorRow.value(16));
     return choice;
@@ -58,7 +53,7 @@ DriveChoice ddrDriveChoice(const QStringList& motorRow, double maxSpeedRpm)
 {
     DriveChoice choice;
     choice.series = RegenDrives::seriesNames().first();
-    const double backEmf = cellNumber(motorRow, 12) * (maxSpeedRpm * 0.1047);
+    const double backEmf = recordNumber(motorRow, 12) * (maxSpeedRpm * 0.1047);
     choice.voltage = backEmf > 250 ? RegenDrives::highVoltage : RegenDrives::lowVoltage;
     choice.power = powerOfDriveModel(motorRow.value(11));
     return choice;

@@ -5,16 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "motordb/motorrecords.h"
 #include "regen/regentables.h"
 
 // The braking-resistor arithmetic of the regenerative-resistor dialog, free of
 // widgets: drive powers of a series, the drive-row match, the drive a picked
 // linear or direct-drive motor calls for, and the braking result.
 namespace Regen {
-
-// Cell of a catalogue row as a number; 0 for a missing (short row), empty or
-// unconvertible cell.
-double cellNumber(const QStringList& row, int column);
 
 // Drive powers (column 9) of the rows of the series and mains voltage, in table order.
 QStringList powerList(const QList<DriveRecord>& table, const QString& series,

@@ -25,13 +25,6 @@ bool ScreenRules::operator==(const ScreenRules &o) const
         && maxjr == o.maxjr;
 }
 
-double recordNumber(const ServoMotorRecord &row, int column)
-{
-    bool ok = false;
-    const double v = row.value(column).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 double requiredMaxTorque(const MotorRequirements &q)
 {
     return q.loadTorque + q.loadInertia * q.angularAccel / q.totalEfficiency;

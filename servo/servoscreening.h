@@ -32,9 +32,6 @@ enum { Model = 0, Voltage = 1, InertiaClass = 2, RotorInertia = 3, Flange = 4, R
        MaxTorque = 6, RatedSpeed = 7, MaxSpeed = 8, RatedPower = 9, Encoder = 10, Brake = 11 };
 }
 
-// A record's number in the given column; a missing or non-numeric text is 0.
-double recordNumber(const ServoMotorRecord &row, int column);
-
 // Peak torque the load needs at the motor shaft: T + J·α / ETA. J arrives
 // already referred to the motor shaft, so the ratio does not enter again.
 double requiredMaxTorque(const MotorRequirements &q);
