@@ -17,6 +17,7 @@
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
+#include "servo/servoscreening.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/pixwidget.h"
 
@@ -254,14 +255,8 @@ void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
 {
     motorKeys = keys;
     motorKeysAxis = axis;
-    savedMotor.clear();
     const QString model = keys.value(MotorSelForm::modelKey(axis));
-    if (motorDb && !model.isEmpty()) {
-        for (const ServoMotorRecord &row : motorDb->servoMotors) {
-            if (row.value(0) == model)
-                savedMotor = row;
-        }
-    }
+    savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model) : ServoMotorRecord();
     motorSelOk = !savedMotor.isEmpty();
 }
 

@@ -408,10 +408,9 @@ void MotorSelForm::loadSettings(ProjectMap map, int axis)
     const QString ratio = map.value(ratioKey(axis));
     if (!motorDb || model.isEmpty())
         return;
-    for (const ServoMotorRecord &row : motorDb->servoMotors) {
-        if (row.value(0) == model)
-            chosenMotor = row;
-    }
+    const ServoMotorRecord found = catalogueMotor(motorDb->servoMotors, model);
+    if (!found.isEmpty())
+        chosenMotor = found;
     if (chosenMotor.isEmpty())
         return;
     showChosenMotor(ratio, chosenMotor);

@@ -25,6 +25,15 @@ bool ScreenRules::operator==(const ScreenRules &o) const
         && maxjr == o.maxjr;
 }
 
+ServoMotorRecord catalogueMotor(const QList<ServoMotorRecord> &motors, const QString &model)
+{
+    for (auto it = motors.crbegin(); it != motors.crend(); ++it) {
+        if (it->value(ServoColumn::Model) == model)
+            return *it;
+    }
+    return {};
+}
+
 double requiredMaxTorque(const MotorRequirements &q)
 {
     return q.loadTorque + q.loadInertia * q.angularAccel / q.totalEfficiency;

@@ -32,6 +32,10 @@ enum { Model = 0, Voltage = 1, InertiaClass = 2, RotorInertia = 3, Flange = 4, R
        MaxTorque = 6, RatedSpeed = 7, MaxSpeed = 8, RatedPower = 9, Encoder = 10, Brake = 11 };
 }
 
+// The catalogue row of a saved model code: the last row of that code, as a
+// reopened project has always taken it; empty when there is none.
+ServoMotorRecord catalogueMotor(const QList<ServoMotorRecord> &motors, const QString &model);
+
 // Peak torque the load needs at the motor shaft: T + J·α / ETA. J arrives
 // already referred to the motor shaft, so the ratio does not enter again.
 double requiredMaxTorque(const MotorRequirements &q);

@@ -189,6 +189,16 @@ private slots:
         expected.vstr = "AC220V";
         QCOMPARE(readScreenRules(map, 0), expected);
     }
+
+    // A saved model is the last catalogue row of its code; an unknown one is none.
+    void catalogueMotorOfSavedModel()
+    {
+        const QList<ServoMotorRecord> motors = {{"A", "220"}, {"B", "220"}, {"A", "380"}};
+        QCOMPARE(catalogueMotor(motors, "A"), (ServoMotorRecord{"A", "380"}));
+        QCOMPARE(catalogueMotor(motors, "B"), (ServoMotorRecord{"B", "220"}));
+        QVERIFY(catalogueMotor(motors, "C").isEmpty());
+        QVERIFY(catalogueMotor({}, "A").isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServoScreening)
