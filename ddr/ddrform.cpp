@@ -179,12 +179,10 @@ void DDRForm::calculateProfile()
 void DDRForm::on_v_RBox_currentIndexChanged(int index)
 {
     fields.changeUnit(2, index);
-    setEditNumber(inputValues[2] * unitFactors[2], ui->lineEdit_2);
 }
 void DDRForm::on_a_RBox_currentIndexChanged(int index)
 {
     fields.changeUnit(3, index);
-    setEditNumber(inputValues[3] * unitFactors[3], ui->lineEdit_3);
 }
 void DDRForm::on_lineEdit_1_editingFinished()
 {
@@ -311,7 +309,6 @@ void DDRForm::on_motorCulBtn_2_clicked()
     fields.runCalculator(11, *inertiaDialog);
     if (inertiaDialog->totalMass != 0)
         inputValues[10] = inertiaDialog->totalMass;
-    setEditNumber(inputValues[11] * unitFactors[11], ui->lineEdit_11);
     setEditNumber(inputValues[10] * unitFactors[10], ui->lineEdit_10);
     checkInputs();
 }

@@ -258,7 +258,6 @@ void CalcuRRDia::runInertiaCalculator(int index)
 {
     JCalculateDialog calculator(nullptr);
     fields.runCalculator(index, calculator);
-    setEditNumber(inputValues[index], fields.edit(index));
     validateInputs();
 }
 

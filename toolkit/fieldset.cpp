@@ -54,7 +54,15 @@ void FieldSet::commit(int index)
     commitLineEdit(guards, values, factors, index, f->edit->text(), f->edit, f->commitMin,
                    f->commitMax);
     if (asNeeded)
-        setEditNumber(values[index] * factors[index], f->edit);
+        showChangedValue(index);
+}
+
+void FieldSet::showChangedValue(int index) const
+{
+    if (!asNeeded)
+        showValue(index);
+    else if (QLineEdit* e = edit(index))
+        setEditNumber(values[index] * factors[index], e);
 }
 
 bool FieldSet::checkField(const NumericField& f) const
@@ -89,7 +97,7 @@ void FieldSet::changeUnit(int index, int item)
     if (!f || !f->unitFactor)
         return;
     factors[index] = f->unitFactor(item);
-    showValue(index);
+    showChangedValue(index);
 }
 
 void FieldSet::showValue(int index, char format, int precision) const
@@ -110,6 +118,6 @@ bool FieldSet::runCalculator(int index, JCalculateDialog& dialog, bool takeMass)
     const double old = values[index];
     if (total != 0)
         values[index] = total;
-    showValue(index);
+    showChangedValue(index);
     return values[index] != old;
 }

@@ -61,8 +61,9 @@ public:
     // is no number or leaves the commit bounds keeps the stored value, and the
     // field shows it again. Checks nothing.
     void commit(int index);
-    // After a commit the field shows its value with only the decimals it needs
-    // (setEditNumber), as the calculators do, instead of three fixed ones.
+    // After a commit, a unit change or a calculator run the field shows its
+    // value with only the decimals it needs (setEditNumber), as the calculators
+    // do, instead of three fixed ones or 'g'.
     void showCommitsAsNeeded() { asNeeded = true; }
     // Every field against its check bounds (each shows its own state; NaN is
     // outside). True when all are inside.
@@ -76,11 +77,13 @@ public:
     // Runs the inertia calculator for the field and takes its inertia (or its
     // mass) only when the run ended with OK and gave a total other than 0; a
     // run closed any other way leaves the value as it was. The field shows its
-    // value ('g', 6) afterwards. Returns whether the value changed.
+    // value ('g', 6, or as needed) afterwards. Returns whether the value changed.
     bool runCalculator(int index, JCalculateDialog& dialog, bool takeMass = false);
 
 private:
     bool checkField(const NumericField& f) const;
+    // The field shows its value after a change: as needed, or ('g', 6).
+    void showChangedValue(int index) const;
 
     double* values = nullptr;
     double* factors = nullptr;

@@ -41,6 +41,7 @@ private slots:
     void checkMarksEveryFieldOnItsOwn();
     void calculatorTakesOnlyAConfirmedTotal_data();
     void calculatorTakesOnlyAConfirmedTotal();
+    void unitChangeShowsAsNeededInCalculators();
 };
 
 void TestFieldSet::commitInDisplayUnitAndBounds()
@@ -108,6 +109,21 @@ void TestFieldSet::calculatorTakesOnlyAConfirmedTotal()
     QCOMPARE(f.values[3], expected);
     QCOMPARE(changed, confirm);
     QCOMPARE(f.mass->text(), QString::number(expected, 'g', 6));
+}
+
+// A calculator's field shows a unit change with only the decimals it needs,
+// as its commits; the pages' fields keep 'g'.
+void TestFieldSet::unitChangeShowsAsNeededInCalculators()
+{
+    Form pages;
+    pages.values[3] = 0.00012345;
+    pages.set.changeUnit(3, 3); // g
+    QCOMPARE(pages.mass->text(), QStringLiteral("0.12345"));
+    Form calculator;
+    calculator.set.showCommitsAsNeeded();
+    calculator.values[3] = 0.00012345;
+    calculator.set.changeUnit(3, 3);
+    QCOMPARE(calculator.mass->text(), QStringLiteral("0.123"));
 }
 
 QTEST_MAIN(TestFieldSet)
