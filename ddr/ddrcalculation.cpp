@@ -78,7 +78,7 @@ struct MotorTerms
 
 MotorTerms motorTerms(const DdrMotorRecord& m, const Profile& p)
 {
-    const double j = recordNumber(m, 6) + p.loadInertia;
+    const double j = systemInertia(m, p.loadInertia);
     MotorTerms t;
     t.accel = p.accelRad * p.safetyFactor * j;
     t.decel = p.decelRad * p.safetyFactor * j;
@@ -87,6 +87,16 @@ MotorTerms motorTerms(const DdrMotorRecord& m, const Profile& p)
 }
 
 } // namespace
+
+double systemInertia(const DdrMotorRecord& motor, double loadInertia)
+{
+    return recordNumber(motor, 6) + loadInertia;
+}
+
+double inertiaRatio(const DdrMotorRecord& motor, double loadInertia)
+{
+    return loadInertia / recordNumber(motor, 6);
+}
 
 QString marginText(const DdrMotorRecord& motor, const Profile& p)
 {

@@ -74,6 +74,11 @@ struct Samples
 };
 Samples sampleProfile(const Profile& p);
 
+// The motor's rotor inertia (kg·m², field 6) with the load's, and the load's
+// share against the rotor (the data sheet's inertia ratio).
+double systemInertia(const DdrMotorRecord& motor, double loadInertia);
+double inertiaRatio(const DdrMotorRecord& motor, double loadInertia);
+
 // Motors whose maximum speed and maximum torque carry the load, in list order.
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p);
 

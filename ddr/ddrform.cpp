@@ -480,7 +480,7 @@ void DDRForm::fillDataSheet(ddrSevDia* dialog, const DdrMotorRecord& motor)
     setSheetText(14, 1, formatNumber(peakTorque, 3));
     setSheetText(15, 1, formatNumber(p.speedRpm, 3));
     setSheetText(16, 1, formatNumber(p.accelRad, 3));
-    setSheetText(17, 1, sheetNumber(p.loadInertia / recordNumber(motor, 6)));
+    setSheetText(17, 1, sheetNumber(inertiaRatio(motor, p.loadInertia)));
     setSheetText(19, 1, sel.value(DdrSelection::BrakeResistance));
     setSheetText(20, 1, sel.value(DdrSelection::BrakePower));
     setSheetText(21, 1, sel.value(DdrSelection::DriveVoltage));

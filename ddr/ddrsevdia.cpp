@@ -57,7 +57,7 @@ void ddrSevDia::chooseDrive()
 
 void ddrSevDia::updateRegenResult(const DdrMotionData& motion)
 {
-    const double inertia = recordNumber(motorRow, 6) + motion.loadInertia;
+    const double inertia = systemInertia(motorRow, motion.loadInertia);
     const Braking b = brakingCheck(motion.maxSpeed, motion.deceleration, inertia, chosenDrive);
     regenResistance = b.resistance;
     regenPower = b.power;

@@ -226,7 +226,10 @@ void TestDdrCalculation::brakingUsesRotorPlusLoadInertia()
     // ω = π rad/s, α = 2π rad/s²: t_d = 0.5 s; E = ½ × 50.01 × ω² = 246.790 J;
     // the 1410 µF bus takes 45.0495 J; P = 403.480 W, a quarter of it 100.870 W.
     const QStringList row = DriveCodes::driveTableRows().at(5);
-    const Braking b = brakingCheck(180, 360, 0.01 + 50, row);
+    const DdrMotorRecord motor{"M", "", "", "", "", "", "0.01"}; // rotor inertia kg·m² at 6
+    QCOMPARE(systemInertia(motor, 50), 50.01);
+    QCOMPARE(inertiaRatio(motor, 50), 5000.0);
+    const Braking b = brakingCheck(180, 360, systemInertia(motor, 50), row);
     QVERIFY(b.needed());
     QCOMPARE(b.resistance, QStringLiteral("35.000"));
     QCOMPARE(b.power, QStringLiteral("100.870"));
