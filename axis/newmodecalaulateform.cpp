@@ -272,7 +272,7 @@ void NewModeCalaulateForm::holdMoveKeys(const ProjectMap &map, int axis)
     moveKeysAxis = axis;
     moveKeysHeld = true;
     moveIconChange(false);
-    moveIconChange(moveForm::savedTableValid(moveKeys, axis));
+    moveIconChange(savedTableValid(moveKeys, axis));
     relayProjectChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "motion/motionkeys.h"
 
 #include "axis/axiskeycheck.h"
+#include "motion/motionprofile.h"
 #include "toolkit/projectnumber.h"
 
 #include <QLocale>
@@ -157,4 +158,27 @@ bool motionKeysWhole(const ProjectMap &map, int axis)
         }
     });
     return whole && kinds == n;
+}
+
+int addedInputType(int kind)
+{
+    return kind == int(SegmentKind::Trapezoid) || kind == int(SegmentKind::Triangle) ? 1 : 0;
+}
+
+bool savedTableValid(const ProjectMap &map, int axis)
+{
+    SavedMotion m = readMotionKeys(map, axis);
+    if (m.simpleMode)
+        return false;
+    // The rows are replayed through the add handlers; the last solve sees
+    // every record with its row's input type, the last row as the edited one.
+    const int n = m.segments.size();
+    QVector<int> inputTypes(n);
+    for (int i = 1; i < n; ++i)
+        inputTypes[i] = addedInputType(m.segments.at(i).kind);
+    EditedCell last;
+    last.row = n;
+    last.column = DistanceColumn;
+    MotionProfile profile;
+    return profile.recompute(m.segments, inputTypes, last, n + 1);
 }

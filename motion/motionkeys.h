@@ -40,4 +40,11 @@ SavedMotion readMotionKeys(const ProjectMap &map, int axis);
 // keeps them. The input type of a row is not saved, so it cannot be damaged.
 bool motionKeysWhole(const ProjectMap &map, int axis);
 
+// The input type an added row's combo ends on: 1 for a trapezoid or a
+// triangle, else 0.
+int addedInputType(int kind);
+// Whether keys of the segment table read into a motion page leave it valid,
+// as its loadSettings finds it (its last solve); false in the simple mode too.
+bool savedTableValid(const ProjectMap &map, int axis);
+
 #endif // MOTIONKEYS_H

@@ -922,29 +922,6 @@ void moveForm::saveSettings(ProjectMap *map, int axis)
     writeMotionKeys(map, axis, m);
 }
 
-int moveForm::addedInputType(int kind)
-{
-    return kind == int(SegmentKind::Trapezoid) || kind == int(SegmentKind::Triangle) ? 1 : 0;
-}
-
-bool moveForm::savedTableValid(const ProjectMap &map, int axis)
-{
-    SavedMotion m = readMotionKeys(map, axis);
-    if (m.simpleMode)
-        return false;
-    // The rows are replayed through the add handlers; the last solve sees
-    // every record with its row's input type, the last row as the edited one.
-    const int n = m.segments.size();
-    QVector<int> inputTypes(n);
-    for (int i = 1; i < n; ++i)
-        inputTypes[i] = addedInputType(m.segments.at(i).kind);
-    EditedCell last;
-    last.row = n;
-    last.column = DistanceColumn;
-    MotionProfile profile;
-    return profile.recompute(m.segments, inputTypes, last, n + 1);
-}
-
 void moveForm::loadSettings(ProjectMap map, int axis)
 {
     resetForMechanism(savedMechanismIndex(map, axis));

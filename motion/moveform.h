@@ -50,12 +50,6 @@ public:
 
     void saveSettings(ProjectMap *map, int axis);
     void loadSettings(ProjectMap map, int axis);
-    // The input type an added row's combo ends on: 1 for a trapezoid or a
-    // triangle, else 0.
-    static int addedInputType(int kind);
-    // Whether keys of the segment table read into a page leave it valid, as
-    // loadSettings finds it (its last solve); false in the simple mode too.
-    static bool savedTableValid(const ProjectMap &map, int axis);
 
     // The segment records: element 0 the start record, element r - 1 table row r.
     QVector<MotionSegment> segments;

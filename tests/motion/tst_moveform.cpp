@@ -1068,7 +1068,7 @@ void TestMoveForm::savedTableValidAsTheLoadedPage()
     }
     ProjectMap keys;
     writeMotionKeys(&keys, 2, m);
-    QCOMPARE(moveForm::savedTableValid(keys, 2), valid);
+    QCOMPARE(savedTableValid(keys, 2), valid);
     if (simple)
         return; // the simple page is always read by a page
     moveForm page(nullptr);
