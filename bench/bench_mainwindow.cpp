@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
+#include "app/windowfixture.h"
 
 // Time from nothing to the main window on screen.
 class BenchMainWindow : public QObject
@@ -21,8 +22,7 @@ private slots:
         } else {
             QFile empty(dir.filePath("allMotorData.xml"));
             QVERIFY(empty.open(QIODevice::WriteOnly));
-            empty.write("<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\"/>"
-                        "<电机 motor=\"line\"/><电机 motor=\"ddr\"/><版本 vender=\"\"/></电机信息>\n");
+            empty.write(WindowFixture::emptyCatalogue);
             QDir::setCurrent(dir.path());
         }
     }
