@@ -76,8 +76,7 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
         const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
                                      .arg(QFileInfo(path).fileName());
         if (QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-            != QMessageBox::Yes)
+                                 QMessageBox::No) != QMessageBox::Yes)
             return QString();
     }
     return path;
@@ -96,15 +95,19 @@ int askSavePrompt(bool closing)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), axisLimit(maxProjectAxes)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+    , axisLimit(maxProjectAxes)
 {
     // The motor data file and the home page's two large pictures are read on
     // other cores while the window is made: they touch nothing of the window,
     // and each would wait for the others.
     motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
     QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
-    QFuture<QImage> servoPicture = QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/SevMotor.png")); });
-    QFuture<QImage> linearPicture = QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/lineMotor.jpg")); });
+    QFuture<QImage> servoPicture =
+        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/SevMotor.png")); });
+    QFuture<QImage> linearPicture =
+        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/lineMotor.jpg")); });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
     ui->newlineSel_2->setIcon(QIcon(QPixmap::fromImage(servoPicture.result())));
@@ -328,7 +331,7 @@ void MainWindow::startScreening()
     setMode(&MainWindow::ruleScreen);
 }
 
-template<class Page>
+template <class Page>
 Page *MainWindow::startCalculator(bool MainWindow::*mode)
 {
     ui->stackedWidget->hide();
@@ -455,9 +458,9 @@ void MainWindow::on_helpBtn_2_clicked()
 
 void MainWindow::on_inputBtn_2_clicked()
 {
-    const QString workbook = QFileDialog::getOpenFileName(
-        this, QStringLiteral("打开文件"), AppSettings::rebuildDefaultFolder,
-        QStringLiteral("excel File(*.xlsx);"));
+    const QString workbook = QFileDialog::getOpenFileName(this, QStringLiteral("打开文件"),
+                                                          AppSettings::rebuildDefaultFolder,
+                                                          QStringLiteral("excel File(*.xlsx);"));
     motorDb->importMotorData(workbook);
 }
 
@@ -576,7 +579,8 @@ void MainWindow::reindexAxisForms()
     }
 }
 
-void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current,
+                                                  QTreeWidgetItem *previous)
 {
     if (previous)
         ui->treeWidget->closePersistentEditor(previous, 0);
@@ -685,8 +689,8 @@ void MainWindow::NewTreeGroup()
     if (!roomForAxes(1))
         return;
     QTreeWidget *tree = ui->treeWidget;
-    QTreeWidgetItem *group = newItem(QStringLiteral("Group_%1").arg(tree->topLevelItemCount() + 1),
-                                     groupIcon);
+    QTreeWidgetItem *group =
+        newItem(QStringLiteral("Group_%1").arg(tree->topLevelItemCount() + 1), groupIcon);
     axisForms.append(createAxisForm());
     QTreeWidgetItem *axis = newItem(QStringLiteral("Axis%1").arg(axisForms.size()), axisIcon);
     group->addChild(axis);
@@ -1025,8 +1029,9 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
     // A damaged file is refused before anything of the open project is dropped.
     ProjectKeys keys;
     bool axesWhole = false;
-    if (QFileInfo(path).suffix() != QLatin1String("ini") || !readProjectKeys(path, &keys, &axesWhole)
-        || !projectCountsConsistent(keys.shared, axisLimit) || !axesWhole) {
+    if (QFileInfo(path).suffix() != QLatin1String("ini") ||
+        !readProjectKeys(path, &keys, &axesWhole) ||
+        !projectCountsConsistent(keys.shared, axisLimit) || !axesWhole) {
         QMessageBox::information(this, QStringLiteral("警告"),
                                  fromScreening ? QStringLiteral("打开的文件无效！")
                                                : QStringLiteral("导入的文件无效！"),

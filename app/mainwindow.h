@@ -107,7 +107,7 @@ private:
     bool askToLeave(const QString &saveFilter, bool closing = false);
     void dropLiveMode();
     void startScreening();
-    template<class Page>
+    template <class Page>
     Page *startCalculator(bool MainWindow::*mode);
 
     // Project tree.

@@ -3,8 +3,7 @@
 
 #include "toolkit/formstyle.h"
 
-NewDialog::NewDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::NewDialog)
+NewDialog::NewDialog(QWidget *parent) : QDialog(parent), ui(new Ui::NewDialog)
 {
     ui->setupUi(this);
     applyStyleSheets();

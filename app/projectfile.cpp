@@ -88,12 +88,14 @@ bool isIniSpace(char c)
 // may run over line ends, a ';' outside quotes ends the line. plain tells
 // whether the bytes before that '=' hold none of the escapes of a key ('%',
 // '\\') and those after it none of the escapes, quotes or commas of a value.
-struct PlainParts {
+struct PlainParts
+{
     bool key = true;
     bool value = true;
 };
 
-bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals, PlainParts &plain)
+bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int &equals,
+                 PlainParts &plain)
 {
     const int size = data.size();
     bool inQuotes = false;
@@ -238,9 +240,9 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
             if (++i >= to)
                 break;
             const char code = data.at(i++);
-            static const char simple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
-                                             {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
-                                             {'?', '?'},   {'\'', '\''}, {'\\', '\\'}};
+            static const char simple[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                             {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                             {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
             bool done = false;
             for (const auto &e : simple) {
                 if (code == e[0]) {
@@ -250,7 +252,8 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
                 }
             }
             if (!done) {
-                if ((code == 'x' && i < to && hexValue(data.at(i)) >= 0) || (code >= '0' && code <= '7')) {
+                if ((code == 'x' && i < to && hexValue(data.at(i)) >= 0) ||
+                    (code >= '0' && code <= '7')) {
                     const int base = code == 'x' ? 16 : 8;
                     uint value = code == 'x' ? 0 : uint(code - '0');
                     // Digits run on as long as they come; the character keeps 16 bits.
@@ -320,7 +323,8 @@ public:
 
 private:
     static constexpr int maxSize = 16;
-    struct Slot {
+    struct Slot
+    {
         char bytes[maxSize];
         QString text;
     };
@@ -349,8 +353,8 @@ bool startsWithDoubledAt(const QString &text)
 // (a leading '@' doubled), so such a value marks a damaged or foreign file.
 bool isTypedValue(const QString &text)
 {
-    return !text.isEmpty() && text.at(0) == QLatin1Char('@') && !startsWithDoubledAt(text)
-           && text.endsWith(QLatin1Char(')'));
+    return !text.isEmpty() && text.at(0) == QLatin1Char('@') && !startsWithDoubledAt(text) &&
+           text.endsWith(QLatin1Char(')'));
 }
 
 } // namespace
@@ -368,7 +372,8 @@ bool readSmallFile(const QString &path, QByteArray *data)
 }
 
 // A key line of a file, where nextIniLine found it.
-struct KeyLine {
+struct KeyLine
+{
     int start;
     int length;
     int equals;
@@ -412,8 +417,8 @@ enum class LineRead { Key, NoKey, TypedValue };
 // The key ("group/key") and text of a key line under prefix. A typed value
 // marks the file whatever group it stands in; a line of no group, or whose
 // name is empty or holds '/', is no project key.
-LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString &prefix, ValueTexts &texts,
-                     QString *fullKey, QString *text)
+LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString &prefix,
+                     ValueTexts &texts, QString *fullKey, QString *text)
 {
     int keyEnd = line.equals;
     while (keyEnd > line.start && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
@@ -426,7 +431,8 @@ LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString 
             return LineRead::TypedValue;
     } else {
         bool isList = false;
-        const QStringList items = unescapedIniValue(data, line.equals + 1, line.start + line.length, &isList);
+        const QStringList items =
+            unescapedIniValue(data, line.equals + 1, line.start + line.length, &isList);
         if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
             return LineRead::TypedValue;
         *text = isList ? QString() : items.first();
@@ -444,8 +450,8 @@ LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString 
         for (int i = 0; i < size; ++i)
             out[i] = QLatin1Char(bytes[i]);
     } else {
-        const QString name =
-            unescapedIniKey(QByteArray::fromRawData(data.constData() + line.start, keyEnd - line.start));
+        const QString name = unescapedIniKey(
+            QByteArray::fromRawData(data.constData() + line.start, keyEnd - line.start));
         if (name.isEmpty() || name.contains(QLatin1Char('/')))
             return LineRead::NoKey;
         *fullKey = prefix + name;
@@ -463,12 +469,14 @@ bool forEachProjectKey(const QByteArray &data, Key key)
     ValueTexts texts;
     QString fullKey;
     QString text;
-    return forEachKeyLine(data, [](const QString &) {}, [&](const QString &prefix, const KeyLine &line) {
-        const LineRead read = readKeyLine(data, line, prefix, texts, &fullKey, &text);
-        if (read == LineRead::Key)
-            key(fullKey, text);
-        return read != LineRead::TypedValue;
-    });
+    return forEachKeyLine(
+        data, [](const QString &) {},
+        [&](const QString &prefix, const KeyLine &line) {
+            const LineRead read = readKeyLine(data, line, prefix, texts, &fullKey, &text);
+            if (read == LineRead::Key)
+                key(fullKey, text);
+            return read != LineRead::TypedValue;
+        });
 }
 
 // Runs work(i) for every i below n, spread over the processor's cores when
@@ -498,9 +506,10 @@ bool readProjectValues(const QString &path, ProjectMap *values)
         return false;
     // In order as a file is written, each key goes in at the end; the map
     // finds the place of any other.
-    const bool read = forEachProjectKey(data, [values](const QString &fullKey, const QString &text) {
-        values->insert(values->cend(), fullKey, text);
-    });
+    const bool read =
+        forEachProjectKey(data, [values](const QString &fullKey, const QString &text) {
+            values->insert(values->cend(), fullKey, text);
+        });
     if (!read)
         values->clear();
     return read;
@@ -510,7 +519,8 @@ namespace {
 
 bool axisKeysWhole(const ProjectMap &values, int axis)
 {
-    return loadKeysWhole(values, axis) && chainKeysWhole(values, axis) && motionKeysWhole(values, axis);
+    return loadKeysWhole(values, axis) && chainKeysWhole(values, axis) &&
+           motionKeysWhole(values, axis);
 }
 
 } // namespace
@@ -530,7 +540,8 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
     // Each axis keeps its lines in file order, each with its group's
     // "group/" among the distinct ones: a file may hold a group many times
     // over, and none of them costs more than its lines.
-    struct AxisLine {
+    struct AxisLine
+    {
         KeyLine line;
         int prefix;
     };
@@ -546,34 +557,37 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
     ValueTexts texts;
     QString fullKey;
     QString text;
-    bool read = forEachKeyLine(data, [&](const QString &prefix) {
-        const int axis = prefix.isEmpty() ? -1 : axisOfKey(prefix);
-        sharedGroup = axis < 0;
-        groupAxis = axis < maxProjectAxes ? axis : -1;
-        groupPrefix = -1;
-        prefixText = prefix;
-        if (groupAxis >= axisLines.size())
-            axisLines.resize(groupAxis + 1);
-    }, [&](const QString &prefix, const KeyLine &line) {
-        if (groupAxis >= 0) {
-            if (groupPrefix < 0) {
-                auto it = prefixIndex.constFind(prefixText);
-                if (it == prefixIndex.constEnd()) {
-                    it = prefixIndex.insert(prefixText, prefixes.size());
-                    prefixes.append(prefixText);
+    bool read = forEachKeyLine(
+        data,
+        [&](const QString &prefix) {
+            const int axis = prefix.isEmpty() ? -1 : axisOfKey(prefix);
+            sharedGroup = axis < 0;
+            groupAxis = axis < maxProjectAxes ? axis : -1;
+            groupPrefix = -1;
+            prefixText = prefix;
+            if (groupAxis >= axisLines.size())
+                axisLines.resize(groupAxis + 1);
+        },
+        [&](const QString &prefix, const KeyLine &line) {
+            if (groupAxis >= 0) {
+                if (groupPrefix < 0) {
+                    auto it = prefixIndex.constFind(prefixText);
+                    if (it == prefixIndex.constEnd()) {
+                        it = prefixIndex.insert(prefixText, prefixes.size());
+                        prefixes.append(prefixText);
+                    }
+                    groupPrefix = it.value();
                 }
-                groupPrefix = it.value();
+                axisLines[groupAxis].append(AxisLine{line, groupPrefix});
+                return true;
             }
-            axisLines[groupAxis].append(AxisLine{line, groupPrefix});
-            return true;
-        }
-        const LineRead result = readKeyLine(data, line, prefix, texts, &fullKey, &text);
-        // In order as a file is written, each key goes in at the end; the
-        // map finds the place of any other.
-        if (result == LineRead::Key && sharedGroup)
-            keys->shared.insert(keys->shared.cend(), fullKey, text);
-        return result != LineRead::TypedValue;
-    });
+            const LineRead result = readKeyLine(data, line, prefix, texts, &fullKey, &text);
+            // In order as a file is written, each key goes in at the end; the
+            // map finds the place of any other.
+            if (result == LineRead::Key && sharedGroup)
+                keys->shared.insert(keys->shared.cend(), fullKey, text);
+            return result != LineRead::TypedValue;
+        });
     keys->axes.resize(axisLines.size());
     ProjectMap *const axes = keys->axes.data();
     std::atomic<bool> typed{false};
@@ -586,7 +600,8 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
         QString value;
         ProjectMap &into = axes[axis];
         for (const AxisLine &at : axisLines.at(axis)) {
-            const LineRead result = readKeyLine(data, at.line, prefixes.at(at.prefix), axisTexts, &key, &value);
+            const LineRead result =
+                readKeyLine(data, at.line, prefixes.at(at.prefix), axisTexts, &key, &value);
             if (result == LineRead::TypedValue) {
                 typed = true;
                 return;
@@ -615,8 +630,8 @@ int pageCountOf(const ProjectMap &values)
 bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
 {
     // An empty or cut file lacks them: it is no project, not an empty one.
-    if (!values.contains(QStringLiteral("project/GroupNum"))
-        || !values.contains(QStringLiteral("project/widgetNum")))
+    if (!values.contains(QStringLiteral("project/GroupNum")) ||
+        !values.contains(QStringLiteral("project/widgetNum")))
         return false;
     bool ok = true;
     const int groups = countOf(values, QStringLiteral("project/GroupNum"), &ok);

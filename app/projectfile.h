@@ -27,7 +27,8 @@ bool readProjectValues(const QString &path, ProjectMap *values);
 // project holds, and all keys of no axis in shared. The axes of a large
 // project are read side by side on the processor's cores. With axesWhole,
 // also what projectAxesWhole(keys) gives, each axis checked as it is read.
-struct ProjectKeys {
+struct ProjectKeys
+{
     ProjectMap shared;
     QVector<ProjectMap> axes;
 };

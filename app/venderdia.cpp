@@ -2,7 +2,8 @@
 #include "ui_venderdia.h"
 
 VenderDia::VenderDia(const QString &versionText, QWidget *parent)
-    : QDialog(parent), ui(new Ui::VenderDia)
+    : QDialog(parent)
+    , ui(new Ui::VenderDia)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("版本更新"));

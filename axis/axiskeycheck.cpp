@@ -153,17 +153,18 @@ bool loadKeysWhole(const ProjectMap &map, int axis)
     bool whole = true;
     bool seen[LoadStoreSize] = {};
     int found = 0;
-    forEachKeyOfGroup(map, groupOf("load", axis), [&](const QString &key, int from, const QString &text) {
-        const int i = numberAfter(key, from, QLatin1String("Box"));
-        if (i < 0 || i >= LoadStoreSize)
-            return;
-        if (!isNumber(text))
-            whole = false;
-        if (!seen[i]) {
-            seen[i] = true;
-            ++found;
-        }
-    });
+    forEachKeyOfGroup(map, groupOf("load", axis),
+                      [&](const QString &key, int from, const QString &text) {
+                          const int i = numberAfter(key, from, QLatin1String("Box"));
+                          if (i < 0 || i >= LoadStoreSize)
+                              return;
+                          if (!isNumber(text))
+                              whole = false;
+                          if (!seen[i]) {
+                              seen[i] = true;
+                              ++found;
+                          }
+                      });
     // An axis without any load key is a new one: the page starts from its defaults.
     return whole && (found == LoadStoreSize || (found == 0 && !type.present()));
 }
@@ -198,19 +199,21 @@ bool chainKeysWhole(const ProjectMap &map, int axis)
         const QString *model = &missing;
         const QString *values[StageWidget::MaxValues];
         std::fill(std::begin(values), std::end(values), &missing);
-        forEachKeyOfGroup(map, stages + QString::number(s), [&](const QString &key, int from, const QString &text) {
-            const int i = numberAfter(key, from, QLatin1String("f"));
-            if (i >= 0 && i < StageWidget::MaxValues)
-                values[i] = &text;
-            else if (nameIs(key, from, QLatin1String("model")))
-                model = &text;
-        });
+        forEachKeyOfGroup(map, stages + QString::number(s),
+                          [&](const QString &key, int from, const QString &text) {
+                              const int i = numberAfter(key, from, QLatin1String("f"));
+                              if (i >= 0 && i < StageWidget::MaxValues)
+                                  values[i] = &text;
+                              else if (nameIs(key, from, QLatin1String("model")))
+                                  model = &text;
+                          });
         const int count = stageValueCount(model->toInt(&ok));
         if (!ok || count == 0)
             return false;
         // Every value of the stage, as the program writes them: a missing or
         // blank one would be read as 0 (an efficiency of 0, a lost loss torque).
-        if (!std::all_of(values, values + count, [](const QString *text) { return isNumber(*text); }))
+        if (!std::all_of(values, values + count,
+                         [](const QString *text) { return isNumber(*text); }))
             return false;
     }
     return true;

@@ -20,32 +20,32 @@ enum class MechanismType {
 struct LoadResult
 {
     enum Field {
-        M = 0,      // moved mass, kg
-        L_B = 1,    // screw shaft length, m
-        P_B = 2,    // screw lead, m/rev
-        D = 3,      // screw shaft diameter (ball screw), drum diameter (belt pulley), m
-        Mu = 4,     // friction coefficient
-        Eta = 5,    // mechanism efficiency
-        Rho = 6,    // screw shaft density, kg/m³
-        F_A = 7,    // external force, N
-        Theta = 8,  // angle of the motion to the horizontal, degrees
-        M_B = 9,    // drum mass, kg
-        M_L = 10,   // load mass, kg
-        D_T = 11,   // table diameter, m
-        M_T = 12,   // table mass, kg
-        R = 13,     // rotation centre to the load's centre of mass, m
-        J_P = 14,   // pinion inertia, kg·m²
-        D_P = 15,   // pinion diameter, m
-        D_SP = 16,  // diameter of the table's supporting part, m
-        T_CM = 17,  // load resistance torque on the motor side, N·m
-        T_C = 18,   // load resistance torque, N·m
-        J_L = 19,   // load inertia, kg·m²
-        S_L = 20,   // travel per revolution: degrees/rev (generic rotary), m/rev (generic linear)
-        F_C = 21,   // load resistance force, N
-        F_F = 22,   // friction force, N (linear mechanisms) ...
-        T_F = 22,   // ... or friction torque, N·m (rotary table, generic rotary): the same slot
-        J_OM = 23,  // additional inertia on the motor side, kg·m²
-        J_OL = 24,  // additional inertia on the equipment side, kg·m²
+        M = 0,     // moved mass, kg
+        L_B = 1,   // screw shaft length, m
+        P_B = 2,   // screw lead, m/rev
+        D = 3,     // screw shaft diameter (ball screw), drum diameter (belt pulley), m
+        Mu = 4,    // friction coefficient
+        Eta = 5,   // mechanism efficiency
+        Rho = 6,   // screw shaft density, kg/m³
+        F_A = 7,   // external force, N
+        Theta = 8, // angle of the motion to the horizontal, degrees
+        M_B = 9,   // drum mass, kg
+        M_L = 10,  // load mass, kg
+        D_T = 11,  // table diameter, m
+        M_T = 12,  // table mass, kg
+        R = 13,    // rotation centre to the load's centre of mass, m
+        J_P = 14,  // pinion inertia, kg·m²
+        D_P = 15,  // pinion diameter, m
+        D_SP = 16, // diameter of the table's supporting part, m
+        T_CM = 17, // load resistance torque on the motor side, N·m
+        T_C = 18,  // load resistance torque, N·m
+        J_L = 19,  // load inertia, kg·m²
+        S_L = 20,  // travel per revolution: degrees/rev (generic rotary), m/rev (generic linear)
+        F_C = 21,  // load resistance force, N
+        F_F = 22,  // friction force, N (linear mechanisms) ...
+        T_F = 22,  // ... or friction torque, N·m (rotary table, generic rotary): the same slot
+        J_OM = 23, // additional inertia on the motor side, kg·m²
+        J_OL = 24, // additional inertia on the equipment side, kg·m²
         FieldCount = 25
     };
 
@@ -67,18 +67,14 @@ struct TransmissionStage
 };
 
 // The kind of a chain stage; the value is the "link%1-%2/model" project key.
-enum class StageKind {
-    Coupling = 1,
-    Reducer = 2,
-    Belt = 3
-};
+enum class StageKind { Coupling = 1, Reducer = 2, Belt = 3 };
 
 // What the motor page screens against, in the order of MotorSelForm::setRequirements.
 struct MotorRequirements
 {
-    double loadTorque = 0.0;          // N·m at the motor shaft
-    double loadInertia = 0.0;         // kg·m² at the motor shaft
-    double angularAccel = 0.0;        // rad/s²
+    double loadTorque = 0.0;   // N·m at the motor shaft
+    double loadInertia = 0.0;  // kg·m² at the motor shaft
+    double angularAccel = 0.0; // rad/s²
     double totalRatio = 0.0;
     double totalEfficiency = 0.0;
     double maxSpeed = 0.0;            // r/min

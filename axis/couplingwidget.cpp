@@ -7,7 +7,8 @@
 #include <QDebug>
 
 CouplingWidget::CouplingWidget(int index, QWidget* parent)
-    : StageWidget(StageKind::Coupling, 1, index, parent), ui(new Ui::CouplingWidget)
+    : StageWidget(StageKind::Coupling, 1, index, parent)
+    , ui(new Ui::CouplingWidget)
 {
     ui->setupUi(this);
     setSharedIcons(this);

@@ -40,25 +40,85 @@ dividForm::~dividForm()
     delete ui;
 }
 
-void dividForm::on_lineEdit_23_editingFinished() { commitField(23); }
-void dividForm::on_lineEdit_24_editingFinished() { commitField(24); }
-void dividForm::on_lineEdit_25_editingFinished() { commitField(25); }
-void dividForm::on_lineEdit_26_editingFinished() { commitField(26); }
-void dividForm::on_lineEdit_27_editingFinished() { commitField(27); }
-void dividForm::on_lineEdit_28_editingFinished() { commitField(28); }
-void dividForm::on_lineEdit_29_editingFinished() { commitField(29); }
-void dividForm::on_lineEdit_30_editingFinished() { commitField(30); }
-void dividForm::on_lineEdit_31_editingFinished() { commitField(31); }
-void dividForm::on_lineEdit_32_editingFinished() { commitField(32); }
+void dividForm::on_lineEdit_23_editingFinished()
+{
+    commitField(23);
+}
+void dividForm::on_lineEdit_24_editingFinished()
+{
+    commitField(24);
+}
+void dividForm::on_lineEdit_25_editingFinished()
+{
+    commitField(25);
+}
+void dividForm::on_lineEdit_26_editingFinished()
+{
+    commitField(26);
+}
+void dividForm::on_lineEdit_27_editingFinished()
+{
+    commitField(27);
+}
+void dividForm::on_lineEdit_28_editingFinished()
+{
+    commitField(28);
+}
+void dividForm::on_lineEdit_29_editingFinished()
+{
+    commitField(29);
+}
+void dividForm::on_lineEdit_30_editingFinished()
+{
+    commitField(30);
+}
+void dividForm::on_lineEdit_31_editingFinished()
+{
+    commitField(31);
+}
+void dividForm::on_lineEdit_32_editingFinished()
+{
+    commitField(32);
+}
 
-void dividForm::on_MTBox_2_currentIndexChanged(int index) { changeUnit(23, index); }
-void dividForm::on_DTBox_2_currentIndexChanged(int index) { changeUnit(24, index); }
-void dividForm::on_MLBox_2_currentIndexChanged(int index) { changeUnit(25, index); }
-void dividForm::on_RBox_2_currentIndexChanged(int index) { changeUnit(29, index); }
-void dividForm::on_TFBox_2_currentIndexChanged(int index) { changeUnit(30, index); }
-void dividForm::on_JOMBox_2_currentIndexChanged(int index) { changeUnit(31, index); }
-void dividForm::on_JOLBox_2_currentIndexChanged(int index) { changeUnit(32, index); }
-void dividForm::on_RBox_3_currentIndexChanged(int index) { changeUnit(28, index); }
+void dividForm::on_MTBox_2_currentIndexChanged(int index)
+{
+    changeUnit(23, index);
+}
+void dividForm::on_DTBox_2_currentIndexChanged(int index)
+{
+    changeUnit(24, index);
+}
+void dividForm::on_MLBox_2_currentIndexChanged(int index)
+{
+    changeUnit(25, index);
+}
+void dividForm::on_RBox_2_currentIndexChanged(int index)
+{
+    changeUnit(29, index);
+}
+void dividForm::on_TFBox_2_currentIndexChanged(int index)
+{
+    changeUnit(30, index);
+}
+void dividForm::on_JOMBox_2_currentIndexChanged(int index)
+{
+    changeUnit(31, index);
+}
+void dividForm::on_JOLBox_2_currentIndexChanged(int index)
+{
+    changeUnit(32, index);
+}
+void dividForm::on_RBox_3_currentIndexChanged(int index)
+{
+    changeUnit(28, index);
+}
 
-void dividForm::on_motorCulBtn_clicked() { runCalculator(31, motorSideInertiaDialog, false); }
-void dividForm::on_motorCulBtn_2_clicked() { runCalculator(32, loadSideInertiaDialog, false); }
+void dividForm::on_motorCulBtn_clicked()
+{
+    runCalculator(31, motorSideInertiaDialog, false);
+}
+void dividForm::on_motorCulBtn_2_clicked()
+{
+    runCalculator(32, loadSideInertiaDialog, false);
+}

@@ -39,28 +39,97 @@ GearForm::~GearForm()
     delete ui;
 }
 
-void GearForm::on_lineEdit_33_editingFinished() { commitField(33); }
-void GearForm::on_lineEdit_34_editingFinished() { commitField(34); }
-void GearForm::on_lineEdit_35_editingFinished() { commitField(35); }
-void GearForm::on_lineEdit_36_editingFinished() { commitField(36); }
-void GearForm::on_lineEdit_37_editingFinished() { commitField(37); }
-void GearForm::on_lineEdit_38_editingFinished() { commitField(38); }
-void GearForm::on_lineEdit_39_editingFinished() { commitField(39); }
-void GearForm::on_lineEdit_40_editingFinished() { commitField(40); }
-void GearForm::on_lineEdit_41_editingFinished() { commitField(41); }
-void GearForm::on_lineEdit_42_editingFinished() { commitField(42); }
-void GearForm::on_lineEdit_43_editingFinished() { commitField(43); }
+void GearForm::on_lineEdit_33_editingFinished()
+{
+    commitField(33);
+}
+void GearForm::on_lineEdit_34_editingFinished()
+{
+    commitField(34);
+}
+void GearForm::on_lineEdit_35_editingFinished()
+{
+    commitField(35);
+}
+void GearForm::on_lineEdit_36_editingFinished()
+{
+    commitField(36);
+}
+void GearForm::on_lineEdit_37_editingFinished()
+{
+    commitField(37);
+}
+void GearForm::on_lineEdit_38_editingFinished()
+{
+    commitField(38);
+}
+void GearForm::on_lineEdit_39_editingFinished()
+{
+    commitField(39);
+}
+void GearForm::on_lineEdit_40_editingFinished()
+{
+    commitField(40);
+}
+void GearForm::on_lineEdit_41_editingFinished()
+{
+    commitField(41);
+}
+void GearForm::on_lineEdit_42_editingFinished()
+{
+    commitField(42);
+}
+void GearForm::on_lineEdit_43_editingFinished()
+{
+    commitField(43);
+}
 
-void GearForm::on_MLBox_4_currentIndexChanged(int index) { changeUnit(33, index); }
-void GearForm::on_MRBox_4_currentIndexChanged(int index) { changeUnit(34, index); }
-void GearForm::on_DPBox_4_currentIndexChanged(int index) { changeUnit(35, index); }
-void GearForm::on_LPBox_4_currentIndexChanged(int index) { changeUnit(36, index); }
-void GearForm::on_FBox_4_currentIndexChanged(int index) { changeUnit(39, index); }
-void GearForm::on_AngleBox_4_currentIndexChanged(int index) { changeUnit(40, index); }
-void GearForm::on_FFBox_4_currentIndexChanged(int index) { changeUnit(41, index); }
-void GearForm::on_JOMBox_4_currentIndexChanged(int index) { changeUnit(42, index); }
-void GearForm::on_JOLBox_4_currentIndexChanged(int index) { changeUnit(43, index); }
+void GearForm::on_MLBox_4_currentIndexChanged(int index)
+{
+    changeUnit(33, index);
+}
+void GearForm::on_MRBox_4_currentIndexChanged(int index)
+{
+    changeUnit(34, index);
+}
+void GearForm::on_DPBox_4_currentIndexChanged(int index)
+{
+    changeUnit(35, index);
+}
+void GearForm::on_LPBox_4_currentIndexChanged(int index)
+{
+    changeUnit(36, index);
+}
+void GearForm::on_FBox_4_currentIndexChanged(int index)
+{
+    changeUnit(39, index);
+}
+void GearForm::on_AngleBox_4_currentIndexChanged(int index)
+{
+    changeUnit(40, index);
+}
+void GearForm::on_FFBox_4_currentIndexChanged(int index)
+{
+    changeUnit(41, index);
+}
+void GearForm::on_JOMBox_4_currentIndexChanged(int index)
+{
+    changeUnit(42, index);
+}
+void GearForm::on_JOLBox_4_currentIndexChanged(int index)
+{
+    changeUnit(43, index);
+}
 
-void GearForm::on_GearJCulBtn_clicked() { runCalculator(36, pinionInertiaDialog, false); }
-void GearForm::on_motorCulBtn_7_clicked() { runCalculator(42, motorSideInertiaDialog, false); }
-void GearForm::on_motorCulBtn_8_clicked() { runCalculator(43, loadSideInertiaDialog, false); }
+void GearForm::on_GearJCulBtn_clicked()
+{
+    runCalculator(36, pinionInertiaDialog, false);
+}
+void GearForm::on_motorCulBtn_7_clicked()
+{
+    runCalculator(42, motorSideInertiaDialog, false);
+}
+void GearForm::on_motorCulBtn_8_clicked()
+{
+    runCalculator(43, loadSideInertiaDialog, false);
+}

@@ -5,7 +5,8 @@
 #include "toolkit/unitfactors.h"
 
 GearWidget::GearWidget(int index, QWidget* parent)
-    : RatioStageWidget(StageKind::Reducer, 6, index, parent), ui(new Ui::GearWidget)
+    : RatioStageWidget(StageKind::Reducer, 6, index, parent)
+    , ui(new Ui::GearWidget)
 {
     ui->setupUi(this);
     setSharedIcons(this);
@@ -17,8 +18,8 @@ GearWidget::GearWidget(int index, QWidget* parent)
     ui->lineEdit_4->hide();
     ui->JOMBox_2->hide();
     ui->loadCulBtn->hide();
-    setupRatioStage({ui->lineEdit, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4,
-                     ui->lineEdit_5, ui->lineEdit_6},
+    setupRatioStage({ui->lineEdit, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5,
+                     ui->lineEdit_6},
                     0.0, QSize(380, 186));
 }
 

@@ -21,9 +21,9 @@ LinkForm::LinkForm(QWidget* parent, Start start) : QWidget(parent), ui(new Ui::L
 {
     ui->setupUi(this);
     setSharedIcons(this);
-    stageIconPaths = QStringList{QString(), QStringLiteral(":/rec/coupling.ico"),
-                                 QStringLiteral(":/rec/jiansuji.ico"),
-                                 QStringLiteral(":/rec/pulley.ico")};
+    stageIconPaths =
+        QStringList{QString(), QStringLiteral(":/rec/coupling.ico"),
+                    QStringLiteral(":/rec/jiansuji.ico"), QStringLiteral(":/rec/pulley.ico")};
     stageKindNames = QStringList{QString(), QStringLiteral("联轴器"), QStringLiteral("外置减速机"),
                                  QStringLiteral("同步带")};
     stageCount = 0;
@@ -61,22 +61,32 @@ LinkForm::~LinkForm()
 QToolButton* LinkForm::stageButton(int k) const
 {
     switch (k) {
-    case 1: return ui->link1Btn;
-    case 2: return ui->link2Btn;
-    case 3: return ui->link3Btn;
-    case 4: return ui->link4Btn;
-    default: return nullptr;
+    case 1:
+        return ui->link1Btn;
+    case 2:
+        return ui->link2Btn;
+    case 3:
+        return ui->link3Btn;
+    case 4:
+        return ui->link4Btn;
+    default:
+        return nullptr;
     }
 }
 
 QPushButton* LinkForm::stageMenuButton(int k) const
 {
     switch (k) {
-    case 1: return ui->link1tool;
-    case 2: return ui->link2tool;
-    case 3: return ui->link3tool;
-    case 4: return ui->link4tool;
-    default: return nullptr;
+    case 1:
+        return ui->link1tool;
+    case 2:
+        return ui->link2tool;
+    case 3:
+        return ui->link3tool;
+    case 4:
+        return ui->link4tool;
+    default:
+        return nullptr;
     }
 }
 
@@ -105,10 +115,14 @@ StageWidget* LinkForm::createBeltStage(int stage)
 StageWidget* LinkForm::createStage(int kind, int stage)
 {
     switch (kind) {
-    case int(StageKind::Coupling): return createCouplingStage(stage);
-    case int(StageKind::Reducer): return createReducerStage(stage);
-    case int(StageKind::Belt): return createBeltStage(stage);
-    default: return nullptr;
+    case int(StageKind::Coupling):
+        return createCouplingStage(stage);
+    case int(StageKind::Reducer):
+        return createReducerStage(stage);
+    case int(StageKind::Belt):
+        return createBeltStage(stage);
+    default:
+        return nullptr;
     }
 }
 
@@ -206,10 +220,22 @@ void LinkForm::stageButtonClicked(int k)
     showTitle(k);
 }
 
-void LinkForm::on_link1Btn_clicked() { stageButtonClicked(1); }
-void LinkForm::on_link2Btn_clicked() { stageButtonClicked(2); }
-void LinkForm::on_link3Btn_clicked() { stageButtonClicked(3); }
-void LinkForm::on_link4Btn_clicked() { stageButtonClicked(4); }
+void LinkForm::on_link1Btn_clicked()
+{
+    stageButtonClicked(1);
+}
+void LinkForm::on_link2Btn_clicked()
+{
+    stageButtonClicked(2);
+}
+void LinkForm::on_link3Btn_clicked()
+{
+    stageButtonClicked(3);
+}
+void LinkForm::on_link4Btn_clicked()
+{
+    stageButtonClicked(4);
+}
 
 void LinkForm::on_servoSelBtn_clicked()
 {
@@ -220,9 +246,11 @@ void LinkForm::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         bool onAdd = false;
-        for (QWidget* b : {static_cast<QWidget*>(ui->couplingBtn), static_cast<QWidget*>(ui->gearBtn),
-                           static_cast<QWidget*>(ui->synpulBtn)}) {
-            if (b->isVisible() && QRect(b->mapTo(this, QPoint(0, 0)), b->size()).contains(event->pos()))
+        for (QWidget* b :
+             {static_cast<QWidget*>(ui->couplingBtn), static_cast<QWidget*>(ui->gearBtn),
+              static_cast<QWidget*>(ui->synpulBtn)}) {
+            if (b->isVisible() &&
+                QRect(b->mapTo(this, QPoint(0, 0)), b->size()).contains(event->pos()))
                 onAdd = true;
         }
         if (!onAdd)
@@ -237,7 +265,8 @@ void LinkForm::buildStageMenu(int k)
     auto* menu = new QMenu(tool);
     QMenu* kinds = menu->addMenu(QStringLiteral("更改连接结构"));
     for (int kind = 1; kind <= 3; ++kind)
-        kinds->addAction(stageKindNames.value(kind), this, [this, k, kind] { changeStageKind(k, kind); });
+        kinds->addAction(stageKindNames.value(kind), this,
+                         [this, k, kind] { changeStageKind(k, kind); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("删除连接结构"), this, [this, k] { removeStage(k); });
     tool->setMenu(menu);

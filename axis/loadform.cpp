@@ -27,8 +27,8 @@ struct StoreDefault
 };
 
 // Efficiencies, the rotary table's friction and the generic rotary travel per turn.
-constexpr StoreDefault storeDefaults[] = {
-    {7, 0.9}, {17, 0.9}, {26, 0.05}, {27, 0.9}, {38, 0.9}, {47, 360.0}, {48, 0.9}, {57, 0.9}};
+constexpr StoreDefault storeDefaults[] = {{7, 0.9},  {17, 0.9},   {26, 0.05}, {27, 0.9},
+                                          {38, 0.9}, {47, 360.0}, {48, 0.9},  {57, 0.9}};
 
 QString typeKey(int axis)
 {
@@ -120,7 +120,7 @@ QWidget *loadForm::createMechanismForm(int type)
 
 // The form's report reaches the axis page first, then the change mark sees
 // whether the report followed an edit.
-template<class Form>
+template <class Form>
 QWidget *loadForm::attachForm(Form *form)
 {
     connect(form, &Form::loaddataok, this, &loadForm::loaddataok);
@@ -144,9 +144,10 @@ void loadForm::on_comboBox_currentIndexChanged(int index)
     if (index == currentMechanism || index < 0 || index >= mechanismCount)
         return;
 
-    QMessageBox box(QMessageBox::Information, QStringLiteral("警告"),
-                    QStringLiteral("切换模型后，之前的数据将不会采用，\n如果有已选择的电机也会被清除！"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("警告"),
+        QStringLiteral("切换模型后，之前的数据将不会采用，\n如果有已选择的电机也会被清除！"),
+        QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
         ui->comboBox->setCurrentIndex(currentMechanism);

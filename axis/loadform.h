@@ -12,7 +12,6 @@ namespace Ui {
 class loadForm;
 }
 
-
 // The load page of an axis: the mechanism combo, the one mechanism form of the
 // chosen type, and the load input store that the six mechanism forms edit in place.
 class loadForm : public QWidget
@@ -55,7 +54,7 @@ private:
     void resetStore();
     void takeSnapshot();
     void replaceMechanismForm(int type);
-    template<class Form>
+    template <class Form>
     QWidget *attachForm(Form *form);
 
     Ui::loadForm *ui;

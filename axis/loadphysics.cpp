@@ -17,7 +17,8 @@ double radiansFromDegrees(double degrees)
 double inclinedForce(const LoadResult &in)
 {
     const double theta = radiansFromDegrees(in[F::Theta]);
-    return (std::cos(theta) * in[F::Mu] + std::sin(theta)) * (in[F::M] * g) + in[F::F_A] + in[F::F_F];
+    return (std::cos(theta) * in[F::Mu] + std::sin(theta)) * (in[F::M] * g) + in[F::F_A] +
+           in[F::F_F];
 }
 
 // Non-finite figures become 0 and clear the group's flag, so that no inf or NaN

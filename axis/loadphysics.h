@@ -20,9 +20,9 @@ constexpr double cylinderFactor = 0.03125; // 1/32: solid cylinder from its diam
 constexpr double discFactor = 0.125;       // 1/8: solid disc from its diameter
 constexpr double half = 0.5;
 constexpr double secondsPerMinute = 60.0;
-constexpr double radPerSecToRpm = 9.55;    // used by the rotary table only
+constexpr double radPerSecToRpm = 9.55; // used by the rotary table only
 constexpr double degreesPerTurn = 360.0;
-}
+} // namespace LoadPhysics
 
 // The mechanism's own terms, at its input shaft, before the chain.
 struct MechanismLoad
@@ -39,9 +39,9 @@ struct MechanismLoad
 // The chain referred to the motor shaft.
 struct ChainFold
 {
-    double NI = 1.0;  // product of the stage ratios
-    double ETA = 1.0; // product of the stage efficiencies
-    double J = 0.0;   // inertia at the motor shaft, J_OM included, kg·m²
+    double NI = 1.0;         // product of the stage ratios
+    double ETA = 1.0;        // product of the stage efficiencies
+    double J = 0.0;          // inertia at the motor shaft, J_OM included, kg·m²
     double lossTorque = 0.0; // the stages' loss torques referred to the motor shaft, N·m
 };
 
@@ -56,10 +56,10 @@ struct AxisPhysics
     double TL = 0.0;
     double JM = 0.0;
     double JB = 0.0;
-    double J = 0.0;   // at the motor shaft
+    double J = 0.0; // at the motor shaft
     double NI = 1.0;
     double ETA = 1.0;
-    double TM = 0.0;  // torque at the motor shaft, N·m
+    double TM = 0.0;               // torque at the motor shaft, N·m
     double travelPerRev = 0.0;     // X; 0 for the rotary table, which does not use it
     double motorSpeed = 0.0;       // r/min at the profile's maximum speed
     double motorSpeedChange = 0.0; // r/min over the deciding ramp; 0 for the rotary table

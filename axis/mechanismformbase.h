@@ -22,7 +22,7 @@ struct MechanismField
     double commitMax;
     double checkMin;
     double checkMax;
-    const char* toolTip;     // range in the stored unit, "最小：…\n最大：…"
+    const char* toolTip; // range in the stored unit, "最小：…\n最大：…"
 };
 
 // What the six mechanism forms share: each edits its own slice of the load

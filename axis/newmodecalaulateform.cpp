@@ -23,11 +23,10 @@
 
 namespace {
 
-
 // Mechanism pictures in MechanismType order.
-const char *const mechanismPictures[] = {
-    ":/rec/sigan.png",       ":/rec/model_pulley.png", ":/rec/xuanzhuantai.png",
-    ":/rec/model_gear.png",  ":/rec/model_spin.png",   ":/rec/model_line.png"};
+const char *const mechanismPictures[] = {":/rec/sigan.png",        ":/rec/model_pulley.png",
+                                         ":/rec/xuanzhuantai.png", ":/rec/model_gear.png",
+                                         ":/rec/model_spin.png",   ":/rec/model_line.png"};
 
 void insertKeys(ProjectMap *map, const ProjectMap &keys)
 {
@@ -84,7 +83,8 @@ void setStatus(QLabel *icon, bool isok)
 } // namespace
 
 NewModeCalaulateForm::NewModeCalaulateForm(MotorDatabase *motorDb, QWidget *parent, Build when)
-    : QWidget(parent), motorDb(motorDb)
+    : QWidget(parent)
+    , motorDb(motorDb)
 {
     setFixedSize(1000, 750);
     if (when == Now)
@@ -200,7 +200,8 @@ void NewModeCalaulateForm::ensureLinkPage(LinkForm::Start start)
     linkFormPage = new LinkForm(ui->stackedWidget_2, start);
     takePlace(2, linkFormPage);
     connect(linkFormPage, &LinkForm::linkdataok, this, &NewModeCalaulateForm::linkIconChange);
-    connect(linkFormPage, &LinkForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+    connect(linkFormPage, &LinkForm::ProjectChanged, this,
+            &NewModeCalaulateForm::relayProjectChanged);
 }
 
 void NewModeCalaulateForm::ensureMovePage()
@@ -216,7 +217,8 @@ void NewModeCalaulateForm::ensureMovePage()
         moveKeys.clear();
     }
     connect(moveFormPage, &moveForm::movedataok, this, &NewModeCalaulateForm::moveIconChange);
-    connect(moveFormPage, &moveForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+    connect(moveFormPage, &moveForm::ProjectChanged, this,
+            &NewModeCalaulateForm::relayProjectChanged);
 }
 
 MotorSelForm *NewModeCalaulateForm::motorPage() const
@@ -256,7 +258,8 @@ void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
     motorKeys = keys;
     motorKeysAxis = axis;
     const QString model = keys.value(MotorSelForm::modelKey(axis));
-    savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model) : ServoMotorRecord();
+    savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model)
+                                             : ServoMotorRecord();
     motorSelOk = !savedMotor.isEmpty();
 }
 
@@ -310,7 +313,8 @@ void NewModeCalaulateForm::createSubForms()
     ui->stackedWidget_2->insertWidget(1, loadFormPage);
     ui->stackedWidget_2->setCurrentIndex(1);
     connect(loadFormPage, &loadForm::loaddataok, this, &NewModeCalaulateForm::loadIconChange);
-    connect(loadFormPage, &loadForm::ProjectChanged, this, &NewModeCalaulateForm::relayProjectChanged);
+    connect(loadFormPage, &loadForm::ProjectChanged, this,
+            &NewModeCalaulateForm::relayProjectChanged);
     connect(loadFormPage, &loadForm::loadIndexChange, this, &NewModeCalaulateForm::changePixw);
 
     // Reading keys, the motion page empties itself for the saved mechanism right
@@ -504,12 +508,30 @@ bool NewModeCalaulateForm::runCurrentModel()
     }
 }
 
-void NewModeCalaulateForm::calculateBallScrew() { runModel(MechanismType::BallScrew); }
-void NewModeCalaulateForm::calculateBeltPulley() { runModel(MechanismType::BeltPulley); }
-void NewModeCalaulateForm::calculateRotaryTable() { runModel(MechanismType::RotaryTable); }
-void NewModeCalaulateForm::calculateRackPinion() { runModel(MechanismType::RackPinion); }
-void NewModeCalaulateForm::calculateGenericRotary() { runModel(MechanismType::GenericRotary); }
-void NewModeCalaulateForm::calculateGenericLinear() { runModel(MechanismType::GenericLinear); }
+void NewModeCalaulateForm::calculateBallScrew()
+{
+    runModel(MechanismType::BallScrew);
+}
+void NewModeCalaulateForm::calculateBeltPulley()
+{
+    runModel(MechanismType::BeltPulley);
+}
+void NewModeCalaulateForm::calculateRotaryTable()
+{
+    runModel(MechanismType::RotaryTable);
+}
+void NewModeCalaulateForm::calculateRackPinion()
+{
+    runModel(MechanismType::RackPinion);
+}
+void NewModeCalaulateForm::calculateGenericRotary()
+{
+    runModel(MechanismType::GenericRotary);
+}
+void NewModeCalaulateForm::calculateGenericLinear()
+{
+    runModel(MechanismType::GenericLinear);
+}
 
 void NewModeCalaulateForm::runModel(MechanismType type)
 {
@@ -589,8 +611,9 @@ void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
 {
     // Keys that name at least one stage need no default stages first. Made
     // before the load page reads, whose valid load asks for the chain.
-    ensureLinkPage(map.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt() > 0 ? LinkForm::NoChainYet
-                                                                                      : LinkForm::DefaultChain);
+    ensureLinkPage(map.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt() > 0
+                       ? LinkForm::NoChainYet
+                       : LinkForm::DefaultChain);
     readingPages = true;
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);

@@ -41,25 +41,85 @@ pulleyForm::~pulleyForm()
     delete ui;
 }
 
-void pulleyForm::on_lineEdit_13_editingFinished() { commitField(13); }
-void pulleyForm::on_lineEdit_14_editingFinished() { commitField(14); }
-void pulleyForm::on_lineEdit_15_editingFinished() { commitField(15); }
-void pulleyForm::on_lineEdit_16_editingFinished() { commitField(16); }
-void pulleyForm::on_lineEdit_17_editingFinished() { commitField(17); }
-void pulleyForm::on_lineEdit_18_editingFinished() { commitField(18); }
-void pulleyForm::on_lineEdit_19_editingFinished() { commitField(19); }
-void pulleyForm::on_lineEdit_20_editingFinished() { commitField(20); }
-void pulleyForm::on_lineEdit_21_editingFinished() { commitField(21); }
-void pulleyForm::on_lineEdit_22_editingFinished() { commitField(22); }
+void pulleyForm::on_lineEdit_13_editingFinished()
+{
+    commitField(13);
+}
+void pulleyForm::on_lineEdit_14_editingFinished()
+{
+    commitField(14);
+}
+void pulleyForm::on_lineEdit_15_editingFinished()
+{
+    commitField(15);
+}
+void pulleyForm::on_lineEdit_16_editingFinished()
+{
+    commitField(16);
+}
+void pulleyForm::on_lineEdit_17_editingFinished()
+{
+    commitField(17);
+}
+void pulleyForm::on_lineEdit_18_editingFinished()
+{
+    commitField(18);
+}
+void pulleyForm::on_lineEdit_19_editingFinished()
+{
+    commitField(19);
+}
+void pulleyForm::on_lineEdit_20_editingFinished()
+{
+    commitField(20);
+}
+void pulleyForm::on_lineEdit_21_editingFinished()
+{
+    commitField(21);
+}
+void pulleyForm::on_lineEdit_22_editingFinished()
+{
+    commitField(22);
+}
 
-void pulleyForm::on_MLBox_1_currentIndexChanged(int index) { changeUnit(13, index); }
-void pulleyForm::on_DBBox_1_currentIndexChanged(int index) { changeUnit(14, index); }
-void pulleyForm::on_MBBox_1_currentIndexChanged(int index) { changeUnit(15, index); }
-void pulleyForm::on_FBox_1_currentIndexChanged(int index) { changeUnit(18, index); }
-void pulleyForm::on_AngleBox_1_currentIndexChanged(int index) { changeUnit(19, index); }
-void pulleyForm::on_FFBox_1_currentIndexChanged(int index) { changeUnit(20, index); }
-void pulleyForm::on_JOMBox_1_currentIndexChanged(int index) { changeUnit(21, index); }
-void pulleyForm::on_JOLBox_1_currentIndexChanged(int index) { changeUnit(22, index); }
+void pulleyForm::on_MLBox_1_currentIndexChanged(int index)
+{
+    changeUnit(13, index);
+}
+void pulleyForm::on_DBBox_1_currentIndexChanged(int index)
+{
+    changeUnit(14, index);
+}
+void pulleyForm::on_MBBox_1_currentIndexChanged(int index)
+{
+    changeUnit(15, index);
+}
+void pulleyForm::on_FBox_1_currentIndexChanged(int index)
+{
+    changeUnit(18, index);
+}
+void pulleyForm::on_AngleBox_1_currentIndexChanged(int index)
+{
+    changeUnit(19, index);
+}
+void pulleyForm::on_FFBox_1_currentIndexChanged(int index)
+{
+    changeUnit(20, index);
+}
+void pulleyForm::on_JOMBox_1_currentIndexChanged(int index)
+{
+    changeUnit(21, index);
+}
+void pulleyForm::on_JOLBox_1_currentIndexChanged(int index)
+{
+    changeUnit(22, index);
+}
 
-void pulleyForm::on_motorCulBtn_5_clicked() { runCalculator(21, motorSideInertiaDialog, false); }
-void pulleyForm::on_motorCulBtn_6_clicked() { runCalculator(22, loadSideInertiaDialog, false); }
+void pulleyForm::on_motorCulBtn_5_clicked()
+{
+    runCalculator(21, motorSideInertiaDialog, false);
+}
+void pulleyForm::on_motorCulBtn_6_clicked()
+{
+    runCalculator(22, loadSideInertiaDialog, false);
+}

@@ -20,20 +20,21 @@ struct Material
 };
 
 const Material materials[] = {
-    {" 铝\n 2.70kg/dm³", "2.70"},      {" 铁\n 7.87kg/dm³", "7.87"},
-    {" 铜\n 8.96kg/dm³", "8.96"},      {" 铅\n 11.36kg/dm³", "11.36"},
-    {" 钢\n 7.85kg/dm³", "7.85"},      {" 铜锌合金\n 8.55kg/dm³", "8.55"},
+    {" 铝\n 2.70kg/dm³", "2.70"},       {" 铁\n 7.87kg/dm³", "7.87"},
+    {" 铜\n 8.96kg/dm³", "8.96"},       {" 铅\n 11.36kg/dm³", "11.36"},
+    {" 钢\n 7.85kg/dm³", "7.85"},       {" 铜锌合金\n 8.55kg/dm³", "8.55"},
     {" 铜锡合金\n 8.15kg/dm³", "8.15"}, {" PVC\n 1.39kg/dm³", "1.39"},
     {" 聚乙烯\n 0.92kg/dm³", "0.92"},
 };
-}
+} // namespace
 
 const MechanismField siganForm::fieldTable[] = {
     {0, "MLBox_3", massUnitFactor, 0, Max, 0, Max, "最小：0.00kg\n最大：999999.90kg"},
     {1, "MTBox_3", massUnitFactor, 0, Max, 0, Max, "最小：0.00kg\n最大：999999.90kg"},
     {2, "LBBox_4", lengthUnitFactor, 0, Max, 1, Max, "最小：1.00mm\n最大：999999.90mm"},
     {3, "LBBox_3", lengthUnitFactor, 0, Max, 1, Max, "最小：1.00mm\n最大：999999.90mm"},
-    {4, "sgmdBox_3", densityUnitFactor, 0, Max, 0, 999.9999, "最小：0.00kg/cm³\n最大：999.9999kg/cm³"},
+    {4, "sgmdBox_3", densityUnitFactor, 0, Max, 0, 999.9999,
+     "最小：0.00kg/cm³\n最大：999.9999kg/cm³"},
     {5, "PBBox_3", lengthUnitFactor, 0, Max, 1, Max, "最小：1.00mm\n最大：999999.90mm"},
     {6, nullptr, nullptr, 0, 1, 0, 1, "最小：0.00\n最大：1.00"},
     {7, nullptr, nullptr, 0, 1, 0.001, 1, "最小：0.001\n最大：1.00"},
@@ -63,34 +64,112 @@ siganForm::~siganForm()
     delete ui;
 }
 
-void siganForm::on_lineEdit_editingFinished() { commitField(0); }
-void siganForm::on_lineEdit_1_editingFinished() { commitField(1); }
-void siganForm::on_lineEdit_2_editingFinished() { commitField(2); }
-void siganForm::on_lineEdit_3_editingFinished() { commitField(3); }
-void siganForm::on_lineEdit_4_editingFinished() { commitField(4); }
-void siganForm::on_lineEdit_5_editingFinished() { commitField(5); }
-void siganForm::on_lineEdit_6_editingFinished() { commitField(6); }
-void siganForm::on_lineEdit_7_editingFinished() { commitField(7); }
-void siganForm::on_lineEdit_8_editingFinished() { commitField(8); }
-void siganForm::on_lineEdit_9_editingFinished() { commitField(9); }
-void siganForm::on_lineEdit_10_editingFinished() { commitField(10); }
-void siganForm::on_lineEdit_11_editingFinished() { commitField(11); }
-void siganForm::on_lineEdit_12_editingFinished() { commitField(12); }
+void siganForm::on_lineEdit_editingFinished()
+{
+    commitField(0);
+}
+void siganForm::on_lineEdit_1_editingFinished()
+{
+    commitField(1);
+}
+void siganForm::on_lineEdit_2_editingFinished()
+{
+    commitField(2);
+}
+void siganForm::on_lineEdit_3_editingFinished()
+{
+    commitField(3);
+}
+void siganForm::on_lineEdit_4_editingFinished()
+{
+    commitField(4);
+}
+void siganForm::on_lineEdit_5_editingFinished()
+{
+    commitField(5);
+}
+void siganForm::on_lineEdit_6_editingFinished()
+{
+    commitField(6);
+}
+void siganForm::on_lineEdit_7_editingFinished()
+{
+    commitField(7);
+}
+void siganForm::on_lineEdit_8_editingFinished()
+{
+    commitField(8);
+}
+void siganForm::on_lineEdit_9_editingFinished()
+{
+    commitField(9);
+}
+void siganForm::on_lineEdit_10_editingFinished()
+{
+    commitField(10);
+}
+void siganForm::on_lineEdit_11_editingFinished()
+{
+    commitField(11);
+}
+void siganForm::on_lineEdit_12_editingFinished()
+{
+    commitField(12);
+}
 
-void siganForm::on_MLBox_3_currentIndexChanged(int index) { changeUnit(0, index); }
-void siganForm::on_MTBox_3_currentIndexChanged(int index) { changeUnit(1, index); }
-void siganForm::on_LBBox_3_currentIndexChanged(int index) { changeUnit(3, index); }
-void siganForm::on_sgmdBox_3_currentIndexChanged(int index) { changeUnit(4, index); }
-void siganForm::on_PBBox_3_currentIndexChanged(int index) { changeUnit(5, index); }
-void siganForm::on_FBox_3_currentIndexChanged(int index) { changeUnit(8, index); }
-void siganForm::on_AngleBox_3_currentIndexChanged(int index) { changeUnit(9, index); }
-void siganForm::on_FFBox_3_currentIndexChanged(int index) { changeUnit(10, index); }
-void siganForm::on_JOMBox_3_currentIndexChanged(int index) { changeUnit(11, index); }
-void siganForm::on_JOLBox_3_currentIndexChanged(int index) { changeUnit(12, index); }
-void siganForm::on_LBBox_4_currentIndexChanged(int index) { changeUnit(2, index); }
+void siganForm::on_MLBox_3_currentIndexChanged(int index)
+{
+    changeUnit(0, index);
+}
+void siganForm::on_MTBox_3_currentIndexChanged(int index)
+{
+    changeUnit(1, index);
+}
+void siganForm::on_LBBox_3_currentIndexChanged(int index)
+{
+    changeUnit(3, index);
+}
+void siganForm::on_sgmdBox_3_currentIndexChanged(int index)
+{
+    changeUnit(4, index);
+}
+void siganForm::on_PBBox_3_currentIndexChanged(int index)
+{
+    changeUnit(5, index);
+}
+void siganForm::on_FBox_3_currentIndexChanged(int index)
+{
+    changeUnit(8, index);
+}
+void siganForm::on_AngleBox_3_currentIndexChanged(int index)
+{
+    changeUnit(9, index);
+}
+void siganForm::on_FFBox_3_currentIndexChanged(int index)
+{
+    changeUnit(10, index);
+}
+void siganForm::on_JOMBox_3_currentIndexChanged(int index)
+{
+    changeUnit(11, index);
+}
+void siganForm::on_JOLBox_3_currentIndexChanged(int index)
+{
+    changeUnit(12, index);
+}
+void siganForm::on_LBBox_4_currentIndexChanged(int index)
+{
+    changeUnit(2, index);
+}
 
-void siganForm::on_motorCulBtn_3_clicked() { runCalculator(11, motorSideInertiaDialog, true); }
-void siganForm::on_motorCulBtn_4_clicked() { runCalculator(12, loadSideInertiaDialog, true); }
+void siganForm::on_motorCulBtn_3_clicked()
+{
+    runCalculator(11, motorSideInertiaDialog, true);
+}
+void siganForm::on_motorCulBtn_4_clicked()
+{
+    runCalculator(12, loadSideInertiaDialog, true);
+}
 
 void siganForm::buildDensityMenu(int index, QLineEdit* edit, QPushButton* button)
 {

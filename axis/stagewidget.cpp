@@ -11,7 +11,10 @@
 #include <limits>
 
 StageWidget::StageWidget(StageKind kind, int valueCount, int index, QWidget* parent)
-    : QWidget(parent), stageIndex(index), stageKind(kind), count(valueCount)
+    : QWidget(parent)
+    , stageIndex(index)
+    , stageKind(kind)
+    , count(valueCount)
 {
     for (int i = 0; i < MaxValues; ++i) {
         values[i] = 0.0;
@@ -111,7 +114,8 @@ void StageWidget::saveSettings(ProjectMap* map, int axis) const
 {
     map->insert(modelKey(axis, stageIndex), QString::number(int(stageKind)));
     for (int i = 0; i < count; ++i)
-        map->insert(valueKey(axis, stageIndex, i), projectNumberText(values[i], NumberStyle::General6));
+        map->insert(valueKey(axis, stageIndex, i),
+                    projectNumberText(values[i], NumberStyle::General6));
 }
 
 void StageWidget::setStageFont()
@@ -131,8 +135,12 @@ void StageWidget::setupRatioStage(const QVector<QLineEdit*>& edits, double minim
     }
     normalStyle = edits.at(0)->styleSheet();
     const double top = 999999.9;
-    setFields({{edits.at(0), 0.001, top}, {edits.at(1), 0.001, top}, {edits.at(2), 0.0, top},
-               {edits.at(3), 0.0, top}, {edits.at(4), 0.001, 1.0}, {edits.at(5), 0.0, top}},
+    setFields({{edits.at(0), 0.001, top},
+               {edits.at(1), 0.001, top},
+               {edits.at(2), 0.0, top},
+               {edits.at(3), 0.0, top},
+               {edits.at(4), 0.001, 1.0},
+               {edits.at(5), 0.0, top}},
               minimum);
     // Nobody is connected yet: this only styles the fields.
     reportCheck();
@@ -140,12 +148,30 @@ void StageWidget::setupRatioStage(const QVector<QLineEdit*>& edits, double minim
         setStageFont();
 }
 
-void RatioStageWidget::on_lineEdit_editingFinished() { finishEdit(0); }
-void RatioStageWidget::on_lineEdit_2_editingFinished() { finishEdit(1); }
-void RatioStageWidget::on_lineEdit_3_editingFinished() { finishEdit(2); }
-void RatioStageWidget::on_lineEdit_4_editingFinished() { finishEdit(3); }
-void RatioStageWidget::on_lineEdit_5_editingFinished() { finishEdit(4); }
-void RatioStageWidget::on_lineEdit_6_editingFinished() { finishEdit(5); }
+void RatioStageWidget::on_lineEdit_editingFinished()
+{
+    finishEdit(0);
+}
+void RatioStageWidget::on_lineEdit_2_editingFinished()
+{
+    finishEdit(1);
+}
+void RatioStageWidget::on_lineEdit_3_editingFinished()
+{
+    finishEdit(2);
+}
+void RatioStageWidget::on_lineEdit_4_editingFinished()
+{
+    finishEdit(3);
+}
+void RatioStageWidget::on_lineEdit_5_editingFinished()
+{
+    finishEdit(4);
+}
+void RatioStageWidget::on_lineEdit_6_editingFinished()
+{
+    finishEdit(5);
+}
 
 void RatioStageWidget::on_motorCulBtn_clicked()
 {

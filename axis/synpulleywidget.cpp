@@ -7,12 +7,13 @@
 #include <limits>
 
 SynPulleyWidget::SynPulleyWidget(int index, QWidget* parent)
-    : RatioStageWidget(StageKind::Belt, 6, index, parent), ui(new Ui::SynPulleyWidget)
+    : RatioStageWidget(StageKind::Belt, 6, index, parent)
+    , ui(new Ui::SynPulleyWidget)
 {
     ui->setupUi(this);
     applyInputStyleSheets(this);
-    setupRatioStage({ui->lineEdit, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4,
-                     ui->lineEdit_5, ui->lineEdit_6},
+    setupRatioStage({ui->lineEdit, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5,
+                     ui->lineEdit_6},
                     -std::numeric_limits<double>::infinity(), QSize(400, 186));
 }
 

@@ -30,7 +30,8 @@ private slots:
 
     void constructAndShow()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             MainWindow window;
             window.show();
             QCoreApplication::processEvents();

@@ -34,7 +34,8 @@ private slots:
         }
         MotionProfile profile;
         QVERIFY(profile.recompute(segments, inputTypes));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             profile.recompute(segments, inputTypes, EditedCell{101, TimeColumn});
         }
         // One sample per time: where two phases meet they share it.

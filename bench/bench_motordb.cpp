@@ -19,7 +19,8 @@ private:
     {
         const QString old = QDir::currentPath();
         QDir::setCurrent(folder);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             MotorDatabase db{QString()};
             QCOMPARE(db.servoMotors.size(), expectedServo);
         }
@@ -36,8 +37,17 @@ private slots:
         for (int i = 0; i < 10000; ++i) {
             const double torque = 0.16 * (1 + i % 300);
             servo << QList<QVariant>{QStringLiteral("GEN-%1").arg(i, 5, 10, QLatin1Char('0')),
-                                     "AC220V", "中惯量", 0.3 * torque, 130.0, torque, 3 * torque,
-                                     3000.0, 5000.0, qRound(torque * 314.159), "17Bit绝对值", "无抱闸"};
+                                     "AC220V",
+                                     "中惯量",
+                                     0.3 * torque,
+                                     130.0,
+                                     torque,
+                                     3 * torque,
+                                     3000.0,
+                                     5000.0,
+                                     qRound(torque * 314.159),
+                                     "17Bit绝对值",
+                                     "无抱闸"};
         }
         QVERIFY(MotorDatabase::writeMotorDocument(MotorDatabase::motorDataFilePath(),
                                                   db.buildMotorDocument(servo, {}, {})));
@@ -47,13 +57,12 @@ private slots:
     void loadSampleCatalogue()
     {
         const QByteArray data = qgetenv("SELVANTRA_DATA_DIR");
-        loadIn(data.isEmpty() ? QStringLiteral(SELVANTRA_SOURCE_DIR "/data") : QString::fromLocal8Bit(data), 367);
+        loadIn(data.isEmpty() ? QStringLiteral(SELVANTRA_SOURCE_DIR "/data")
+                              : QString::fromLocal8Bit(data),
+               367);
     }
 
-    void loadTenThousandServoRows()
-    {
-        loadIn(big.path(), 10000);
-    }
+    void loadTenThousandServoRows() { loadIn(big.path(), 10000); }
 
     // The catalogue read beside the least any reader of the file must do: one
     // streaming pass that visits every element and reads nothing out.

@@ -48,7 +48,8 @@ private:
         store.setValue("project/GroupNum", groups);
         for (int g = 0; g < groups; ++g) {
             const int count = qMin(10, axes - 10 * g);
-            store.setValue(QStringLiteral("project/Group%1").arg(g), QStringLiteral("Group_%1").arg(g + 1));
+            store.setValue(QStringLiteral("project/Group%1").arg(g),
+                           QStringLiteral("Group_%1").arg(g + 1));
             store.setValue(QStringLiteral("Group%1/AxisNum").arg(g), count);
             for (int a = 0; a < count; ++a)
                 store.setValue(QStringLiteral("Group%1/Axis%2").arg(g).arg(a),

@@ -51,7 +51,8 @@ class BenchStartup : public QObject
 private slots:
     void startUpBesideBareWindow()
     {
-        const QString data = qEnvironmentVariable("SELVANTRA_DATA_DIR", SELVANTRA_SOURCE_DIR "/data");
+        const QString data =
+            qEnvironmentVariable("SELVANTRA_DATA_DIR", SELVANTRA_SOURCE_DIR "/data");
         QVERIFY(QFile::exists(data + "/allMotorData.xml"));
         const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0
                              ? qEnvironmentVariableIntValue("BENCH_RUNS")

@@ -25,10 +25,10 @@ namespace {
 const double kgm2ToKgcm2 = 10000;
 
 const QStringList tableHeadings = {
-    QStringLiteral("驱动器选型"),  QStringLiteral("电机型号"),
-    QStringLiteral("电机转矩裕度"), QStringLiteral("连续转矩[Nm]"),
-    QStringLiteral("最大转矩[Nm]"), QStringLiteral("持续电流[A]"),
-    QStringLiteral("峰值电流[A]"), QStringLiteral("最高转速[rpm]"),
+    QStringLiteral("驱动器选型"),      QStringLiteral("电机型号"),
+    QStringLiteral("电机转矩裕度"),    QStringLiteral("连续转矩[Nm]"),
+    QStringLiteral("最大转矩[Nm]"),    QStringLiteral("持续电流[A]"),
+    QStringLiteral("峰值电流[A]"),     QStringLiteral("最高转速[rpm]"),
     QStringLiteral("转动惯量[kg·m²]"), QStringLiteral("外形尺寸(mm)\n(外径×高度)")};
 // Wide enough for each heading, and all of them within the table beside its scroll bar.
 const QVector<int> tableWidths = {80, 140, 110, 110, 110, 110, 110, 120, 130, 120};
@@ -80,15 +80,21 @@ DDRForm::~DDRForm()
 void DDRForm::buildFields()
 {
     const double max = calculatorInputMax;
-    normalEditStyle = bindFieldStore(
-        fields, inputValues, unitFactors, commitGuards,
-        {{1, ui->lineEdit_1, 0.001},
-         {2, ui->lineEdit_2, 0.001, max, rotarySpeedUnitFactor},
-         {3, ui->lineEdit_3, 0.001, max, rotarySpeedUnitFactor},
-         {4, ui->lineEdit_4, 0.001},  {5, ui->lineEdit_5, 0.001},   {6, ui->lineEdit_6, 0.001},
-         {7, ui->lineEdit_7, 0.001},  {8, ui->lineEdit_8, 0.001},   {9, ui->lineEdit_9, 1, 2},
-         {10, ui->lineEdit_10, 0},    {11, ui->lineEdit_11, 0.001}, {12, ui->lineEdit_12, 0.001},
-         {13, ui->lineEdit_13, 1, 2}, {14, ui->lineEdit_14, 0}});
+    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards,
+                                     {{1, ui->lineEdit_1, 0.001},
+                                      {2, ui->lineEdit_2, 0.001, max, rotarySpeedUnitFactor},
+                                      {3, ui->lineEdit_3, 0.001, max, rotarySpeedUnitFactor},
+                                      {4, ui->lineEdit_4, 0.001},
+                                      {5, ui->lineEdit_5, 0.001},
+                                      {6, ui->lineEdit_6, 0.001},
+                                      {7, ui->lineEdit_7, 0.001},
+                                      {8, ui->lineEdit_8, 0.001},
+                                      {9, ui->lineEdit_9, 1, 2},
+                                      {10, ui->lineEdit_10, 0},
+                                      {11, ui->lineEdit_11, 0.001},
+                                      {12, ui->lineEdit_12, 0.001},
+                                      {13, ui->lineEdit_13, 1, 2},
+                                      {14, ui->lineEdit_14, 0}});
 }
 
 // The twins of the two modes' dwell time and safety factor.
@@ -351,8 +357,11 @@ void DDRForm::fillMotorTable()
 {
     QList<QStringList> rows;
     for (const DdrMotorRecord& m : candidates)
-        rows << QStringList{m.value(0), marginText(m, profile), m.value(1), m.value(2), m.value(3),
-                            m.value(4), m.value(5),          m.value(6), m.value(9)};
+        rows << QStringList{m.value(0), marginText(m, profile),
+                            m.value(1), m.value(2),
+                            m.value(3), m.value(4),
+                            m.value(5), m.value(6),
+                            m.value(9)};
     for (QPushButton* add : fillCandidateRows(ui->tableWidget, rows))
         connect(add, &QPushButton::clicked, this, &DDRForm::addSevro);
     if (candidates.isEmpty()) {

@@ -9,7 +9,7 @@
 namespace {
 const QString notAvailable = QStringLiteral("N/A");
 const int moduleHeight = 620;
-}
+} // namespace
 
 addSevDialog::addSevDialog(const LinearMotionData& motionData, int numberedFlag,
                            const LinearMotorRecord& row, QWidget* parent)

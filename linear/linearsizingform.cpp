@@ -33,13 +33,21 @@ LinearSizingForm::LinearSizingForm(Kind kind, MotorDatabase* db, QWidget* parent
         ui->stackedWidget->setCurrentIndex(0);
     }
     // By line-edit number minus 1.
-    normalEditStyle = bindFieldStore(
-        fields, inputValues, unitFactors, commitGuards,
-        {{0, ui->lineEdit_1, 0.001},  {1, ui->lineEdit_2, 0},       {2, ui->lineEdit_3, 0},
-         {3, ui->lineEdit_4, -90, 90}, {4, ui->lineEdit_5, 0, 1},    {5, ui->lineEdit_6, 0.001},
-         {6, ui->lineEdit_7, 0.001},  {7, ui->lineEdit_8, 0.001},   {8, ui->lineEdit_9, 0.001},
-         {9, ui->lineEdit_10, 0.001}, {10, ui->lineEdit_11, 0.001}, {11, ui->lineEdit_12, 0.001},
-         {12, ui->lineEdit_13, 0.001}, {13, ui->lineEdit_14, 1, 2}});
+    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards,
+                                     {{0, ui->lineEdit_1, 0.001},
+                                      {1, ui->lineEdit_2, 0},
+                                      {2, ui->lineEdit_3, 0},
+                                      {3, ui->lineEdit_4, -90, 90},
+                                      {4, ui->lineEdit_5, 0, 1},
+                                      {5, ui->lineEdit_6, 0.001},
+                                      {6, ui->lineEdit_7, 0.001},
+                                      {7, ui->lineEdit_8, 0.001},
+                                      {8, ui->lineEdit_9, 0.001},
+                                      {9, ui->lineEdit_10, 0.001},
+                                      {10, ui->lineEdit_11, 0.001},
+                                      {11, ui->lineEdit_12, 0.001},
+                                      {12, ui->lineEdit_13, 0.001},
+                                      {13, ui->lineEdit_14, 1, 2}});
     resetInputs();
 
     applyFormStyleSheets();
@@ -240,18 +248,17 @@ void LinearSizingForm::mousePressEvent(QMouseEvent* event)
 
 void LinearSizingForm::initMotorTable()
 {
-    setUpCandidateTable(
-        ui->tableWidget,
-        {QStringLiteral("驱动器选型"), QStringLiteral("电机型号"),
-                                  QStringLiteral("电机推力裕度"), QStringLiteral("持续推力[N]"),
-                                  QStringLiteral("峰值推力[N]"), QStringLiteral("持续电流[A]"),
-                                  QStringLiteral("峰值电流[A]"), QStringLiteral("磁吸力[N]"),
-                                  QStringLiteral("电机线圈质量[kg]"),
-                                  QStringLiteral("直流母线电压310V\n持续推力下最大速度[m/s]"),
-                                  QStringLiteral("直流母线电压310V\n峰值推力下最大速度[m/s]"),
-                                  QStringLiteral("直流母线电压537V\n持续推力下最大速度[m/s]"),
-                                  QStringLiteral("直流母线电压537V\n峰值推力下最大速度[m/s]")},
-        {80, 140, 80, 80, 80, 80, 80, 80, 110, 150, 150, 150, 150});
+    setUpCandidateTable(ui->tableWidget,
+                        {QStringLiteral("驱动器选型"), QStringLiteral("电机型号"),
+                         QStringLiteral("电机推力裕度"), QStringLiteral("持续推力[N]"),
+                         QStringLiteral("峰值推力[N]"), QStringLiteral("持续电流[A]"),
+                         QStringLiteral("峰值电流[A]"), QStringLiteral("磁吸力[N]"),
+                         QStringLiteral("电机线圈质量[kg]"),
+                         QStringLiteral("直流母线电压310V\n持续推力下最大速度[m/s]"),
+                         QStringLiteral("直流母线电压310V\n峰值推力下最大速度[m/s]"),
+                         QStringLiteral("直流母线电压537V\n持续推力下最大速度[m/s]"),
+                         QStringLiteral("直流母线电压537V\n峰值推力下最大速度[m/s]")},
+                        {80, 140, 80, 80, 80, 80, 80, 80, 110, 150, 150, 150, 150});
 }
 
 void LinearSizingForm::screenMotors()
@@ -354,9 +361,11 @@ void LinearSizingForm::initDataSheet()
     setCells(0, 0,
              {QStringLiteral("计算条件"), QStringLiteral("外加负载质量(kg)"),
               QStringLiteral("运动阻力(N)"), QStringLiteral("反作用力(N)"),
-              QStringLiteral("前倾角度(°)"), QStringLiteral("摩擦系数"), QStringLiteral("安全系数")});
-    setCells(0, 2,
-             {QStringLiteral("计算结果"), QStringLiteral("持续推力(N)"), QStringLiteral("峰值推力(N)")});
+              QStringLiteral("前倾角度(°)"), QStringLiteral("摩擦系数"),
+              QStringLiteral("安全系数")});
+    setCells(
+        0, 2,
+        {QStringLiteral("计算结果"), QStringLiteral("持续推力(N)"), QStringLiteral("峰值推力(N)")});
     layOutModeLabels(!ui->stBtn->isChecked());
 
     setCells(12, 0,
@@ -367,10 +376,10 @@ void LinearSizingForm::initDataSheet()
               QStringLiteral("持续推力下最大速度（m/s）"),
               QStringLiteral("峰值推力下最大速度（m/s）")});
     setCells(13, 2,
-             {QStringLiteral("驱动器信息"), QStringLiteral("驱动器型号"), QStringLiteral("额定电压"),
-              QStringLiteral("额定功率(W)"), QStringLiteral("持续电流(Arms)"),
-              QStringLiteral("峰值电流(Arms)"), QStringLiteral("编码器线型号"),
-              QStringLiteral("动力线型号")});
+             {QStringLiteral("驱动器信息"), QStringLiteral("驱动器型号"),
+              QStringLiteral("额定电压"), QStringLiteral("额定功率(W)"),
+              QStringLiteral("持续电流(Arms)"), QStringLiteral("峰值电流(Arms)"),
+              QStringLiteral("编码器线型号"), QStringLiteral("动力线型号")});
 
     if (formKind == Kind::Module)
         setCells(12, 4,
@@ -446,8 +455,7 @@ void LinearSizingForm::fillDataSheet(addSevDialog* dialog, const LinearMotorReco
     const int power = module ? int(ModuleSelection::DrivePower) : int(LinearSelection::DrivePower);
     setCells(14, 3,
              {sel.value(LinearSelection::DriveModel), sel.value(LinearSelection::DriveVoltage),
-              sel.value(power),
-              dialog->driveCurrent(1), dialog->driveCurrent(2),
+              sel.value(power), dialog->driveCurrent(1), dialog->driveCurrent(2),
               sel.value(LinearSelection::EncoderCable + shift),
               sel.value(LinearSelection::PowerCable + shift)});
 

@@ -77,8 +77,9 @@ SavedMotion readMotionKeys(const ProjectMap &map, int axis)
         bool ok = false;
         const int kind = map.value(kindKey).toInt(&ok);
         const bool startRow = r == 1;
-        if (!ok || (startRow && kind != int(SegmentKind::Start))
-            || (!startRow && (kind < int(SegmentKind::ConstantSpeed) || kind > int(SegmentKind::Triangle))))
+        if (!ok || (startRow && kind != int(SegmentKind::Start)) ||
+            (!startRow &&
+             (kind < int(SegmentKind::ConstantSpeed) || kind > int(SegmentKind::Triangle))))
             break;
         MotionSegment s;
         s.kind = kind;
@@ -127,7 +128,8 @@ bool motionKeysWhole(const ProjectMap &map, int axis)
     if (!integerIn(mode, 0, 1, &present))
         return false;
     if (present && mode.toInt() == 1) {
-        if (!std::all_of(texts + 3, std::end(texts), [](const QString *text) { return isNumberOrBlank(*text); }))
+        if (!std::all_of(texts + 3, std::end(texts),
+                         [](const QString *text) { return isNumberOrBlank(*text); }))
             return false;
         return integerIn(*texts[2], 0, 1, &present);
     }

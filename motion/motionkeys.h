@@ -9,11 +9,12 @@
 #include "motion/simpleprofile.h"
 
 // The motion keys of one axis in the project file, group "move<axis>".
-struct SavedMotion {
-    bool simpleMode = false;           // "mode": 1 the simple page, else the segment table
-    SimpleProfileInput simple;         // "S", "ta", "tvr", "td", "t0"; "curve" 1 the triangle
-    MotionResult result;               // "a", "v", "dv", "dt"
-    QVector<MotionSegment> segments;   // "moveNum" and "movedata<row>-<column>"; start record first
+struct SavedMotion
+{
+    bool simpleMode = false;         // "mode": 1 the simple page, else the segment table
+    SimpleProfileInput simple;       // "S", "ta", "tvr", "td", "t0"; "curve" 1 the triangle
+    MotionResult result;             // "a", "v", "dv", "dt"
+    QVector<MotionSegment> segments; // "moveNum" and "movedata<row>-<column>"; start record first
 };
 
 // Stored values are written as the shortest text that reads back as the same

@@ -130,8 +130,9 @@ void MotionProfile::buildPoints()
 {
     if (!samplesSorted_) {
         // A later write at an equal time wins: sort stably, keep the last of each run.
-        std::stable_sort(samples.begin(), samples.end(),
-                         [](const ProfileSample &x, const ProfileSample &y) { return x.time < y.time; });
+        std::stable_sort(
+            samples.begin(), samples.end(),
+            [](const ProfileSample &x, const ProfileSample &y) { return x.time < y.time; });
         QVector<ProfileSample> unique;
         unique.reserve(samples.size());
         for (const ProfileSample &x : qAsConst(samples)) {
@@ -188,7 +189,8 @@ bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<in
             break;
         }
         MotionSegment &record = segments[b - 1];
-        if (record.kind >= int(SegmentKind::ConstantSpeed) && record.kind <= int(SegmentKind::Triangle)) {
+        if (record.kind >= int(SegmentKind::ConstantSpeed) &&
+            record.kind <= int(SegmentKind::Triangle)) {
             const bool isEdited = edited.row == b;
             const SegmentSolution sol =
                 solveSegment(record, inputTypes.value(b - 1), editedColumn, isEdited, v);

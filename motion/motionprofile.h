@@ -10,7 +10,8 @@
 struct SimpleProfileInput;
 
 // One written sample of the profile.
-struct ProfileSample {
+struct ProfileSample
+{
     double time = 0;
     double accel = 0;
     double speed = 0;
@@ -18,7 +19,8 @@ struct ProfileSample {
 };
 
 // Extrema of the folded samples.
-struct ProfileExtrema {
+struct ProfileExtrema
+{
     double maxTime = 0, minTime = 0;
     double maxSpeed = 0, minSpeed = 0;
     double maxPosition = 0, minPosition = 0;
@@ -27,21 +29,24 @@ struct ProfileExtrema {
     void fold(double t, double v, double s, double a);
 };
 
-struct AxisRange {
+struct AxisRange
+{
     double min = 0;
     double max = 0;
 };
 
 // Chart axes: time from 0 to maxTime; each value axis widened by an eighth of
 // its span on both sides.
-struct ChartRanges {
+struct ChartRanges
+{
     AxisRange time, accel, speed, position;
 };
 ChartRanges chartRanges(const ProfileExtrema &extrema);
 
 // The table cell the user (or an add, delete or load) has just changed.
 // row is the table row (1 start row, r + 1 for record r); -1 means no edited row.
-struct EditedCell {
+struct EditedCell
+{
     int row = -1;
     int column = -1;
 };
@@ -74,11 +79,11 @@ public:
     ChartRanges ranges;
     MotionResult motionResult;
 
-    bool isok = false;          // at least one segment and none infeasible
-    bool segmentError = false;  // a segment was infeasible (table mode)
-    int errorRow = 0;           // its table row; 0 none
-    int lastSolvedRow = 1;      // rows 2 .. lastSolvedRow were solved (ok icon)
-    bool outOfStep = false;     // table and records out of step ("数据错误")
+    bool isok = false;         // at least one segment and none infeasible
+    bool segmentError = false; // a segment was infeasible (table mode)
+    int errorRow = 0;          // its table row; 0 none
+    int lastSolvedRow = 1;     // rows 2 .. lastSolvedRow were solved (ok icon)
+    bool outOfStep = false;    // table and records out of step ("数据错误")
 
 private:
     void clearResults(bool keepPointStorage);

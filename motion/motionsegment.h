@@ -27,16 +27,16 @@ enum SegmentColumn : int {
 
 // One motion segment, SI units (m, m/s, s, m/s², or rad, rad/s, s, rad/s²).
 // In the start record distance is the start position and speed the start speed.
-struct MotionSegment {
+struct MotionSegment
+{
     int kind = 0;
     double distance = 0;
-    double speed = 0;        // kind 2: final speed; kinds 3, 4: peak speed
-    double time = 0;         // motion time, pause excluded
-    double pause = 0;        // rest after a trapezoid or triangle
+    double speed = 0; // kind 2: final speed; kinds 3, 4: peak speed
+    double time = 0;  // motion time, pause excluded
+    double pause = 0; // rest after a trapezoid or triangle
     double acceleration = 0;
     double deceleration = 0;
 };
-
 
 // The record a newly added segment of this kind starts with (kind 0 for unknown kinds).
 MotionSegment defaultSegment(int kind);

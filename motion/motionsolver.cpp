@@ -10,21 +10,24 @@ double sampleStep(double duration)
 
 namespace {
 
-bool finite(double x) { return std::isfinite(x); }
+bool finite(double x)
+{
+    return std::isfinite(x);
+}
 
 // Every value of a solution must be finite: a single inf or NaN would reach the
 // curves and the following segments, and an infinite phase cannot be sampled.
 bool allFinite(const SegmentSolution &s)
 {
     const MotionSegment &r = s.solved;
-    if (!(finite(r.distance) && finite(r.speed) && finite(r.time) && finite(r.pause)
-          && finite(r.acceleration) && finite(r.deceleration) && finite(s.endSpeed)
-          && finite(s.distance) && finite(s.duration)))
+    if (!(finite(r.distance) && finite(r.speed) && finite(r.time) && finite(r.pause) &&
+          finite(r.acceleration) && finite(r.deceleration) && finite(s.endSpeed) &&
+          finite(s.distance) && finite(s.duration)))
         return false;
     for (const MotionPhase &p : s.phases) {
-        if (!(finite(p.duration) && finite(p.acceleration) && finite(p.speed0)
-              && finite(p.position0) && finite(p.endSpeed) && finite(p.endPosition)
-              && finite(p.rampDv) && finite(p.rampDt)))
+        if (!(finite(p.duration) && finite(p.acceleration) && finite(p.speed0) &&
+              finite(p.position0) && finite(p.endSpeed) && finite(p.endPosition) &&
+              finite(p.rampDv) && finite(p.rampDt)))
             return false;
     }
     return true;
@@ -43,8 +46,8 @@ SegmentSolution infeasible(const MotionSegment &segment)
     return s;
 }
 
-MotionPhase phase(double duration, double accel, double speed0, double position0,
-                  double endSpeed, double endPosition)
+MotionPhase phase(double duration, double accel, double speed0, double position0, double endSpeed,
+                  double endPosition)
 {
     MotionPhase p;
     p.duration = duration;
@@ -60,11 +63,20 @@ MotionPhase phase(double duration, double accel, double speed0, double position0
 // at v0; false when vm equals v0 (the first ramp would have no duration).
 bool rampSigns(double vm, double v0, double a, double d, double &c, double &e)
 {
-    if (vm > v0 && vm >= 0) { c = a; e = -d; }
-    else if (vm < v0 && vm >= 0) { c = -a; e = -d; }
-    else if (vm < v0 && vm < 0) { c = -a; e = d; }
-    else if (vm > v0 && vm < 0) { c = a; e = d; }
-    else return false;
+    if (vm > v0 && vm >= 0) {
+        c = a;
+        e = -d;
+    } else if (vm < v0 && vm >= 0) {
+        c = -a;
+        e = -d;
+    } else if (vm < v0 && vm < 0) {
+        c = -a;
+        e = d;
+    } else if (vm > v0 && vm < 0) {
+        c = a;
+        e = d;
+    } else
+        return false;
     return true;
 }
 
@@ -72,9 +84,9 @@ bool rampSigns(double vm, double v0, double a, double d, double &c, double &e)
 // trapezoid cruises and ends its second ramp exactly at rest; the triangle has
 // no cruise and ends its second ramp where the formula puts it. Both hand on
 // standstill and store their ramps with signs.
-SegmentSolution rampSolution(const MotionSegment &segment, double v0, double S, double vm,
-                             double T, double pause, double c, double ta, double tc, double e,
-                             double td, bool trapezoid)
+SegmentSolution rampSolution(const MotionSegment &segment, double v0, double S, double vm, double T,
+                             double pause, double c, double ta, double tc, double e, double td,
+                             bool trapezoid)
 {
     SegmentSolution s;
     s.solved = {segment.kind, S, vm, T, pause, c, e};
@@ -160,8 +172,10 @@ SegmentSolution solveSpeedChange(const MotionSegment &segment, int inputType, in
     case 2: {
         const double A0 = segment.acceleration, D0 = segment.deceleration;
         bool accel = false, decel = false;
-        if (A0 != 0 && D0 == 0) accel = true;
-        else if (A0 == 0 && D0 != 0) decel = true;
+        if (A0 != 0 && D0 == 0)
+            accel = true;
+        else if (A0 == 0 && D0 != 0)
+            decel = true;
         else if (A0 != 0 && D0 != 0) {
             accel = editedColumn == AccelerationColumn;
             decel = editedColumn == DecelerationColumn;
@@ -209,8 +223,8 @@ SegmentSolution solveTrapezoid(const MotionSegment &segment, int inputType, doub
         const double e = Dm;
         d = -e;
         const double X = v0 / c + T;
-        vm = (X - std::sqrt(X * X - 4 * (1 / (2 * c) + 1 / (2 * e)) * (S + v0 * v0 / (2 * c))))
-             / (1 / c + 1 / e);
+        vm = (X - std::sqrt(X * X - 4 * (1 / (2 * c) + 1 / (2 * e)) * (S + v0 * v0 / (2 * c)))) /
+             (1 / c + 1 / e);
         ta = (vm - v0) / c;
         td = vm / e;
         tc = T - ta - td;
@@ -223,16 +237,16 @@ SegmentSolution solveTrapezoid(const MotionSegment &segment, int inputType, doub
         if (!rampSigns(vm, v0, A, Dm, c, d))
             return infeasible(segment);
         if (inputType == 1)
-            S = (2 * c * d * T * vm + c * vm * vm - d * vm * vm + 2 * d * vm * v0 - d * v0 * v0)
-                / (2 * c * d);
+            S = (2 * c * d * T * vm + c * vm * vm - d * vm * vm + 2 * d * vm * v0 - d * v0 * v0) /
+                (2 * c * d);
         else
-            T = (2 * c * d * S - c * vm * vm + d * vm * vm - 2 * d * vm * v0 + d * v0 * v0)
-                / (2 * c * d * vm);
+            T = (2 * c * d * S - c * vm * vm + d * vm * vm - 2 * d * vm * v0 + d * v0 * v0) /
+                (2 * c * d * vm);
         ta = (vm - v0) / c;
         td = -vm / d;
         tc = T - ta - td;
-        if ((inputType == 1 && std::isnan(S)) || (inputType == 2 && T < 0) || td < 0 || ta <= 0
-            || tc <= 0)
+        if ((inputType == 1 && std::isnan(S)) || (inputType == 2 && T < 0) || td < 0 || ta <= 0 ||
+            tc <= 0)
             return infeasible(segment);
         break;
     default:
@@ -290,9 +304,12 @@ SegmentSolution solveTriangle(const MotionSegment &segment, int inputType, int e
     // not the rounding of the two quotients.
     const bool overrun = ta + td - T > 1e-9 * std::max(std::abs(T), ta + td);
     bool bad = ta <= 0 || td <= 0;
-    if (inputType == 0) bad = bad || std::isnan(g) || overrun;
-    if (inputType == 1) bad = bad || std::isnan(S) || overrun;
-    if (inputType == 2) bad = bad || T < 0;
+    if (inputType == 0)
+        bad = bad || std::isnan(g) || overrun;
+    if (inputType == 1)
+        bad = bad || std::isnan(S) || overrun;
+    if (inputType == 2)
+        bad = bad || T < 0;
     if (bad)
         return infeasible(segment);
 
@@ -303,11 +320,16 @@ SegmentSolution solveSegment(const MotionSegment &segment, int inputType, int ed
                              bool editedRow, double v0)
 {
     switch (SegmentKind(segment.kind)) {
-    case SegmentKind::ConstantSpeed: return solveConstantSpeed(segment, editedRow, v0);
-    case SegmentKind::SpeedChange:   return solveSpeedChange(segment, inputType, editedColumn, v0);
-    case SegmentKind::Trapezoid:     return solveTrapezoid(segment, inputType, v0);
-    case SegmentKind::Triangle:      return solveTriangle(segment, inputType, editedColumn, v0);
-    case SegmentKind::Start: break;
+    case SegmentKind::ConstantSpeed:
+        return solveConstantSpeed(segment, editedRow, v0);
+    case SegmentKind::SpeedChange:
+        return solveSpeedChange(segment, inputType, editedColumn, v0);
+    case SegmentKind::Trapezoid:
+        return solveTrapezoid(segment, inputType, v0);
+    case SegmentKind::Triangle:
+        return solveTriangle(segment, inputType, editedColumn, v0);
+    case SegmentKind::Start:
+        break;
     }
     return infeasible(segment);
 }

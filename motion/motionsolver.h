@@ -10,12 +10,13 @@ double sampleStep(double duration);
 
 // One phase of constant acceleration. The phases of a segment follow each other
 // without gaps; positions are relative to the segment start.
-struct MotionPhase {
+struct MotionPhase
+{
     double duration = 0;
     double acceleration = 0;
-    double speed0 = 0;      // speed at the phase start
-    double position0 = 0;   // position at the phase start
-    double endSpeed = 0;    // values of the end sample
+    double speed0 = 0;    // speed at the phase start
+    double position0 = 0; // position at the phase start
+    double endSpeed = 0;  // values of the end sample
     double endPosition = 0;
     // The end sample of this phase makes it the deciding ramp (rampDv, rampDt).
     bool decidesRamp = false;
@@ -27,13 +28,14 @@ struct MotionPhase {
 };
 
 // The closed-form solution of one segment from the incoming speed.
-struct SegmentSolution {
+struct SegmentSolution
+{
     bool feasible = false;
-    MotionSegment solved;           // the record with the computed values written in
+    MotionSegment solved; // the record with the computed values written in
     QVector<MotionPhase> phases;
-    double endSpeed = 0;            // speed handed to the next segment
-    double distance = 0;            // position change over the segment
-    double duration = 0;            // time change over the segment, pause included
+    double endSpeed = 0; // speed handed to the next segment
+    double distance = 0; // position change over the segment
+    double duration = 0; // time change over the segment, pause included
 };
 
 // Solves a segment of kind 1 to 4. inputType is the row's input type (kinds 2 to 4);

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct UnitList {
+struct UnitList
+{
     QStringList texts;
     QVector<double> factors;
 };

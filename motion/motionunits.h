@@ -6,13 +6,13 @@
 
 // Unit lists of the segment table's unit row. Shown value = SI value x factor.
 enum class MotionUnitList : int {
-    Distance,      // "km", "m", "cm", "mm", "μm"
-    Speed,         // "km/h", "m/s", "m/min", "cm/s", "mm/s"
-    Time,          // "min", "s", "ms", "μs" (also the pause column)
-    Acceleration,  // "g", "m/s²", "cm/s²", "mm/s²" (also the deceleration column)
-    Angle,         // "转", "rad", "°"
-    AngularSpeed,  // "rec/s", "rad/s", "°/s", "rpm"
-    AngularAccel   // "rec/s²", "rad/s²", "°/s²", "rpm/s"
+    Distance,     // "km", "m", "cm", "mm", "μm"
+    Speed,        // "km/h", "m/s", "m/min", "cm/s", "mm/s"
+    Time,         // "min", "s", "ms", "μs" (also the pause column)
+    Acceleration, // "g", "m/s²", "cm/s²", "mm/s²" (also the deceleration column)
+    Angle,        // "转", "rad", "°"
+    AngularSpeed, // "rec/s", "rad/s", "°/s", "rpm"
+    AngularAccel  // "rec/s²", "rad/s²", "°/s²", "rpm/s"
 };
 
 QStringList motionUnitTexts(MotionUnitList list);

@@ -33,7 +33,7 @@ namespace {
 
 const Qt::ItemFlags InputFlags = Qt::ItemFlags(63);
 const Qt::ItemFlags ShownFlags = Qt::ItemIsEnabled;  // 32
-const Qt::ItemFlags ComputedFlags = Qt::ItemFlags();  // 0
+const Qt::ItemFlags ComputedFlags = Qt::ItemFlags(); // 0
 const Qt::Alignment Centred = Qt::AlignCenter;       // 132
 
 const char *const InputComboName = "1";
@@ -41,8 +41,7 @@ const char *const RowItemProperty = "item";
 
 } // namespace
 
-moveForm::moveForm(QWidget *parent)
-    : QWidget(parent), ui(new Ui::moveForm)
+moveForm::moveForm(QWidget *parent) : QWidget(parent), ui(new Ui::moveForm)
 {
     ui->setupUi(this);
     setSharedIcons(this);
@@ -53,9 +52,11 @@ moveForm::moveForm(QWidget *parent)
     ui->tableWidget->setStyleSheet(
         QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
-    ui->tableWidget->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
+    ui->tableWidget->horizontalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar{height:20px;}"));
+    ui->tableWidget->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color:white; border:none; "
+                       "border-right:1px solid gray;}"));
     ui->tableWidget->horizontalHeader()->setHighlightSections(false);
     initChart();
     resetSegmentTable();
@@ -105,7 +106,8 @@ namespace {
 
 // The curves hold the engine's values, in m or rad: their titles name the
 // family of the unit row, rich text for the chart, plain for the read-out.
-struct CurveUnits {
+struct CurveUnits
+{
     const char *position, *speed, *accel, *accelPlain;
 };
 
@@ -126,7 +128,8 @@ void moveForm::showCurveUnits()
     positionSeries->setName(QStringLiteral("s[%1]").arg(QString::fromUtf8(u.position)));
     accelAxis->setTitleText(QStringLiteral("a          [%1]").arg(QString::fromUtf8(u.accel)));
     speedAxis->setTitleText(QStringLiteral("v          [%1]").arg(QString::fromUtf8(u.speed)));
-    positionAxis->setTitleText(QStringLiteral("s          [%1]").arg(QString::fromUtf8(u.position)));
+    positionAxis->setTitleText(
+        QStringLiteral("s          [%1]").arg(QString::fromUtf8(u.position)));
     hideMarkerFromLegend();
 }
 
@@ -152,7 +155,8 @@ void moveForm::initChart()
     font.setPixelSize(12);
     const QColor timeColor(70, 70, 70), accelColor(32, 159, 223), speedColor(0, 170, 0),
         positionColor(255, 85, 0);
-    struct AxisLook {
+    struct AxisLook
+    {
         QValueAxis *axis;
         QColor color;
         bool valueAxis;
@@ -264,12 +268,12 @@ void moveForm::dataMove(QPointF p, QPointF p1)
         return;
     ui->t->setText(QStringLiteral("t:") + QString::number(r.time, 'f', 3) + QStringLiteral("[s]"));
     const CurveUnits u = curveUnits(rotaryUnits);
-    ui->a->setText(QStringLiteral("a:") + QString::number(r.accel, 'f', 3)
-                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.accelPlain)));
-    ui->v->setText(QStringLiteral("v:") + QString::number(r.speed, 'f', 3)
-                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.speed)));
-    ui->s->setText(QStringLiteral("s:") + QString::number(r.position, 'f', 3)
-                   + QStringLiteral("[%1]").arg(QString::fromUtf8(u.position)));
+    ui->a->setText(QStringLiteral("a:") + QString::number(r.accel, 'f', 3) +
+                   QStringLiteral("[%1]").arg(QString::fromUtf8(u.accelPlain)));
+    ui->v->setText(QStringLiteral("v:") + QString::number(r.speed, 'f', 3) +
+                   QStringLiteral("[%1]").arg(QString::fromUtf8(u.speed)));
+    ui->s->setText(QStringLiteral("s:") + QString::number(r.position, 'f', 3) +
+                   QStringLiteral("[%1]").arg(QString::fromUtf8(u.position)));
 }
 
 // The marker is no curve: keep it out of the legend. The chart shows a series'
@@ -409,7 +413,8 @@ void moveForm::renumberRows()
 
 void moveForm::buildUnitRow()
 {
-    struct UnitBox {
+    struct UnitBox
+    {
         QPointer<QComboBox> *box;
         MotionUnitList list;
         void (moveForm::*slot)(int);
@@ -422,9 +427,12 @@ void moveForm::buildUnitRow()
         {&accelUnitBox, MotionUnitList::Acceleration, &moveForm::on_aBox_currentIndexChanged},
         {&decelUnitBox, MotionUnitList::Acceleration, &moveForm::on_dBox_currentIndexChanged},
         {&angleUnitBox, MotionUnitList::Angle, &moveForm::on_s_RBox_currentIndexChanged},
-        {&angularSpeedUnitBox, MotionUnitList::AngularSpeed, &moveForm::on_v_RBox_currentIndexChanged},
-        {&angularAccelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_a_RBox_currentIndexChanged},
-        {&angularDecelUnitBox, MotionUnitList::AngularAccel, &moveForm::on_d_RBox_currentIndexChanged},
+        {&angularSpeedUnitBox, MotionUnitList::AngularSpeed,
+         &moveForm::on_v_RBox_currentIndexChanged},
+        {&angularAccelUnitBox, MotionUnitList::AngularAccel,
+         &moveForm::on_a_RBox_currentIndexChanged},
+        {&angularDecelUnitBox, MotionUnitList::AngularAccel,
+         &moveForm::on_d_RBox_currentIndexChanged},
     };
     QWidget *cells = ui->tableWidget->viewport();
     for (const UnitBox &b : boxes) {
@@ -501,10 +509,10 @@ void moveForm::resetSegmentTable()
         item->setFlags(Qt::ItemFlags());
         t->setItem(0, c, item);
     }
-    const QStringList start = {QStringLiteral("0"), segmentKindText(0), QStringLiteral("-"),
-                               QStringLiteral("0.000"), QStringLiteral("0.000"),
-                               QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
-                               QStringLiteral("-")};
+    const QStringList start = {
+        QStringLiteral("0"),     segmentKindText(0),      QStringLiteral("-"),
+        QStringLiteral("0.000"), QStringLiteral("0.000"), QStringLiteral("-"),
+        QStringLiteral("-"),     QStringLiteral("-"),     QStringLiteral("-")};
     for (int c = 0; c < 9; ++c) {
         t->setItem(1, c, newItem(start.at(c)));
         setCellFlags(1, c);
@@ -542,8 +550,8 @@ void moveForm::addSegment(int kind)
     const bool withCombo = kind != int(SegmentKind::ConstantSpeed);
     t->setItem(row, 2, newItem(withCombo ? QString() : QStringLiteral("-")));
     for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
-        const QString text = segmentUsesColumn(kind, c) ? displayText(record, c)
-                                                        : QStringLiteral("-");
+        const QString text =
+            segmentUsesColumn(kind, c) ? displayText(record, c) : QStringLiteral("-");
         t->setItem(row, c, newItem(text));
     }
     for (int c = 0; c < 9; ++c)
@@ -562,8 +570,8 @@ void moveForm::addSegment(int kind)
         combo->setCurrentIndex(0);
         combo->setProperty(RowItemProperty,
                            QVariant::fromValue(static_cast<void *>(t->item(row, SpeedColumn))));
-        void (moveForm::*slot)(int) = kind == int(SegmentKind::SpeedChange)
-            ? &moveForm::changejiajiansuTable
+        void (moveForm::*slot)(int) =
+            kind == int(SegmentKind::SpeedChange) ? &moveForm::changejiajiansuTable
             : kind == int(SegmentKind::Trapezoid) ? &moveForm::changeTixingTable
                                                   : &moveForm::changeSanjiaoTable;
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
@@ -584,10 +592,22 @@ void moveForm::addSegment(int kind)
     selectedRow = row;
 }
 
-void moveForm::on_yunsuBtn_clicked() { addSegment(int(SegmentKind::ConstantSpeed)); }
-void moveForm::on_jiajiansuBtn_clicked() { addSegment(int(SegmentKind::SpeedChange)); }
-void moveForm::on_tixingBtn_clicked() { addSegment(int(SegmentKind::Trapezoid)); }
-void moveForm::on_sanjiaoBtn_clicked() { addSegment(int(SegmentKind::Triangle)); }
+void moveForm::on_yunsuBtn_clicked()
+{
+    addSegment(int(SegmentKind::ConstantSpeed));
+}
+void moveForm::on_jiajiansuBtn_clicked()
+{
+    addSegment(int(SegmentKind::SpeedChange));
+}
+void moveForm::on_tixingBtn_clicked()
+{
+    addSegment(int(SegmentKind::Trapezoid));
+}
+void moveForm::on_sanjiaoBtn_clicked()
+{
+    addSegment(int(SegmentKind::Triangle));
+}
 
 void moveForm::on_addBtn_clicked()
 {
@@ -599,8 +619,9 @@ void moveForm::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         const QPoint p = event->pos();
         bool keep = ui->widget->geometry().contains(p);
-        for (QWidget *b : {static_cast<QWidget *>(ui->yunsuBtn), static_cast<QWidget *>(ui->jiajiansuBtn),
-                           static_cast<QWidget *>(ui->tixingBtn), static_cast<QWidget *>(ui->sanjiaoBtn)})
+        for (QWidget *b :
+             {static_cast<QWidget *>(ui->yunsuBtn), static_cast<QWidget *>(ui->jiajiansuBtn),
+              static_cast<QWidget *>(ui->tixingBtn), static_cast<QWidget *>(ui->sanjiaoBtn)})
             keep = keep || b->geometry().translated(ui->addBar->pos()).contains(p);
         if (!keep)
             ui->addBar->hide();
@@ -704,7 +725,8 @@ void moveForm::on_tableWidget_itemChanged(QTableWidgetItem *item)
             MotionSegment &record = segments[r - 1];
             for (int k = DistanceColumn; k <= DecelerationColumn; ++k)
                 setSegmentField(record, k,
-                                shownCellValue(t->item(r, k)->text(), unitFactors[k - DistanceColumn],
+                                shownCellValue(t->item(r, k)->text(),
+                                               unitFactors[k - DistanceColumn],
                                                segmentField(record, k), k == c));
             recomputeProfile(item);
             for (int k = DistanceColumn; k <= DecelerationColumn; ++k)
@@ -757,16 +779,46 @@ void moveForm::changeUnit(int column, MotionUnitList list, int index)
     acceptEdits = true;
 }
 
-void moveForm::on_sBox_currentIndexChanged(int index) { changeUnit(DistanceColumn, MotionUnitList::Distance, index); }
-void moveForm::on_vBox_currentIndexChanged(int index) { changeUnit(SpeedColumn, MotionUnitList::Speed, index); }
-void moveForm::on_vtBox_currentIndexChanged(int index) { changeUnit(TimeColumn, MotionUnitList::Time, index); }
-void moveForm::on_v0tBox_currentIndexChanged(int index) { changeUnit(PauseColumn, MotionUnitList::Time, index); }
-void moveForm::on_aBox_currentIndexChanged(int index) { changeUnit(AccelerationColumn, MotionUnitList::Acceleration, index); }
-void moveForm::on_dBox_currentIndexChanged(int index) { changeUnit(DecelerationColumn, MotionUnitList::Acceleration, index); }
-void moveForm::on_s_RBox_currentIndexChanged(int index) { changeUnit(DistanceColumn, MotionUnitList::Angle, index); }
-void moveForm::on_v_RBox_currentIndexChanged(int index) { changeUnit(SpeedColumn, MotionUnitList::AngularSpeed, index); }
-void moveForm::on_a_RBox_currentIndexChanged(int index) { changeUnit(AccelerationColumn, MotionUnitList::AngularAccel, index); }
-void moveForm::on_d_RBox_currentIndexChanged(int index) { changeUnit(DecelerationColumn, MotionUnitList::AngularAccel, index); }
+void moveForm::on_sBox_currentIndexChanged(int index)
+{
+    changeUnit(DistanceColumn, MotionUnitList::Distance, index);
+}
+void moveForm::on_vBox_currentIndexChanged(int index)
+{
+    changeUnit(SpeedColumn, MotionUnitList::Speed, index);
+}
+void moveForm::on_vtBox_currentIndexChanged(int index)
+{
+    changeUnit(TimeColumn, MotionUnitList::Time, index);
+}
+void moveForm::on_v0tBox_currentIndexChanged(int index)
+{
+    changeUnit(PauseColumn, MotionUnitList::Time, index);
+}
+void moveForm::on_aBox_currentIndexChanged(int index)
+{
+    changeUnit(AccelerationColumn, MotionUnitList::Acceleration, index);
+}
+void moveForm::on_dBox_currentIndexChanged(int index)
+{
+    changeUnit(DecelerationColumn, MotionUnitList::Acceleration, index);
+}
+void moveForm::on_s_RBox_currentIndexChanged(int index)
+{
+    changeUnit(DistanceColumn, MotionUnitList::Angle, index);
+}
+void moveForm::on_v_RBox_currentIndexChanged(int index)
+{
+    changeUnit(SpeedColumn, MotionUnitList::AngularSpeed, index);
+}
+void moveForm::on_a_RBox_currentIndexChanged(int index)
+{
+    changeUnit(AccelerationColumn, MotionUnitList::AngularAccel, index);
+}
+void moveForm::on_d_RBox_currentIndexChanged(int index)
+{
+    changeUnit(DecelerationColumn, MotionUnitList::AngularAccel, index);
+}
 
 // Empties the page for another mechanism: table, records, curves, extrema,
 // axis ranges and result, so nothing of the old profile is read or handed on.
@@ -855,11 +907,26 @@ void moveForm::commitSimpleField(int field)
     validateSimpleInputs();
 }
 
-void moveForm::on_lineEdit_9_editingFinished() { commitSimpleField(0); }
-void moveForm::on_lineEdit_10_editingFinished() { commitSimpleField(1); }
-void moveForm::on_lineEdit_11_editingFinished() { commitSimpleField(2); }
-void moveForm::on_lineEdit_12_editingFinished() { commitSimpleField(3); }
-void moveForm::on_lineEdit_13_editingFinished() { commitSimpleField(4); }
+void moveForm::on_lineEdit_9_editingFinished()
+{
+    commitSimpleField(0);
+}
+void moveForm::on_lineEdit_10_editingFinished()
+{
+    commitSimpleField(1);
+}
+void moveForm::on_lineEdit_11_editingFinished()
+{
+    commitSimpleField(2);
+}
+void moveForm::on_lineEdit_12_editingFinished()
+{
+    commitSimpleField(3);
+}
+void moveForm::on_lineEdit_13_editingFinished()
+{
+    commitSimpleField(4);
+}
 
 bool moveForm::validateSimpleInputs()
 {
@@ -892,7 +959,8 @@ void moveForm::on_movemBox_activated(const QString &)
 
 void moveForm::setSimplePage(bool simple)
 {
-    ui->pushButton_2->setText(simple ? QStringLiteral("切换速度计算") : QStringLiteral("切换时间计算"));
+    ui->pushButton_2->setText(simple ? QStringLiteral("切换速度计算")
+                                     : QStringLiteral("切换时间计算"));
     ui->addBtn->setEnabled(!simple);
     ui->deleteBtn->setEnabled(!simple);
     ui->stackedWidget->setCurrentIndex(simple ? 1 : 0);

@@ -27,7 +27,7 @@ namespace QtCharts {
 class QChart;
 class QLineSeries;
 class QValueAxis;
-}
+} // namespace QtCharts
 
 namespace Ui {
 class moveForm;
@@ -53,9 +53,9 @@ public:
 
     // The segment records: element 0 the start record, element r - 1 table row r.
     QVector<MotionSegment> segments;
-    int selectedRow = 0;       // table row last chosen by the user, 0 none
-    bool acceptEdits = false;  // false while code writes cells
-    bool simpleMode = false;   // the simple page is the active profile
+    int selectedRow = 0;                        // table row last chosen by the user, 0 none
+    bool acceptEdits = false;                   // false while code writes cells
+    bool simpleMode = false;                    // the simple page is the active profile
     double unitFactors[6] = {1, 1, 1, 1, 1, 1}; // columns 3 to 8
 
     // The simple page's values S, ta, tvr, td, t0, addressed by index 0 to 4.
@@ -63,24 +63,23 @@ public:
 
     // Curves and extrema of the last recomputation (copies of the engine's).
     QVector<QPointF> accelPoints, speedPoints, positionPoints;
-    double maxAccel = 0, maxPosition = 0, maxSpeed = 0, minAccel = 0, minPosition = 0,
-           minSpeed = 0, maxTime = 0, minTime = 0;
-    int errorRow = 0;          // infeasible row of the last recomputation, 0 none
+    double maxAccel = 0, maxPosition = 0, maxSpeed = 0, minAccel = 0, minPosition = 0, minSpeed = 0,
+           maxTime = 0, minTime = 0;
+    int errorRow = 0; // infeasible row of the last recomputation, 0 none
     bool segmentError = false;
 
-    QString unitComboStyle;    // style of the unit-row combos, taken from dBox
-    QString normalEditStyle;   // style of the simple page's fields without error
+    QString unitComboStyle;  // style of the unit-row combos, taken from dBox
+    QString normalEditStyle; // style of the simple page's fields without error
 
     QtCharts::QChart *chart = nullptr;
-    QtCharts::QLineSeries *accelSeries = nullptr, *speedSeries = nullptr,
-                          *positionSeries = nullptr, *markerSeries = nullptr;
+    QtCharts::QLineSeries *accelSeries = nullptr, *speedSeries = nullptr, *positionSeries = nullptr,
+                          *markerSeries = nullptr;
     QtCharts::QValueAxis *timeAxis = nullptr, *accelAxis = nullptr, *speedAxis = nullptr,
                          *positionAxis = nullptr, *markerAxis = nullptr;
 
     // The unit-row combos; the table owns the six it shows.
     QPointer<QComboBox> distanceUnitBox, speedUnitBox, timeUnitBox, pauseUnitBox, accelUnitBox,
-        decelUnitBox, angleUnitBox, angularSpeedUnitBox, angularAccelUnitBox,
-        angularDecelUnitBox;
+        decelUnitBox, angleUnitBox, angularSpeedUnitBox, angularAccelUnitBox, angularDecelUnitBox;
 
     // The hint of an infeasible trapezoid or triangle row; empty for any other row.
     QString hintForRow(int row) const;
@@ -172,7 +171,7 @@ private:
     Ui::moveForm *ui;
     QMenu *curveMenu = nullptr;
     MotionProfile profile;
-    bool rotaryUnits = false;  // the unit row shows rad, rad/s, rad/s²
+    bool rotaryUnits = false; // the unit row shows rad, rad/s, rad/s²
     char simpleGuards[5] = {0, 0, 0, 0, 0};
     double simpleFactors[5] = {1, 1, 1, 1, 1};
     FieldSet simpleFields;

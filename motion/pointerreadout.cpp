@@ -22,8 +22,8 @@ int nearestSampleIndex(const QVector<QPointF> &points, double t)
 
 PointerReadout pointerReadout(const QVector<QPointF> &accelPoints,
                               const QVector<QPointF> &speedPoints,
-                              const QVector<QPointF> &positionPoints,
-                              const ProfileExtrema &extrema, double t)
+                              const QVector<QPointF> &positionPoints, const ProfileExtrema &extrema,
+                              double t)
 {
     PointerReadout r;
     const double shown = markerTime(t);

@@ -15,7 +15,8 @@ double markerTime(double t);
 int nearestSampleIndex(const QVector<QPointF> &points, double t);
 
 // What the read-out panel beside the pointer shows.
-struct PointerReadout {
+struct PointerReadout
+{
     bool visible = false;
     double time = 0, accel = 0, speed = 0, position = 0;
 };
@@ -25,7 +26,7 @@ struct PointerReadout {
 // of the position sample nearest to t, the acceleration nearest on its own curve.
 PointerReadout pointerReadout(const QVector<QPointF> &accelPoints,
                               const QVector<QPointF> &speedPoints,
-                              const QVector<QPointF> &positionPoints,
-                              const ProfileExtrema &extrema, double t);
+                              const QVector<QPointF> &positionPoints, const ProfileExtrema &extrema,
+                              double t);
 
 #endif // POINTERREADOUT_H

@@ -11,8 +11,9 @@ bool simpleInputInRange(double value)
 
 bool SimpleProfileInput::isValid() const
 {
-    return simpleInputInRange(S) && simpleInputInRange(ta) && (triangle || simpleInputInRange(tvr))
-           && simpleInputInRange(td) && simpleInputInRange(t0);
+    return simpleInputInRange(S) && simpleInputInRange(ta) &&
+           (triangle || simpleInputInRange(tvr)) && simpleInputInRange(td) &&
+           simpleInputInRange(t0);
 }
 
 bool computeSimpleProfile(const SimpleProfileInput &in, QVector<QPointF> &accelPoints,

@@ -13,12 +13,13 @@ constexpr double kSimpleInputMax = 999999.99;
 bool simpleInputInRange(double value);
 
 // One move given by its distance and phase times; the triangle ignores tvr.
-struct SimpleProfileInput {
-    double S = 0;    // distance
-    double ta = 0;   // acceleration time, s
-    double tvr = 0;  // constant-speed time, s (trapezoid only)
-    double td = 0;   // deceleration time, s
-    double t0 = 0;   // rest after the move, s
+struct SimpleProfileInput
+{
+    double S = 0;   // distance
+    double ta = 0;  // acceleration time, s
+    double tvr = 0; // constant-speed time, s (trapezoid only)
+    double td = 0;  // deceleration time, s
+    double t0 = 0;  // rest after the move, s
     bool triangle = false;
 
     // Every input the curve type uses lies within its bounds.

@@ -25,9 +25,8 @@ inline const QChar highVoltage = QLatin1Char('T');
 // The rows of the dialogs' drive table in table order: 400, 750, 1000, 1500
 // and 2000 W at 220 V, then 1000, 1500 and 2000 W at 380 V.
 inline const QStringList sizeCodes = {
-    QStringLiteral("040S"), QStringLiteral("075S"), QStringLiteral("100S"),
-    QStringLiteral("150S"), QStringLiteral("200S"),
-    QStringLiteral("100T"), QStringLiteral("150T"), QStringLiteral("200T")};
+    QStringLiteral("040S"), QStringLiteral("075S"), QStringLiteral("100S"), QStringLiteral("150S"),
+    QStringLiteral("200S"), QStringLiteral("100T"), QStringLiteral("150T"), QStringLiteral("200T")};
 
 // The drive table of the drive-and-cable dialogs, in the order of sizeCodes:
 // size code, rated current (A), peak current (A), resistor figure, minimum
@@ -35,11 +34,14 @@ inline const QStringList sizeCodes = {
 // voltage. The 380 V rows repeat columns 3 to 6 of the 220 V rows of their power.
 inline QList<QStringList> driveTableRows()
 {
-    const QStringList figures[] = {
-        {"2.8", "9.3", "0", "0", "40", "660", "220"},      {"5.5", "16.9", "50", "40", "40", "1170", "220"},
-        {"7.6", "17", "50", "80", "35", "1410", "220"},    {"11.6", "28", "50", "100", "20", "1680", "220"},
-        {"15.6", "39", "20", "100", "20", "2240", "220"},  {"4.7", "16.9", "50", "80", "35", "1410", "380"},
-        {"5.4", "17", "50", "100", "20", "1680", "380"},   {"8.4", "24", "20", "100", "20", "2240", "380"}};
+    const QStringList figures[] = {{"2.8", "9.3", "0", "0", "40", "660", "220"},
+                                   {"5.5", "16.9", "50", "40", "40", "1170", "220"},
+                                   {"7.6", "17", "50", "80", "35", "1410", "220"},
+                                   {"11.6", "28", "50", "100", "20", "1680", "220"},
+                                   {"15.6", "39", "20", "100", "20", "2240", "220"},
+                                   {"4.7", "16.9", "50", "80", "35", "1410", "380"},
+                                   {"5.4", "17", "50", "100", "20", "1680", "380"},
+                                   {"8.4", "24", "20", "100", "20", "2240", "380"}};
     QList<QStringList> rows;
     for (int i = 0; i < sizeCodes.size(); ++i)
         rows << (QStringList{sizeCodes.at(i)} + figures[i]);
@@ -51,8 +53,8 @@ inline QList<QStringList> driveTableRows()
 inline QStringList matchDriveRow(const QList<QStringList> &table, const QString &driveModel)
 {
     for (const QStringList &row : table) {
-        if (!row.isEmpty() && !row.first().isEmpty()
-            && driveModel.contains(row.first(), Qt::CaseInsensitive))
+        if (!row.isEmpty() && !row.first().isEmpty() &&
+            driveModel.contains(row.first(), Qt::CaseInsensitive))
             return row;
     }
     return {};
@@ -68,8 +70,8 @@ inline int drivePower(const QString &sizeCode)
 // The drive model of a drive of powerW watts (a multiple of ten).
 inline QString driveModel(QChar interfaceLetter, int powerW, QChar voltageLetter = lowVoltage)
 {
-    return seriesPrefix + interfaceLetter
-           + QStringLiteral("%1").arg(powerW / 10, 3, 10, QLatin1Char('0')) + voltageLetter;
+    return seriesPrefix + interfaceLetter +
+           QStringLiteral("%1").arg(powerW / 10, 3, 10, QLatin1Char('0')) + voltageLetter;
 }
 
 // The drive power in watts of a drive model (characters 7 to 9 times ten);

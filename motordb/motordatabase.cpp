@@ -107,7 +107,7 @@ CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int re
 
     QXmlStreamReader xml(&file);
     int depth = 0;
-    int position = -1; // of the root's child being read
+    int position = -1;  // of the root's child being read
     unsigned taken = 0; // the requests that child answers, one bit each
     QList<QStringList> rows;
     QStringList row;
@@ -203,7 +203,8 @@ void logParseFailure(ParseResult result)
 
 // One table out of a reading, with its debug line when it is not there;
 // versionText follows position 3 as long as the root has children.
-QList<QStringList> takeKind(const CatalogueRead &read, const KindRequest &request, QString *versionText)
+QList<QStringList> takeKind(const CatalogueRead &read, const KindRequest &request,
+                            QString *versionText)
 {
     if (read.result != ParseResult::Ok) {
         logParseFailure(read.result);
@@ -255,7 +256,8 @@ QString xmlText(const QString &text)
 void restoreEmptyFields(QDomDocument &doc)
 {
     const QDomElement root = doc.documentElement();
-    for (QDomElement kind = root.firstChildElement(); !kind.isNull(); kind = kind.nextSiblingElement()) {
+    for (QDomElement kind = root.firstChildElement(); !kind.isNull();
+         kind = kind.nextSiblingElement()) {
         for (QDomElement model = kind.firstChildElement(); !model.isNull();
              model = model.nextSiblingElement()) {
             for (QDomElement field = model.firstChildElement(); !field.isNull();
@@ -270,8 +272,8 @@ void restoreEmptyFields(QDomDocument &doc)
 QDomDocument skeletonDocument()
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version='1.0' encoding='utf-8'")));
+    doc.appendChild(doc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version='1.0' encoding='utf-8'")));
     doc.appendChild(doc.createElement(rootName));
     return doc;
 }
@@ -282,24 +284,36 @@ MotorDatabase::MotorDatabase(const QString &path, Load load)
 {
     Q_UNUSED(path); // the file is always the one in the current directory
     servoFields = QStringList{
-        QStringLiteral("电压"), QStringLiteral("惯量等级"), QStringLiteral("最大惯量"),
-        QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
-        QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
+        QStringLiteral("电压"),       QStringLiteral("惯量等级"), QStringLiteral("最大惯量"),
+        QStringLiteral("法兰"),       QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+        QStringLiteral("额定转速"),   QStringLiteral("最大转速"), QStringLiteral("额定功率"),
         QStringLiteral("编码器类型"), QStringLiteral("抱闸")};
-    linearFields = QStringList{
-        QStringLiteral("持续推力"), QStringLiteral("峰值推力"), QStringLiteral("持续电流"),
-        QStringLiteral("峰值电流"), QStringLiteral("磁吸力"), QStringLiteral("电机线圈质量"),
-        QStringLiteral("低电压持续最大速度"), QStringLiteral("低电压峰值最大速度"),
-        QStringLiteral("高电压持续最大速度"), QStringLiteral("高电压峰值最大速度"),
-        QStringLiteral("长"), QStringLiteral("宽"), QStringLiteral("高"), QStringLiteral("规格"),
-        QStringLiteral("脉冲型"), QStringLiteral("总线型"), QStringLiteral("反电动势"),
-        QStringLiteral("底座型号"), QStringLiteral("电机编码"), QStringLiteral("低电压最大速度"),
-        QStringLiteral("高电压最大速度")};
+    linearFields = QStringList{QStringLiteral("持续推力"),
+                               QStringLiteral("峰值推力"),
+                               QStringLiteral("持续电流"),
+                               QStringLiteral("峰值电流"),
+                               QStringLiteral("磁吸力"),
+                               QStringLiteral("电机线圈质量"),
+                               QStringLiteral("低电压持续最大速度"),
+                               QStringLiteral("低电压峰值最大速度"),
+                               QStringLiteral("高电压持续最大速度"),
+                               QStringLiteral("高电压峰值最大速度"),
+                               QStringLiteral("长"),
+                               QStringLiteral("宽"),
+                               QStringLiteral("高"),
+                               QStringLiteral("规格"),
+                               QStringLiteral("脉冲型"),
+                               QStringLiteral("总线型"),
+                               QStringLiteral("反电动势"),
+                               QStringLiteral("底座型号"),
+                               QStringLiteral("电机编码"),
+                               QStringLiteral("低电压最大速度"),
+                               QStringLiteral("高电压最大速度")};
     ddrFields = QStringList{
         QStringLiteral("连续转矩"), QStringLiteral("最大转矩"), QStringLiteral("持续电流"),
         QStringLiteral("峰值电流"), QStringLiteral("最高转速"), QStringLiteral("转动惯量"),
-        QStringLiteral("外径"), QStringLiteral("高度"), QStringLiteral("规格"),
-        QStringLiteral("脉冲型"), QStringLiteral("总线型"), QStringLiteral("反电动势")};
+        QStringLiteral("外径"),     QStringLiteral("高度"),     QStringLiteral("规格"),
+        QStringLiteral("脉冲型"),   QStringLiteral("总线型"),   QStringLiteral("反电动势")};
     if (load == LoadNow)
         loadAll();
 }
@@ -430,8 +444,8 @@ void MotorDatabase::appendDdrMotors(const QString &path, const CellRows &rows)
     appendKindToFile(path, ddrKind, ddrFields, rows, true);
 }
 
-QDomDocument MotorDatabase::buildMotorDocument(const CellRows &servoRows, const CellRows &linearRows,
-                                               const CellRows &ddrRows)
+QDomDocument MotorDatabase::buildMotorDocument(const CellRows &servoRows,
+                                               const CellRows &linearRows, const CellRows &ddrRows)
 {
     QDomDocument doc = skeletonDocument();
     appendKindElement(doc, servoKind, servoFields, servoRows);
@@ -464,10 +478,13 @@ void MotorDatabase::rebuildFromExcel()
     // one step, so a rebuild never appends to an old catalogue. A workbook that
     // is there but does not read would empty its part of a good catalogue: the
     // rebuild stops and the old file stays.
-    const struct { const QString &path; const char *range; } sources[] = {
-        {RebuildPaths::servoWorkbookPath, "A2:M368"},
-        {RebuildPaths::linearWorkbookPath, "A3:V33"},
-        {RebuildPaths::ddrWorkbookPath, "A3:M14"}};
+    const struct
+    {
+        const QString &path;
+        const char *range;
+    } sources[] = {{RebuildPaths::servoWorkbookPath, "A2:M368"},
+                   {RebuildPaths::linearWorkbookPath, "A3:V33"},
+                   {RebuildPaths::ddrWorkbookPath, "A3:M14"}};
     CellRows parts[3];
     for (int i = 0; i < 3; ++i) {
         readExcelRange(sources[i].path, QString::fromLatin1(sources[i].range));

@@ -58,8 +58,8 @@ public:
     void appendServoMotors(const QString &path, const CellRows &rows);
     void appendLinearMotors(const QString &path, const CellRows &rows);
     void appendDdrMotors(const QString &path, const CellRows &rows);
-    void appendModelElements(QDomDocument &doc, QDomElement &kindElement,
-                             const QStringList &fields, const CellRows &rows);
+    void appendModelElements(QDomDocument &doc, QDomElement &kindElement, const QStringList &fields,
+                             const CellRows &rows);
 
     // The document of a whole catalogue, built in memory: the three kinds in
     // file order and the version element with versionText.

@@ -3,7 +3,8 @@
 #include "ui_motordatadia.h"
 
 MotordataDia::MotordataDia(QStringList row, QWidget *parent)
-    : QDialog(parent), ui(new Ui::MotordataDia)
+    : QDialog(parent)
+    , ui(new Ui::MotordataDia)
 {
     ui->setupUi(this);
     showMotorRow(row);

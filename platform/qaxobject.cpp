@@ -35,7 +35,9 @@ QList<QVariant> argumentList(const QVariant &v1, const QVariant &v2, const QVari
 
 } // namespace
 
-QAxObject::QAxObject(QObject *parent) : QObject(parent) {}
+QAxObject::QAxObject(QObject *parent) : QObject(parent)
+{
+}
 
 QAxObject::QAxObject(const QString &control, QObject *parent) : QObject(parent)
 {
@@ -43,7 +45,8 @@ QAxObject::QAxObject(const QString &control, QObject *parent) : QObject(parent)
 }
 
 QAxObject::QAxObject(const QSharedPointer<AxNode> &node, QObject *parent)
-    : QObject(parent), m_node(node)
+    : QObject(parent)
+    , m_node(node)
 {
 }
 
@@ -112,8 +115,9 @@ QVariant QAxObject::dynamicCall(const char *function, QList<QVariant> &vars)
 }
 
 QAxObject *QAxObject::querySubObject(const char *name, const QVariant &var1, const QVariant &var2,
-                                     const QVariant &var3, const QVariant &var4, const QVariant &var5,
-                                     const QVariant &var6, const QVariant &var7, const QVariant &var8)
+                                     const QVariant &var3, const QVariant &var4,
+                                     const QVariant &var5, const QVariant &var6,
+                                     const QVariant &var7, const QVariant &var8)
 {
     QList<QVariant> vars = argumentList(var1, var2, var3, var4, var5, var6, var7, var8);
     return querySubObject(name, vars);

@@ -32,20 +32,20 @@ public:
 
     // A method call by signature ("Open(const QString&)"), a property read by
     // name ("Value") or, with one argument, a property write by name.
-    QVariant dynamicCall(const char *function,
-                         const QVariant &var1 = QVariant(), const QVariant &var2 = QVariant(),
-                         const QVariant &var3 = QVariant(), const QVariant &var4 = QVariant(),
-                         const QVariant &var5 = QVariant(), const QVariant &var6 = QVariant(),
-                         const QVariant &var7 = QVariant(), const QVariant &var8 = QVariant());
+    QVariant dynamicCall(const char *function, const QVariant &var1 = QVariant(),
+                         const QVariant &var2 = QVariant(), const QVariant &var3 = QVariant(),
+                         const QVariant &var4 = QVariant(), const QVariant &var5 = QVariant(),
+                         const QVariant &var6 = QVariant(), const QVariant &var7 = QVariant(),
+                         const QVariant &var8 = QVariant());
     QVariant dynamicCall(const char *function, QList<QVariant> &vars);
 
     // A sub-object by property name or method signature; a new object owned
     // by this one, or null when there is none.
-    QAxObject *querySubObject(const char *name,
-                              const QVariant &var1 = QVariant(), const QVariant &var2 = QVariant(),
-                              const QVariant &var3 = QVariant(), const QVariant &var4 = QVariant(),
-                              const QVariant &var5 = QVariant(), const QVariant &var6 = QVariant(),
-                              const QVariant &var7 = QVariant(), const QVariant &var8 = QVariant());
+    QAxObject *querySubObject(const char *name, const QVariant &var1 = QVariant(),
+                              const QVariant &var2 = QVariant(), const QVariant &var3 = QVariant(),
+                              const QVariant &var4 = QVariant(), const QVariant &var5 = QVariant(),
+                              const QVariant &var6 = QVariant(), const QVariant &var7 = QVariant(),
+                              const QVariant &var8 = QVariant());
     QAxObject *querySubObject(const char *name, QList<QVariant> &vars);
 
     // Properties of the bound object. These hide QObject's members on purpose:

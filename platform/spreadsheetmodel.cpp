@@ -42,7 +42,14 @@ class RangeNode : public AxNode
 {
 public:
     RangeNode(const WorkbookRef &book, int sheet, int r1, int c1, int r2, int c2)
-        : m_book(book), m_sheet(sheet), m_r1(r1), m_c1(c1), m_r2(r2), m_c2(c2) {}
+        : m_book(book)
+        , m_sheet(sheet)
+        , m_r1(r1)
+        , m_c1(c1)
+        , m_r2(r2)
+        , m_c2(c2)
+    {
+    }
 
     QVariant get(const QByteArray &name, bool *ok) override
     {
@@ -59,7 +66,10 @@ public:
             return m_c1;
         if (name == "address")
             return QString(QStringLiteral("$%1$%2:$%3$%4"))
-                .arg(columnLetters(m_c1)).arg(m_r1).arg(columnLetters(m_c2)).arg(m_r2);
+                .arg(columnLetters(m_c1))
+                .arg(m_r1)
+                .arg(columnLetters(m_c2))
+                .arg(m_r2);
         *ok = false;
         return QVariant();
     }

@@ -59,8 +59,8 @@ public:
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return PartRead::Damaged;
-        if (info.uncompressed_size > quint64(maxPartSize)
-            || m_total + qint64(info.uncompressed_size) > maxWorkbookSize)
+        if (info.uncompressed_size > quint64(maxPartSize) ||
+            m_total + qint64(info.uncompressed_size) > maxWorkbookSize)
             return PartRead::Damaged;
         if (unzOpenCurrentFile(m_zip) != UNZ_OK)
             return PartRead::Damaged;
@@ -179,7 +179,8 @@ QString folderOf(const QString &part)
 
 QString relsPartOf(const QString &part)
 {
-    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
+    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) +
+           QStringLiteral(".rels");
 }
 
 // The width in characters from the stored one, which carries the cell padding
@@ -211,8 +212,8 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
         }
         if (xml.name() == QLatin1String("mergeCell")) {
             CellBlock m;
-            if (parseRangeReference(xml.attributes().value(QLatin1String("ref")).toString(), &m.row1,
-                                    &m.col1, &m.row2, &m.col2))
+            if (parseRangeReference(xml.attributes().value(QLatin1String("ref")).toString(),
+                                    &m.row1, &m.col1, &m.row2, &m.col2))
                 sheet->merges << m;
             continue;
         }
@@ -272,8 +273,8 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
             const int index = valueText.toInt(&ok);
             if (ok && index >= 0 && index < sharedStrings.size())
                 value = sharedStrings.at(index);
-        } else if (type == QLatin1String("str") || type == QLatin1String("e")
-                   || type == QLatin1String("d")) {
+        } else if (type == QLatin1String("str") || type == QLatin1String("e") ||
+                   type == QLatin1String("d")) {
             value = decodeEscapes(valueText);
         } else if (type == QLatin1String("b")) {
             value = valueText.trimmed() == QLatin1String("1");
@@ -378,8 +379,8 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
 
     QHash<QString, Relationship> rels;
     read = zip.read(relsPartOf(workbookPart), &data);
-    if ((read == PartRead::Ok && !readRelationships(data, folderOf(workbookPart), &rels))
-        || read == PartRead::Damaged)
+    if ((read == PartRead::Ok && !readRelationships(data, folderOf(workbookPart), &rels)) ||
+        read == PartRead::Damaged)
         return fail(error, QStringLiteral("workbook relationships damaged"));
 
     QStringList sharedStrings;
@@ -389,7 +390,8 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
             sharedPart = rel.target;
     }
     read = zip.read(sharedPart, &data);
-    if ((read == PartRead::Ok && !readSharedStrings(data, &sharedStrings)) || read == PartRead::Damaged)
+    if ((read == PartRead::Ok && !readSharedStrings(data, &sharedStrings)) ||
+        read == PartRead::Damaged)
         return fail(error, QStringLiteral("shared strings damaged"));
 
     QXmlStreamReader xml(workbookXml);

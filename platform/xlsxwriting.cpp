@@ -16,20 +16,28 @@ namespace {
 uint8_t horizontalAlign(int constant)
 {
     switch (constant) {
-    case -4108: return LXW_ALIGN_CENTER;
-    case -4131: return LXW_ALIGN_LEFT;
-    case -4152: return LXW_ALIGN_RIGHT;
-    default: return LXW_ALIGN_NONE;
+    case -4108:
+        return LXW_ALIGN_CENTER;
+    case -4131:
+        return LXW_ALIGN_LEFT;
+    case -4152:
+        return LXW_ALIGN_RIGHT;
+    default:
+        return LXW_ALIGN_NONE;
     }
 }
 
 uint8_t verticalAlign(int constant)
 {
     switch (constant) {
-    case -4108: return LXW_ALIGN_VERTICAL_CENTER;
-    case -4160: return LXW_ALIGN_VERTICAL_TOP;
-    case -4107: return LXW_ALIGN_VERTICAL_BOTTOM;
-    default: return LXW_ALIGN_NONE;
+    case -4108:
+        return LXW_ALIGN_VERTICAL_CENTER;
+    case -4160:
+        return LXW_ALIGN_VERTICAL_TOP;
+    case -4107:
+        return LXW_ALIGN_VERTICAL_BOTTOM;
+    default:
+        return LXW_ALIGN_NONE;
     }
 }
 
@@ -47,11 +55,13 @@ public:
         if (!m_ws)
             return false;
         for (auto it = m_sheet.columnWidths.cbegin(); it != m_sheet.columnWidths.cend(); ++it)
-            worksheet_set_column(m_ws, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+            worksheet_set_column(m_ws, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(),
+                                 nullptr);
         QHash<quint64, bool> covered; // cells inside a merge other than its first
         for (const CellBlock &m : m_sheet.merges) {
-            worksheet_merge_range(m_ws, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1 - 1), lxw_row_t(m.row2 - 1),
-                                  lxw_col_t(m.col2 - 1), "", format(m.row1, m.col1));
+            worksheet_merge_range(m_ws, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1 - 1),
+                                  lxw_row_t(m.row2 - 1), lxw_col_t(m.col2 - 1), "",
+                                  format(m.row1, m.col1));
             for (int r = m.row1; r <= m.row2; ++r) {
                 for (int c = m.col1; c <= m.col2; ++c) {
                     if (r != m.row1 || c != m.col1)
@@ -176,9 +186,10 @@ bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QStrin
         return fail(QStringLiteral("cannot write the workbook"));
     // The temporary file was made private; the workbook gets the old file's
     // permissions or ordinary ones.
-    const QFileDevice::Permissions permissions = QFile::exists(path)
-        ? QFile::permissions(path)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions permissions =
+        QFile::exists(path) ? QFile::permissions(path)
+                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temp.fileName(), permissions);
     if (std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0)
         return fail(QStringLiteral("cannot replace the file"));

@@ -23,12 +23,17 @@ CalcuRRDia::CalcuRRDia(MotorDatabase* motorDb, QWidget* parent)
     , motorDb(motorDb)
 {
     ui->setupUi(this);
-    normalEditStyle = bindFieldStore(
-        fields, inputValues, unitFactors, commitGuards,
-        {{1, ui->lineEdit_1, 0.001}, {4, ui->lineEdit_4, 0}, {2, ui->lineEdit_2, 0.001},
-         {3, ui->lineEdit_3, 0.001}, {7, ui->lineEdit_7, 0.001}, {5, ui->lineEdit_5, 0.001},
-         {6, ui->lineEdit_6, 0.001}, {11, ui->lineEdit_11, 0.001}, {10, ui->lineEdit_10, 0.001},
-         {12, ui->lineEdit_12, 0.001}});
+    normalEditStyle = bindFieldStore(fields, inputValues, unitFactors, commitGuards,
+                                     {{1, ui->lineEdit_1, 0.001},
+                                      {4, ui->lineEdit_4, 0},
+                                      {2, ui->lineEdit_2, 0.001},
+                                      {3, ui->lineEdit_3, 0.001},
+                                      {7, ui->lineEdit_7, 0.001},
+                                      {5, ui->lineEdit_5, 0.001},
+                                      {6, ui->lineEdit_6, 0.001},
+                                      {11, ui->lineEdit_11, 0.001},
+                                      {10, ui->lineEdit_10, 0.001},
+                                      {12, ui->lineEdit_12, 0.001}});
 
     buildDriveTables();
     fillPowerCombo(driveTables[RegenDrives::T6]);
@@ -56,16 +61,46 @@ void CalcuRRDia::commitField(int index)
     validateInputs();
 }
 
-void CalcuRRDia::on_lineEdit_1_editingFinished() { commitField(1); }
-void CalcuRRDia::on_lineEdit_4_editingFinished() { commitField(4); }
-void CalcuRRDia::on_lineEdit_2_editingFinished() { commitField(2); }
-void CalcuRRDia::on_lineEdit_3_editingFinished() { commitField(3); }
-void CalcuRRDia::on_lineEdit_7_editingFinished() { commitField(7); }
-void CalcuRRDia::on_lineEdit_5_editingFinished() { commitField(5); }
-void CalcuRRDia::on_lineEdit_6_editingFinished() { commitField(6); }
-void CalcuRRDia::on_lineEdit_10_editingFinished() { commitField(10); }
-void CalcuRRDia::on_lineEdit_11_editingFinished() { commitField(11); }
-void CalcuRRDia::on_lineEdit_12_editingFinished() { commitField(12); }
+void CalcuRRDia::on_lineEdit_1_editingFinished()
+{
+    commitField(1);
+}
+void CalcuRRDia::on_lineEdit_4_editingFinished()
+{
+    commitField(4);
+}
+void CalcuRRDia::on_lineEdit_2_editingFinished()
+{
+    commitField(2);
+}
+void CalcuRRDia::on_lineEdit_3_editingFinished()
+{
+    commitField(3);
+}
+void CalcuRRDia::on_lineEdit_7_editingFinished()
+{
+    commitField(7);
+}
+void CalcuRRDia::on_lineEdit_5_editingFinished()
+{
+    commitField(5);
+}
+void CalcuRRDia::on_lineEdit_6_editingFinished()
+{
+    commitField(6);
+}
+void CalcuRRDia::on_lineEdit_10_editingFinished()
+{
+    commitField(10);
+}
+void CalcuRRDia::on_lineEdit_11_editingFinished()
+{
+    commitField(11);
+}
+void CalcuRRDia::on_lineEdit_12_editingFinished()
+{
+    commitField(12);
+}
 
 bool CalcuRRDia::checkFields(std::initializer_list<int> indexes)
 {
@@ -200,13 +235,11 @@ void CalcuRRDia::calculateRegen()
         time = inputValues[3];
         break;
     case Linear:
-        energy = Regen::linearEnergy(recordNumber(motorRow, 6) + inputValues[7],
-                                     inputValues[5]);
+        energy = Regen::linearEnergy(recordNumber(motorRow, 6) + inputValues[7], inputValues[5]);
         time = inputValues[6];
         break;
     case DirectDrive:
-        energy = Regen::rotaryEnergy(recordNumber(motorRow, 6) + inputValues[11],
-                                     inputValues[10]);
+        energy = Regen::rotaryEnergy(recordNumber(motorRow, 6) + inputValues[11], inputValues[10]);
         time = inputValues[12];
         break;
     default:
@@ -261,8 +294,14 @@ void CalcuRRDia::runInertiaCalculator(int index)
     validateInputs();
 }
 
-void CalcuRRDia::on_motorCulBtn_2_clicked() { runInertiaCalculator(1); }
-void CalcuRRDia::on_motorCulBtn_4_clicked() { runInertiaCalculator(11); }
+void CalcuRRDia::on_motorCulBtn_2_clicked()
+{
+    runInertiaCalculator(1);
+}
+void CalcuRRDia::on_motorCulBtn_4_clicked()
+{
+    runInertiaCalculator(11);
+}
 
 void CalcuRRDia::searchMotor(int kind)
 {
@@ -272,9 +311,15 @@ void CalcuRRDia::searchMotor(int kind)
         return;
     ScrenDia picker(motorDb, nullptr);
     switch (kind) {
-    case Linear: picker.searchLinearMotors(input.inputText); break;
-    case DirectDrive: picker.searchDdrMotors(input.inputText); break;
-    default: picker.searchServoMotors(input.inputText); break;
+    case Linear:
+        picker.searchLinearMotors(input.inputText);
+        break;
+    case DirectDrive:
+        picker.searchDdrMotors(input.inputText);
+        break;
+    default:
+        picker.searchServoMotors(input.inputText);
+        break;
     }
     picker.exec();
     if (!picker.picked)
@@ -289,9 +334,18 @@ void CalcuRRDia::searchMotor(int kind)
     validateInputs();
 }
 
-void CalcuRRDia::on_motorCulBtn_3_clicked() { searchMotor(Servo); }
-void CalcuRRDia::on_motorCulBtn_5_clicked() { searchMotor(Linear); }
-void CalcuRRDia::on_motorCulBtn_6_clicked() { searchMotor(DirectDrive); }
+void CalcuRRDia::on_motorCulBtn_3_clicked()
+{
+    searchMotor(Servo);
+}
+void CalcuRRDia::on_motorCulBtn_5_clicked()
+{
+    searchMotor(Linear);
+}
+void CalcuRRDia::on_motorCulBtn_6_clicked()
+{
+    searchMotor(DirectDrive);
+}
 
 // A press beside the field being edited finishes its editing.
 void CalcuRRDia::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,6 @@
 
 #include "toolkit/numberdisplay.h"
 
-
 namespace Regen {
 
 QStringList powerList(const QList<DriveRecord>& table, const QString& series,
@@ -10,8 +9,8 @@ QStringList powerList(const QList<DriveRecord>& table, const QString& series,
 {
     QStringList powers;
     for (const DriveRecord& row : table) {
-        if (row.value(RegenDrives::Series) == series
-            && row.value(RegenDrives::MainsVoltage) == voltage)
+        if (row.value(RegenDrives::Series) == series &&
+            row.value(RegenDrives::MainsVoltage) == voltage)
             powers.append(row.value(RegenDrives::Power));
     }
     return powers;
@@ -22,9 +21,9 @@ DriveRowTexts matchDriveRow(const QList<DriveRecord>& table, const QString& seri
 {
     DriveRowTexts texts;
     for (const DriveRecord& row : table) {
-        if (row.value(RegenDrives::Series) == series
-            && row.value(RegenDrives::MainsVoltage) == voltage
-            && row.value(RegenDrives::Power) == power) {
+        if (row.value(RegenDrives::Series) == series &&
+            row.value(RegenDrives::MainsVoltage) == voltage &&
+            row.value(RegenDrives::Power) == power) {
             texts.found = true;
             texts.capacitance = row.value(RegenDrives::Capacitance);
             texts.resistance = row.value(RegenDrives::Resistance);
@@ -43,8 +42,8 @@ DriveChoice linearDriveChoice(const QStringList& motorRow, double maxSpeed)
 {
     DriveChoice choice;
     choice.series = RegenDrives::seriesNames().first();
-    choice.voltage = maxSpeed > recordNumber(motorRow, 20) ? RegenDrives::highVoltage
-                                                          : RegenDrives::lowVoltage;
+    choice.voltage =
+        maxSpeed > recordNumber(motorRow, 20) ? RegenDrives::highVoltage : RegenDrives::lowVoltage;
     choice.power = powerOfDriveModel(motorRow.value(16));
     return choice;
 }

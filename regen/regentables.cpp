@@ -94,8 +94,8 @@ QString sizeCode(const char* series, const Row& r)
     QString prefix = QString::fromLatin1(series);
     prefix.remove(QLatin1Char('/'));
     const int tens = QString::fromLatin1(r.power).toInt() / 10;
-    const QChar voltage = QLatin1String(r.voltage) == QLatin1String("AC380V") ? QLatin1Char('T')
-                                                                               : QLatin1Char('S');
+    const QChar voltage =
+        QLatin1String(r.voltage) == QLatin1String("AC380V") ? QLatin1Char('T') : QLatin1Char('S');
     return QStringLiteral("%1-%2%3").arg(prefix).arg(tens, 3, 10, QLatin1Char('0')).arg(voltage);
 }
 

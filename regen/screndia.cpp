@@ -20,9 +20,12 @@ namespace {
 int secondColumn(int mode)
 {
     switch (mode) {
-    case 1: return 16;
-    case 2: return 11;
-    default: return 3;
+    case 1:
+        return 16;
+    case 2:
+        return 11;
+    default:
+        return 3;
     }
 }
 
@@ -124,9 +127,9 @@ void ScrenDia::fillPickTable()
     // grows to show its three columns.
     if (mode != 0) {
         const QMargins m = layout()->contentsMargins();
-        const int needed = m.left() + m.right() + 2 * t->frameWidth()
-            + t->verticalHeader()->sizeHint().width() + t->horizontalHeader()->length()
-            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        const int needed =
+            m.left() + m.right() + 2 * t->frameWidth() + t->verticalHeader()->sizeHint().width() +
+            t->horizontalHeader()->length() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
         setFixedWidth(qMax(350, needed));
     }
 }
@@ -151,8 +154,14 @@ void ScrenDia::on_pushButton_clicked()
     if (!input.accepted)
         return;
     switch (mode) {
-    case 1: searchLinearMotors(input.inputText); break;
-    case 2: searchDdrMotors(input.inputText); break;
-    default: searchServoMotors(input.inputText); break;
+    case 1:
+        searchLinearMotors(input.inputText);
+        break;
+    case 2:
+        searchDdrMotors(input.inputText);
+        break;
+    default:
+        searchServoMotors(input.inputText);
+        break;
     }
 }

@@ -16,8 +16,9 @@ namespace {
 
 const QStringList listHeader{QStringLiteral("产品名称"), QStringLiteral("产品型号"),
                              QStringLiteral("数量"), QStringLiteral("备注")};
-const QStringList moduleHeader{QStringLiteral("序号"), QStringLiteral("产品名称"), QStringLiteral("产品型号"),
-                               QStringLiteral("单位"), QStringLiteral("数量"), QStringLiteral("备注")};
+const QStringList moduleHeader{QStringLiteral("序号"),     QStringLiteral("产品名称"),
+                               QStringLiteral("产品型号"), QStringLiteral("单位"),
+                               QStringLiteral("数量"),     QStringLiteral("备注")};
 
 constexpr int centred = -4108;
 constexpr int columnWidth = 20;
@@ -63,7 +64,8 @@ QList<QStringList> blockItems(ExportLayout layout, const ExportRow& e)
         return {{QStringLiteral("1"), QStringLiteral("外观"), at(1), none, none, QString()},
                 {QStringLiteral("2"), QStringLiteral("驱动器"), at(2), pcs, at(3), at(4)},
                 {QStringLiteral("3"), QStringLiteral("电机型号"), at(5), pcs, at(6), at(7)},
-                {QStringLiteral("4"), QStringLiteral("分辨率"), at(8), QStringLiteral("μm"), none, QString()},
+                {QStringLiteral("4"), QStringLiteral("分辨率"), at(8), QStringLiteral("μm"), none,
+                 QString()},
                 // the scale comes with the motor, so it takes the motor's quantity
                 {QStringLiteral("5"), QStringLiteral("磁栅/光栅"), none, pcs, at(6), QString()},
                 {QStringLiteral("6"), QStringLiteral("极限开关"), at(9), pcs, none, QString()},
@@ -87,8 +89,8 @@ QStringList generalCells(const ExportRow& row)
 
 QString csvField(const QString& text)
 {
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-                       || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     if (!quote)
         return text;
     QString doubled = text;
@@ -122,7 +124,8 @@ bool failed(QWidget* dialog, const QString& reason, const QString& path)
     return false;
 }
 
-bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout, const QList<ExportRow>& rows)
+bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout,
+              const QList<ExportRow>& rows)
 {
     // Written aside and moved over the old file only when complete, so a
     // failed write leaves an earlier list intact.
@@ -154,8 +157,8 @@ public:
     bool run(ExportLayout layout, const QList<ExportRow>& rows)
     {
         m_app.reset(new QAxObject(m_dialog));
-        if (!m_app->setControl(QStringLiteral("Excel.Application"))
-            && !m_app->setControl(QStringLiteral("ket.Application")))
+        if (!m_app->setControl(QStringLiteral("Excel.Application")) &&
+            !m_app->setControl(QStringLiteral("ket.Application")))
             return failed(m_dialog, QStringLiteral("没有可用的EXCEL插件！"), m_path);
         m_app->dynamicCall("SetVisible (bool Visible)", QStringLiteral("false"));
         m_app->setProperty("DisplayAlerts", false);
@@ -179,7 +182,9 @@ public:
 
         QString rejected;
         QObject::connect(m_book, &QAxObject::exception,
-                         [&rejected](int, const QString&, const QString& desc, const QString&) { rejected = desc; });
+                         [&rejected](int, const QString&, const QString& desc, const QString&) {
+                             rejected = desc;
+                         });
         m_book->dynamicCall("SaveAs(const QString&)", QDir::toNativeSeparators(m_path));
         m_book->dynamicCall("Close()");
         m_closed = true;
@@ -193,7 +198,8 @@ public:
 private:
     bool notAnswering(const QString& member)
     {
-        return failed(m_dialog, QStringLiteral("表格程序没有响应（%1），数据未导出！").arg(member), m_path);
+        return failed(m_dialog, QStringLiteral("表格程序没有响应（%1），数据未导出！").arg(member),
+                      m_path);
     }
 
     QWidget* m_dialog;
@@ -234,26 +240,29 @@ private:
 QList<ExportRow> buildDdrExportRows(const SelectionDialogs& selections)
 {
     using namespace DdrSelection;
-    return pickEntries(selections, {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
-                                    DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
-                                    PowerCable, PowerCableQuantity, PowerCableRemark});
+    return pickEntries(selections,
+                       {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
+                        DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
+                        PowerCable, PowerCableQuantity, PowerCableRemark});
 }
 
 QList<ExportRow> buildLinearExportRows(const SelectionDialogs& selections)
 {
     using namespace LinearSelection;
-    return pickEntries(selections, {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
-                                    DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
-                                    PowerCable, PowerCableQuantity, PowerCableRemark});
+    return pickEntries(selections,
+                       {Name, MotorModel, MotorQuantity, MotorRemark, DriveModel, DriveQuantity,
+                        DriveRemark, EncoderCable, EncoderCableQuantity, EncoderCableRemark,
+                        PowerCable, PowerCableQuantity, PowerCableRemark});
 }
 
 QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections)
 {
     using namespace ModuleSelection;
-    return pickEntries(selections, {Name, Appearance, DriveModel, DriveQuantity, DriveRemark, MotorModel,
-                                    MotorQuantity, MotorRemark, EncoderResolution, LimitSwitch, EncoderCable,
-                                    EncoderCableQuantity, EncoderCableRemark, PowerCable, PowerCableQuantity,
-                                    PowerCableRemark});
+    return pickEntries(selections,
+                       {Name, Appearance, DriveModel, DriveQuantity, DriveRemark, MotorModel,
+                        MotorQuantity, MotorRemark, EncoderResolution, LimitSwitch, EncoderCable,
+                        EncoderCableQuantity, EncoderCableRemark, PowerCable, PowerCableQuantity,
+                        PowerCableRemark});
 }
 
 QString exportFileName(const QString& chosen)
@@ -261,7 +270,8 @@ QString exportFileName(const QString& chosen)
     const QString suffix = QFileInfo(chosen).suffix();
     if (suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0 || isCsvFileName(chosen))
         return chosen;
-    return chosen + (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("xlsx") : QStringLiteral(".xlsx"));
+    return chosen +
+           (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("xlsx") : QStringLiteral(".xlsx"));
 }
 
 bool isCsvFileName(const QString& fileName)
@@ -289,7 +299,8 @@ QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows)
     return text;
 }
 
-bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportRow>& rows, QString* failedMember)
+bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportRow>& rows,
+                      QString* failedMember)
 {
     const char* rangeMember = "Range(const QString&)";
     const auto range = [sheet, rangeMember, failedMember](const QString& address) {
@@ -350,15 +361,17 @@ bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportR
     return true;
 }
 
-bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout, const QList<ExportRow>& rows)
+bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
+                const QList<ExportRow>& rows)
 {
     if (rows.isEmpty()) {
         information(dialog, QStringLiteral("没有可导出数据！"));
         return false;
     }
     BusyButton busy(outBtn);
-    const QString chosen = QFileDialog::getSaveFileName(dialog, QStringLiteral("导出表格"), QStringLiteral("."),
-                                                        QFileDialog::tr("Excel File(*.xlsx);;csv File(*.csv)"));
+    const QString chosen =
+        QFileDialog::getSaveFileName(dialog, QStringLiteral("导出表格"), QStringLiteral("."),
+                                     QFileDialog::tr("Excel File(*.xlsx);;csv File(*.csv)"));
     if (chosen.isEmpty())
         return false;
     const QString path = exportFileName(chosen);
@@ -367,11 +380,11 @@ bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout, const
         return failed(dialog, QStringLiteral("该名称是一个文件夹，数据未导出！"), path);
     // The save dialog asked about the name typed, not about the one with the
     // suffix added.
-    if (path != chosen && target.exists()
-        && QMessageBox::question(dialog, QStringLiteral("提示"),
-                                 QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
+    if (path != chosen && target.exists() &&
+        QMessageBox::question(
+            dialog, QStringLiteral("提示"),
+            QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
 
     const bool written = isCsvFileName(path) ? writeCsv(dialog, path, layout, rows)

@@ -244,7 +244,7 @@ void SelResultDialog::addRowButton(int row, int column, const QString& icon,
 {
     QTableWidget* table = ui->tableWidget;
     QPushButton* button = ::addRowButton(table, row, column, table->item(row, 0), QIcon(icon),
-                                       QSize(60, 24), QSize(24, 24));
+                                         QSize(60, 24), QSize(24, 24));
     connect(button, &QPushButton::clicked, this, slot);
 }
 

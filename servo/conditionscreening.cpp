@@ -96,8 +96,7 @@ QList<ServoMotorRecord> screen(const QList<ServoMotorRecord> &catalogue,
     return found;
 }
 
-QList<ServoMotorRecord> searchModels(const QList<ServoMotorRecord> &catalogue,
-                                     const QString &text)
+QList<ServoMotorRecord> searchModels(const QList<ServoMotorRecord> &catalogue, const QString &text)
 {
     QList<ServoMotorRecord> found;
     for (const ServoMotorRecord &record : catalogue) {

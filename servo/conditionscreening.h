@@ -57,8 +57,7 @@ QList<ServoMotorRecord> screen(const QList<ServoMotorRecord> &catalogue,
 
 // The rows whose model contains `text` regardless of letter case; an empty
 // text lists every row.
-QList<ServoMotorRecord> searchModels(const QList<ServoMotorRecord> &catalogue,
-                                     const QString &text);
+QList<ServoMotorRecord> searchModels(const QList<ServoMotorRecord> &catalogue, const QString &text);
 
 // The indexes of a low ~ high box pair. Both boxes hold the same items, so the
 // only consistent states are 0/0 ("所有"/"所有") and 1 <= low <= high.

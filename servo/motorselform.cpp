@@ -40,7 +40,9 @@ void showText(QComboBox *box, const QString &text)
 } // namespace
 
 MotorSelForm::MotorSelForm(MotorDatabase *motorDb, QWidget *parent)
-    : QWidget(parent), ui(new Ui::MotorSelForm), motorDb(motorDb)
+    : QWidget(parent)
+    , ui(new Ui::MotorSelForm)
+    , motorDb(motorDb)
 {
     ui->setupUi(this);
     ui->label_5->setScaledContents(true);
@@ -87,8 +89,8 @@ void MotorSelForm::applyStyleSheets()
 void MotorSelForm::initMotorTable()
 {
     QTableWidget *t = ui->tableWidget;
-    t->setStyleSheet(QStringLiteral(
-        "selection-background-color: rgb(202, 235, 255);selection-color: black;"));
+    t->setStyleSheet(
+        QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
     t->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
     QFont font(QStringLiteral("Microsoft YaHei"));
@@ -103,12 +105,11 @@ void MotorSelForm::initMotorTable()
     for (int c = 0; c < 12; ++c)
         t->setColumnWidth(c, widths[c]);
     t->verticalHeader()->hide();
-    t->setHorizontalHeaderLabels({QStringLiteral("电机型号"), QStringLiteral("电压"),
-                                  QStringLiteral("惯量比"), QStringLiteral("法兰"),
-                                  QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
-                                  QStringLiteral("额定转速"), QStringLiteral("最大转速"),
-                                  QStringLiteral("额定功率"), QStringLiteral("最大惯量"),
-                                  QStringLiteral("编码器类型"), QStringLiteral("抱闸")});
+    t->setHorizontalHeaderLabels(
+        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("惯量比"),
+         QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+         QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
+         QStringLiteral("最大惯量"), QStringLiteral("编码器类型"), QStringLiteral("抱闸")});
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,21 +122,22 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
 {
     candidates.clear();
     candidateRatios.clear();
-    requirements = {loadTorque, loadInertia, angularAccel, totalRatio, totalEfficiency,
-                    maxSpeed, mechanismEfficiency};
+    requirements = {loadTorque,      loadInertia, angularAccel,       totalRatio,
+                    totalEfficiency, maxSpeed,    mechanismEfficiency};
     requiredMaxTorque = ::requiredMaxTorque(requirements);
     requiredPower = ::requiredPower(requirements, requiredMaxTorque);
     showRequirements();
 
-    const MotorList found = findCandidates(motorDb ? motorDb->servoMotors
-                                                   : QList<ServoMotorRecord>(),
-                                           requirements, requiredMaxTorque);
+    const MotorList found =
+        findCandidates(motorDb ? motorDb->servoMotors : QList<ServoMotorRecord>(), requirements,
+                       requiredMaxTorque);
     candidates = found.motors;
     candidateRatios = found.ratios;
     // The chosen motor stays chosen, but a ratio to the load it was chosen
     // for would be a wrong figure beside the new requirements.
     if (motorChosen && !chosenMotor.isEmpty())
-        ui->turnInertiaRatioEdit->setText(ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
+        ui->turnInertiaRatioEdit->setText(
+            ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }
@@ -163,9 +165,10 @@ void MotorSelForm::refillTextBoxes()
     collectDistinctValues(candidates, ServoColumn::Flange, flangeOptions);
     collectDistinctValues(candidates, ServoColumn::Encoder, encoderOptions);
     collectDistinctValues(candidates, ServoColumn::Brake, brakeOptions);
-    const std::pair<QComboBox *, const QStringList *> boxes[] = {
-        {ui->VBox, &voltageOptions}, {ui->flangBox, &flangeOptions},
-        {ui->encoBox, &encoderOptions}, {ui->bandBox, &brakeOptions}};
+    const std::pair<QComboBox *, const QStringList *> boxes[] = {{ui->VBox, &voltageOptions},
+                                                                 {ui->flangBox, &flangeOptions},
+                                                                 {ui->encoBox, &encoderOptions},
+                                                                 {ui->bandBox, &brakeOptions}};
     for (const auto &b : boxes) {
         const QSignalBlocker block(b.first);
         b.first->clear();
@@ -205,16 +208,15 @@ void MotorSelForm::fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ra
     }
     t->setRowCount(rows.size());
     ui->motorNumEdit->setText(QString::number(rows.size()));
-    static const int columns[12] = {ServoColumn::Model,      ServoColumn::Voltage,
-                                    -1,                      ServoColumn::Flange,
-                                    ServoColumn::RatedTorque, ServoColumn::MaxTorque,
-                                    ServoColumn::RatedSpeed, ServoColumn::MaxSpeed,
-                                    ServoColumn::RatedPower, ServoColumn::RotorInertia,
-                                    ServoColumn::Encoder,    ServoColumn::Brake};
+    static const int columns[12] = {
+        ServoColumn::Model,        ServoColumn::Voltage,     -1,
+        ServoColumn::Flange,       ServoColumn::RatedTorque, ServoColumn::MaxTorque,
+        ServoColumn::RatedSpeed,   ServoColumn::MaxSpeed,    ServoColumn::RatedPower,
+        ServoColumn::RotorInertia, ServoColumn::Encoder,     ServoColumn::Brake};
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 12; ++c) {
-            const QString text = columns[c] < 0 ? ratioText(ratios.value(r))
-                                                : rows[r].value(columns[c]);
+            const QString text =
+                columns[c] < 0 ? ratioText(ratios.value(r)) : rows[r].value(columns[c]);
             auto *item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignCenter);
             t->setItem(r, c, item);
@@ -247,9 +249,11 @@ void MotorSelForm::setRules(const ScreenRules &newRules)
     rules.minjr = ui->minJR->value();
     rules.maxjr = ui->maxJR->value();
     rules.minp = qFuzzyCompare(ui->minpp->value(), newRules.minp / 1000.0)
-        ? newRules.minp : ui->minpp->value() * 1000.0;
+                     ? newRules.minp
+                     : ui->minpp->value() * 1000.0;
     rules.maxp = qFuzzyCompare(ui->maxpp->value(), newRules.maxp / 1000.0)
-        ? newRules.maxp : ui->maxpp->value() * 1000.0;
+                     ? newRules.maxp
+                     : ui->maxpp->value() * 1000.0;
 }
 
 void MotorSelForm::on_VBox_currentIndexChanged(const QString &text)

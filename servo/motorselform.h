@@ -86,8 +86,8 @@ private:
     void refillTextBoxes();
     void showChosenMotor(const QString &ratioText, const ServoMotorRecord &motor);
     void clearChosenMotor();
-    void takeBound(QDoubleSpinBox *box, double value, double partner, bool lower,
-                   double &bound, double scale);
+    void takeBound(QDoubleSpinBox *box, double value, double partner, bool lower, double &bound,
+                   double scale);
 
     Ui::MotorSelForm *ui;
     MotorDatabase *motorDb;

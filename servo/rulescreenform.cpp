@@ -29,7 +29,9 @@ QString chosenText(const QComboBox *box)
 } // namespace
 
 RuleScreenForm::RuleScreenForm(MotorDatabase *motorDb, QWidget *parent)
-    : QWidget(parent), ui(new Ui::RuleScreenForm), motorDb(motorDb)
+    : QWidget(parent)
+    , ui(new Ui::RuleScreenForm)
+    , motorDb(motorDb)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);
@@ -37,7 +39,8 @@ RuleScreenForm::RuleScreenForm(MotorDatabase *motorDb, QWidget *parent)
     ui->tableWidget->setStyleSheet(
         QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     ui->tableWidget->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
-    ui->tableWidget->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{height:20px;}"));
+    ui->tableWidget->horizontalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar{height:20px;}"));
 
     // Appended at index 0 kept, so no guard runs.
     torquePresets = ConditionScreening::torquePresets();
@@ -83,8 +86,8 @@ void RuleScreenForm::fillResultTable()
     table->clearContents();
     table->setRowCount(screenedRows.size());
     if (screenedRows.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("警告"), QStringLiteral("未筛选出满足条件的电机！"),
-                                 QMessageBox::Cancel);
+        QMessageBox::information(this, QStringLiteral("警告"),
+                                 QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
         return;
     }
     for (int r = 0; r < screenedRows.size(); ++r) {
@@ -95,8 +98,8 @@ void RuleScreenForm::fillResultTable()
             table->setItem(r, c, item);
         }
 
-        QPushButton *button =
-            addRowButton(table, r, 11, table->item(r, 0), sharedIcon(QStringLiteral(":/rec/add1.png")));
+        QPushButton *button = addRowButton(table, r, 11, table->item(r, 0),
+                                           sharedIcon(QStringLiteral(":/rec/add1.png")));
         connect(button, &QPushButton::clicked, this, &RuleScreenForm::addSevro);
     }
 }
@@ -135,8 +138,8 @@ void RuleScreenForm::on_ModelSearchBtn_clicked()
     dialog.exec();
     if (!dialog.accepted)
         return;
-    screenedRows = motorDb ? searchModels(motorDb->servoMotors, dialog.inputText)
-                           : QList<ServoMotorRecord>();
+    screenedRows =
+        motorDb ? searchModels(motorDb->servoMotors, dialog.inputText) : QList<ServoMotorRecord>();
     fillResultTable();
 }
 

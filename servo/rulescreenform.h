@@ -36,7 +36,7 @@ public:
 
     // The selection-result list lives above this page: whoever makes the page
     // hands in how to run it (rows in and back, true when written to a file).
-    using ListRunner = std::function<bool(QList<ServoMotorRecord>* rows)>;
+    using ListRunner = std::function<bool(QList<ServoMotorRecord> *rows)>;
     void setListRunner(ListRunner runner) { listRunner = std::move(runner); }
 
     // Replaces the result list by the motors of the database that pass the

@@ -20,9 +20,9 @@ bool textRulePasses(const QString &rule, const ServoMotorRecord &row, int column
 
 bool ScreenRules::operator==(const ScreenRules &o) const
 {
-    return vstr == o.vstr && flstr == o.flstr && encostr == o.encostr && bandstr == o.bandstr
-        && Tclass == o.Tclass && minp == o.minp && maxp == o.maxp && minjr == o.minjr
-        && maxjr == o.maxjr;
+    return vstr == o.vstr && flstr == o.flstr && encostr == o.encostr && bandstr == o.bandstr &&
+           Tclass == o.Tclass && minp == o.minp && maxp == o.maxp && minjr == o.minjr &&
+           maxjr == o.maxjr;
 }
 
 ServoMotorRecord catalogueMotor(const QList<ServoMotorRecord> &motors, const QString &model)
@@ -61,8 +61,8 @@ MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequir
     for (const ServoMotorRecord &row : table) {
         const double need = motorTorqueNeed(maxTorque, q.angularAccel, row);
         // written as >= so that NaN fails
-        if (recordNumber(row, ServoColumn::MaxTorque) >= need
-            && recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed) {
+        if (recordNumber(row, ServoColumn::MaxTorque) >= need &&
+            recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed) {
             out.motors.append(row);
             out.ratios.append(inertiaRatio(q.loadInertia, row));
         }
@@ -74,17 +74,15 @@ bool passesRules(const ServoMotorRecord &row, double ratio, const ScreenRules &r
                  const MotorRequirements &q, double maxTorque)
 {
     const double power = recordNumber(row, ServoColumn::RatedPower);
-    return ratio >= rules.minjr
-        && ratio <= rules.maxjr
-        && recordNumber(row, ServoColumn::MaxTorque) * rules.Tclass
-               >= motorTorqueNeed(maxTorque, q.angularAccel, row)
-        && power >= rules.minp
-        && power <= rules.maxp
-        && textRulePasses(rules.vstr, row, ServoColumn::Voltage)
-        && textRulePasses(rules.flstr, row, ServoColumn::Flange)
-        && textRulePasses(rules.encostr, row, ServoColumn::Encoder)
-        && textRulePasses(rules.bandstr, row, ServoColumn::Brake)
-        && recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed;
+    return ratio >= rules.minjr && ratio <= rules.maxjr &&
+           recordNumber(row, ServoColumn::MaxTorque) * rules.Tclass >=
+               motorTorqueNeed(maxTorque, q.angularAccel, row) &&
+           power >= rules.minp && power <= rules.maxp &&
+           textRulePasses(rules.vstr, row, ServoColumn::Voltage) &&
+           textRulePasses(rules.flstr, row, ServoColumn::Flange) &&
+           textRulePasses(rules.encostr, row, ServoColumn::Encoder) &&
+           textRulePasses(rules.bandstr, row, ServoColumn::Brake) &&
+           recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed;
 }
 
 MotorList screenCandidates(const QList<ServoMotorRecord> &candidates, const ScreenRules &rules,
@@ -115,10 +113,14 @@ QStringList distinctValues(const QList<ServoMotorRecord> &rows, int column)
 double torqueClassForIndex(int index, double current)
 {
     switch (index) {
-    case 0: return 0.6;
-    case 1: return 0.8;
-    case 2: return 1.0;
-    default: return current;
+    case 0:
+        return 0.6;
+    case 1:
+        return 0.8;
+    case 2:
+        return 1.0;
+    default:
+        return current;
     }
 }
 

@@ -12,14 +12,14 @@
 // The user's screening rules of the motor page. Empty texts mean any.
 struct ScreenRules
 {
-    QString vstr;       // voltage, record [1]
-    QString flstr;      // flange, record [4]
-    QString encostr;    // encoder, record [10]
-    QString bandstr;    // brake, record [11]
+    QString vstr;        // voltage, record [1]
+    QString flstr;       // flange, record [4]
+    QString encostr;     // encoder, record [10]
+    QString bandstr;     // brake, record [11]
     double Tclass = 0.6; // share of the maximum torque that may be used
     double minp = 50.0;  // rated power bounds in W, record [9]
     double maxp = 7500.0;
-    double minjr = 0.0;  // inertia ratio bounds
+    double minjr = 0.0; // inertia ratio bounds
     double maxjr = 10.0;
 
     bool operator==(const ScreenRules &o) const;
@@ -28,8 +28,20 @@ struct ScreenRules
 
 // Servo record columns the screening reads.
 namespace ServoColumn {
-enum { Model = 0, Voltage = 1, InertiaClass = 2, RotorInertia = 3, Flange = 4, RatedTorque = 5,
-       MaxTorque = 6, RatedSpeed = 7, MaxSpeed = 8, RatedPower = 9, Encoder = 10, Brake = 11 };
+enum {
+    Model = 0,
+    Voltage = 1,
+    InertiaClass = 2,
+    RotorInertia = 3,
+    Flange = 4,
+    RatedTorque = 5,
+    MaxTorque = 6,
+    RatedSpeed = 7,
+    MaxSpeed = 8,
+    RatedPower = 9,
+    Encoder = 10,
+    Brake = 11
+};
 }
 
 // The catalogue row of a saved model code: the last row of that code, as a

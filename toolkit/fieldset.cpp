@@ -73,7 +73,8 @@ bool FieldSet::checkField(const NumericField& f) const
     if (!inRange)
         setFieldStyleSheet(f.edit, errorStyleSheet());
     else
-        setFieldStyleSheet(f.edit, ownNormal ? normal : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
+        setFieldStyleSheet(f.edit,
+                           ownNormal ? normal : readStyleSheet(QStringLiteral(":/rec/Edit.qss")));
     return inRange;
 }
 

@@ -2,21 +2,29 @@
 
 QStringList inertiaShapeNames()
 {
-    return {QStringLiteral("实心圆柱体"), QStringLiteral("空心圆柱体"), QStringLiteral("长方体"),
-            QStringLiteral("空心长方体"), QStringLiteral("横向实心圆柱体 "), QStringLiteral("薄条"),
-            QStringLiteral("球")};
+    return {
+        QStringLiteral("实心圆柱体"), QStringLiteral("空心圆柱体"),      QStringLiteral("长方体"),
+        QStringLiteral("空心长方体"), QStringLiteral("横向实心圆柱体 "), QStringLiteral("薄条"),
+        QStringLiteral("球")};
 }
 
 QString inertiaShapePicture(int shape)
 {
     switch (shape) {
-    case HollowCylinder: return QStringLiteral(":/rec/kongxinyuanzhu.png");
-    case SolidBlock: return QStringLiteral(":/rec/changfangti.png");
-    case HollowBlock: return QStringLiteral(":/rec/kongxinchangfangti.png");
-    case CrossCylinder: return QStringLiteral(":/rec/hengxiangyuanzhu.png");
-    case ThinBar: return QStringLiteral(":/rec/botiao.png");
-    case Sphere: return QStringLiteral(":/rec/qiu.png");
-    default: return QStringLiteral(":/rec/shixinyuanzhu.png");
+    case HollowCylinder:
+        return QStringLiteral(":/rec/kongxinyuanzhu.png");
+    case SolidBlock:
+        return QStringLiteral(":/rec/changfangti.png");
+    case HollowBlock:
+        return QStringLiteral(":/rec/kongxinchangfangti.png");
+    case CrossCylinder:
+        return QStringLiteral(":/rec/hengxiangyuanzhu.png");
+    case ThinBar:
+        return QStringLiteral(":/rec/botiao.png");
+    case Sphere:
+        return QStringLiteral(":/rec/qiu.png");
+    default:
+        return QStringLiteral(":/rec/shixinyuanzhu.png");
     }
 }
 
@@ -44,16 +52,24 @@ bool inertiaShapeUsesRow(int shape, int row)
 double pieceInertia(int shape, const InertiaItem& it)
 {
     const double m = it.mass;
-    const double offset = m * it.e * it.e;  // parallel-axis term
+    const double offset = m * it.e * it.e; // parallel-axis term
     switch (shape) {
-    case SolidCylinder: return m * it.r1 * it.r1 * 0.5 + offset;
-    case HollowCylinder: return (it.r1 * it.r1 + it.r2 * it.r2) * m * 0.5 + offset;
-    case SolidBlock: return (it.a * it.a + it.b * it.b) * m / 12 + offset;
-    case HollowBlock: return (it.b * it.b + it.a * it.a) * m / 12 - it.r1 * it.r1 * it.holeMass * 0.5;
-    case CrossCylinder: return (it.r1 * it.r1 + it.a * it.a / 3) * m * 0.25 + offset;
-    case ThinBar: return it.a * it.a * m / 12 + offset;
-    case Sphere: return 2 * m * it.r1 * it.r1 / 5 + offset;
-    default: return 0;
+    case SolidCylinder:
+        return m * it.r1 * it.r1 * 0.5 + offset;
+    case HollowCylinder:
+        return (it.r1 * it.r1 + it.r2 * it.r2) * m * 0.5 + offset;
+    case SolidBlock:
+        return (it.a * it.a + it.b * it.b) * m / 12 + offset;
+    case HollowBlock:
+        return (it.b * it.b + it.a * it.a) * m / 12 - it.r1 * it.r1 * it.holeMass * 0.5;
+    case CrossCylinder:
+        return (it.r1 * it.r1 + it.a * it.a / 3) * m * 0.25 + offset;
+    case ThinBar:
+        return it.a * it.a * m / 12 + offset;
+    case Sphere:
+        return 2 * m * it.r1 * it.r1 / 5 + offset;
+    default:
+        return 0;
     }
 }
 
@@ -63,15 +79,24 @@ namespace {
 double InertiaItem::*rowField(int row)
 {
     switch (row) {
-    case RowMass: return &InertiaItem::mass;
-    case RowHoleMass: return &InertiaItem::holeMass;
-    case RowR1: return &InertiaItem::r1;
-    case RowR2: return &InertiaItem::r2;
-    case RowA: return &InertiaItem::a;
-    case RowB: return &InertiaItem::b;
-    case RowE: return &InertiaItem::e;
-    case RowJ: return &InertiaItem::J;
-    default: return nullptr;
+    case RowMass:
+        return &InertiaItem::mass;
+    case RowHoleMass:
+        return &InertiaItem::holeMass;
+    case RowR1:
+        return &InertiaItem::r1;
+    case RowR2:
+        return &InertiaItem::r2;
+    case RowA:
+        return &InertiaItem::a;
+    case RowB:
+        return &InertiaItem::b;
+    case RowE:
+        return &InertiaItem::e;
+    case RowJ:
+        return &InertiaItem::J;
+    default:
+        return nullptr;
     }
 }
 

@@ -8,15 +8,15 @@
 // One object of the inertia calculator, in SI units.
 struct InertiaItem
 {
-    int count = 1;         // identical pieces, 1 to 99
-    double mass = 0;       // kg, one piece
-    double holeMass = 0;   // kg, the cylindrical hole of a hollow block
-    double r1 = 0;         // m, outer radius
-    double r2 = 0;         // m, inner radius
-    double a = 0;          // m, length
-    double b = 0;          // m, width
-    double e = 0;          // m, distance of the piece's centre from the axis
-    double J = 0;          // kg·m², count x inertia of one piece, last computed
+    int count = 1;       // identical pieces, 1 to 99
+    double mass = 0;     // kg, one piece
+    double holeMass = 0; // kg, the cylindrical hole of a hollow block
+    double r1 = 0;       // m, outer radius
+    double r2 = 0;       // m, inner radius
+    double a = 0;        // m, length
+    double b = 0;        // m, width
+    double e = 0;        // m, distance of the piece's centre from the axis
+    double J = 0;        // kg·m², count x inertia of one piece, last computed
 };
 
 // Shape indices, in the order of the calculator's shape combo.
@@ -66,8 +66,8 @@ double inertiaRowFactor(int row, int index, double current);
 
 struct InertiaTotals
 {
-    double inertia = 0;  // sum of J, kg·m²
-    double mass = 0;     // sum of count x mass (holes not subtracted), kg
+    double inertia = 0; // sum of J, kg·m²
+    double mass = 0;    // sum of count x mass (holes not subtracted), kg
 };
 InertiaTotals inertiaTotals(const QList<InertiaItem>& items);
 

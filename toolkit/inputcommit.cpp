@@ -15,8 +15,7 @@ bool isNumericText(const QString& text)
     // Anchored around the whole alternation: anchoring only its ends would
     // let "1.", "05", "+1" or "1e3" through. \d stays ASCII (no Unicode
     // property option), so full-width digits are refused rather than read as 0.
-    static const QRegularExpression re(
-        QRegularExpression::anchoredPattern(numericPatternText()));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(numericPatternText()));
     return re.match(text).hasMatch();
 }
 
@@ -44,8 +43,8 @@ QString commitText(double shown)
 namespace {
 
 template <typename Guard>
-void commitImpl(Guard* guards, double* values, double* factors, int i,
-                const QString& text, QLineEdit* edit, double min, double max)
+void commitImpl(Guard* guards, double* values, double* factors, int i, const QString& text,
+                QLineEdit* edit, double min, double max)
 {
     if (guards[i])
         return;
@@ -71,14 +70,14 @@ void commitImpl(Guard* guards, double* values, double* factors, int i,
 
 } // namespace
 
-void commitLineEdit(char* guards, double* values, double* factors, int index,
-                    const QString& text, QLineEdit* edit, double min, double max)
+void commitLineEdit(char* guards, double* values, double* factors, int index, const QString& text,
+                    QLineEdit* edit, double min, double max)
 {
     commitImpl(guards, values, factors, index, text, edit, min, max);
 }
 
-void commitLineEdit(bool* guards, double* values, double* factors, int index,
-                    const QString& text, QLineEdit* edit, double min, double max)
+void commitLineEdit(bool* guards, double* values, double* factors, int index, const QString& text,
+                    QLineEdit* edit, double min, double max)
 {
     commitImpl(guards, values, factors, index, text, edit, min, max);
 }

@@ -32,10 +32,10 @@ QString commitText(double shown);
 // edit's text) is not parsed: what the field shows is already a rounding of
 // the stored value, so committing it would change the value unasked.
 // Re-entrant calls for an input whose guard is set return at once.
-void commitLineEdit(char* guards, double* values, double* factors, int index,
-                    const QString& text, QLineEdit* edit, double min, double max);
-void commitLineEdit(bool* guards, double* values, double* factors, int index,
-                    const QString& text, QLineEdit* edit, double min, double max);
+void commitLineEdit(char* guards, double* values, double* factors, int index, const QString& text,
+                    QLineEdit* edit, double min, double max);
+void commitLineEdit(bool* guards, double* values, double* factors, int index, const QString& text,
+                    QLineEdit* edit, double min, double max);
 
 // Range check of values[index] in [min, max] (NaN counts as inside): the field
 // gets the error style or the normal line-edit style read from ":/rec/Edit.qss".

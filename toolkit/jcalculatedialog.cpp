@@ -28,7 +28,7 @@ const Qt::ItemFlags EditableFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Q
 
 int factorSlot(int row)
 {
-    return row - RowMass;  // rows 3..10 -> unitFactors[0..7]
+    return row - RowMass; // rows 3..10 -> unitFactors[0..7]
 }
 
 // Fixed cells and the J result: shown, not editable.
@@ -66,9 +66,9 @@ JCalculateDialog::JCalculateDialog(QWidget* parent)
     for (double& f : unitFactors)
         f = 1;
 
-    ui->tableWidget->setStyleSheet(ui->tableWidget->styleSheet()
-                                   + QStringLiteral("selection-background-color: rgb(202, 235, 255);"
-                                                    "selection-color: black;"));
+    ui->tableWidget->setStyleSheet(ui->tableWidget->styleSheet() +
+                                   QStringLiteral("selection-background-color: rgb(202, 235, 255);"
+                                                  "selection-color: black;"));
     ui->tableWidget->verticalScrollBar()->setStyleSheet(ScrollBarV);
     ui->tableWidget->horizontalScrollBar()->setStyleSheet(ScrollBarH);
 
@@ -104,11 +104,11 @@ void JCalculateDialog::setupTable()
     t->horizontalHeader()->setVisible(false);
     t->verticalHeader()->setVisible(false);
 
-    static const char* const symbols[TableRows] = {"符号", "", "n", "m", "m空心", "r₁", "r₂",
-                                                   "a", "b", "e", "j"};
-    static const char* const names[TableRows] = {"对象属性", "几何结构", "数量", "质量",
-                                                 "空心圆柱体质量", "外半径", "内半径", "长度",
-                                                 "宽度", "偏心量", "转动惯量"};
+    static const char* const symbols[TableRows] = {"符号", "",  "n", "m", "m空心", "r₁",
+                                                   "r₂",   "a", "b", "e", "j"};
+    static const char* const names[TableRows] = {"对象属性",       "几何结构", "数量",    "质量",
+                                                 "空心圆柱体质量", "外半径",   "内半径",  "长度",
+                                                 "宽度",           "偏心量",   "转动惯量"};
     for (int r = 0; r < TableRows; ++r) {
         t->setItem(r, 0, readOnlyItem(QString::fromUtf8(symbols[r])));
         t->setItem(r, 1, readOnlyItem(QString::fromUtf8(names[r])));
@@ -117,13 +117,14 @@ void JCalculateDialog::setupTable()
     t->item(0, 2)->setText(QStringLiteral("单位"));
     t->item(2, 2)->setText(QStringLiteral("个"));
 
-    QComboBox* const boxes[] = {ui->mBox, ui->mkBox_2, ui->r1Box_3,
-                                ui->r2Box_4, ui->aBox_5, ui->bBox_6, ui->bBox_7, ui->jBox_7};
+    QComboBox* const boxes[] = {ui->mBox,   ui->mkBox_2, ui->r1Box_3, ui->r2Box_4,
+                                ui->aBox_5, ui->bBox_6,  ui->bBox_7,  ui->jBox_7};
     for (int i = 0; i < 8; ++i)
         t->setCellWidget(RowMass + i, 2, boxes[i]);
 
-    t->horizontalHeader()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section {background-color:white; border:none; border-right:1px solid gray;}"));
+    t->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color:white; border:none; "
+                       "border-right:1px solid gray;}"));
     t->verticalScrollBar()->setStyleSheet(ScrollBarV);
     t->horizontalScrollBar()->setStyleSheet(ScrollBarH);
     t->horizontalHeader()->setHighlightSections(false);
@@ -152,16 +153,16 @@ void JCalculateDialog::insertObjectColumn(int c, bool withDelete)
         setValueCell(r, c, QStringLiteral("0"), true);
     QTableWidgetItem* jCell = t->item(RowJ, c);
     jCell->setText(QStringLiteral("0"));
-    jCell->setFlags(Qt::ItemIsEnabled);  // read-only, legible result
+    jCell->setFlags(Qt::ItemIsEnabled); // read-only, legible result
     const QVariant jRef = QVariant::fromValue(static_cast<void*>(jCell));
 
     auto* shape = new QComboBox;
     shape->addItems(inertiaShapeNames());
     shape->setCurrentIndex(0);
-    shape->setStyleSheet(QStringLiteral(
-        "border-top: 0px outset transparent;border-bottom: 0px outset transparent;"
-        "border-right: 0px outset transparent;border-left: 0px outset transparent;"
-        "font: normal normal 12px \"Microsoft YaHei\";"));
+    shape->setStyleSheet(
+        QStringLiteral("border-top: 0px outset transparent;border-bottom: 0px outset transparent;"
+                       "border-right: 0px outset transparent;border-left: 0px outset transparent;"
+                       "font: normal normal 12px \"Microsoft YaHei\";"));
     shape->setFixedSize(100, 30);
     shape->setProperty(JCellProperty, jRef);
     connect(shape, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -177,8 +178,8 @@ void JCalculateDialog::insertObjectColumn(int c, bool withDelete)
     };
     QPushButton* add = button(QStringLiteral("添加"), &JCalculateDialog::sltBtnAddClicked);
     QPushButton* del = withDelete
-        ? button(QStringLiteral("删除"), &JCalculateDialog::sltBtnDeleteClicked)
-        : nullptr;
+                           ? button(QStringLiteral("删除"), &JCalculateDialog::sltBtnDeleteClicked)
+                           : nullptr;
     t->setCellWidget(0, c, wrap(add, del));
 
     auto* count = new QSpinBox;
@@ -372,14 +373,38 @@ void JCalculateDialog::changeUnit(int row, int index)
     validateEdits = true;
 }
 
-void JCalculateDialog::on_mBox_currentIndexChanged(int index) { changeUnit(RowMass, index); }
-void JCalculateDialog::on_mkBox_2_currentIndexChanged(int index) { changeUnit(RowHoleMass, index); }
-void JCalculateDialog::on_r1Box_3_currentIndexChanged(int index) { changeUnit(RowR1, index); }
-void JCalculateDialog::on_r2Box_4_currentIndexChanged(int index) { changeUnit(RowR2, index); }
-void JCalculateDialog::on_aBox_5_currentIndexChanged(int index) { changeUnit(RowA, index); }
-void JCalculateDialog::on_bBox_6_currentIndexChanged(int index) { changeUnit(RowB, index); }
-void JCalculateDialog::on_bBox_7_currentIndexChanged(int index) { changeUnit(RowE, index); }
-void JCalculateDialog::on_jBox_7_currentIndexChanged(int index) { changeUnit(RowJ, index); }
+void JCalculateDialog::on_mBox_currentIndexChanged(int index)
+{
+    changeUnit(RowMass, index);
+}
+void JCalculateDialog::on_mkBox_2_currentIndexChanged(int index)
+{
+    changeUnit(RowHoleMass, index);
+}
+void JCalculateDialog::on_r1Box_3_currentIndexChanged(int index)
+{
+    changeUnit(RowR1, index);
+}
+void JCalculateDialog::on_r2Box_4_currentIndexChanged(int index)
+{
+    changeUnit(RowR2, index);
+}
+void JCalculateDialog::on_aBox_5_currentIndexChanged(int index)
+{
+    changeUnit(RowA, index);
+}
+void JCalculateDialog::on_bBox_6_currentIndexChanged(int index)
+{
+    changeUnit(RowB, index);
+}
+void JCalculateDialog::on_bBox_7_currentIndexChanged(int index)
+{
+    changeUnit(RowE, index);
+}
+void JCalculateDialog::on_jBox_7_currentIndexChanged(int index)
+{
+    changeUnit(RowJ, index);
+}
 
 void JCalculateDialog::on_pushButton_clicked()
 {

@@ -26,8 +26,8 @@ public:
     explicit JCalculateDialog(QWidget* parent = nullptr);
     ~JCalculateDialog() override;
 
-    double totalInertia;  // kg·m², sum of J, set by OK; 0 until then
-    double totalMass;     // kg, sum of count x mass, set by OK
+    double totalInertia; // kg·m², sum of J, set by OK; 0 until then
+    double totalMass;    // kg, sum of count x mass, set by OK
     // One per object column, in reverse column order: item k belongs to
     // column (columnCount - 1 - k). These stored values are authoritative;
     // the cells only show them in the chosen units.

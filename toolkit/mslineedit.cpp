@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-MSLineEdit::MSLineEdit(QWidget* parent)
-    : QLineEdit(parent)
+MSLineEdit::MSLineEdit(QWidget* parent) : QLineEdit(parent)
 {
 }
 

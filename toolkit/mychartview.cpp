@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-MyChartView::MyChartView(QWidget* parent)
-    : QtCharts::QChartView(parent)
+MyChartView::MyChartView(QWidget* parent) : QtCharts::QChartView(parent)
 {
     setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing);

@@ -3,8 +3,7 @@
 
 #include "toolkit/formstyle.h"
 
-TextInDialog::TextInDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::TextInDialog)
+TextInDialog::TextInDialog(QWidget *parent) : QDialog(parent), ui(new Ui::TextInDialog)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);

@@ -40,8 +40,8 @@ ToolPage::~ToolPage()
 
 void ToolPage::showArrow(const QString& path)
 {
-    arrowLabel->setPixmap(QPixmap(path).scaled(arrowLabel->size(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation));
+    arrowLabel->setPixmap(
+        QPixmap(path).scaled(arrowLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void ToolPage::addWidget(const QString& title, QWidget* widget)

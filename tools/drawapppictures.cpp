@@ -79,9 +79,9 @@ bool draw(const QString &name, int w, int h, const std::function<void(QPainter &
         return save(image.convertToFormat(QImage::Format_RGB32), name);
     // A palette PNG holds a byte a pixel where full colour holds four, and
     // decodes in a fraction of the time; these sketches need few colours.
-    return save(image.convertToFormat(QImage::Format_Indexed8, commonColours(image),
-                                      Qt::DiffuseDither),
-                name);
+    return save(
+        image.convertToFormat(QImage::Format_Indexed8, commonColours(image), Qt::DiffuseDither),
+        name);
 }
 
 // Icons are drawn on a 64 x 64 grid and written at 64 and 32 pixels.
@@ -139,8 +139,10 @@ void doubleArrow(QPainter &p, qreal left, qreal right, qreal y)
     p.setPen(pen(5, accent));
     p.drawLine(QPointF(left + 15, y), QPointF(right - 15, y));
     p.setBrush(accent);
-    p.drawPolygon(QPolygonF({QPointF(right, y), QPointF(right - 20, y - 10), QPointF(right - 20, y + 10)}));
-    p.drawPolygon(QPolygonF({QPointF(left, y), QPointF(left + 20, y - 10), QPointF(left + 20, y + 10)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(right, y), QPointF(right - 20, y - 10), QPointF(right - 20, y + 10)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(left, y), QPointF(left + 20, y - 10), QPointF(left + 20, y + 10)}));
     p.setPen(pen(4));
 }
 
@@ -359,7 +361,8 @@ void folder(QPainter &p, bool open)
     p.drawPath(back);
     if (open) {
         p.setBrush(QColor(250, 220, 130));
-        p.drawPolygon(QPolygonF({QPointF(14, 28), QPointF(62, 28), QPointF(54, 54), QPointF(6, 54)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(14, 28), QPointF(62, 28), QPointF(54, 54), QPointF(6, 54)}));
     }
 }
 
@@ -382,18 +385,14 @@ int main(int argc, char *argv[])
         linearMotor(p, QRectF(20, 220, 560, 200));
         caption(p, QStringLiteral("直线电机选型"), 540);
     });
-    ok &= draw(QStringLiteral("LinearMoudle.png"), 600, 300, [](QPainter &p) {
-        linearModule(p, QRectF(20, 50, 560, 200));
-    });
-    ok &= draw(QStringLiteral("LineMotor.png"), 600, 300, [](QPainter &p) {
-        linearMotor(p, QRectF(20, 50, 560, 200));
-    });
-    ok &= draw(QStringLiteral("DDR.png"), 600, 300, [](QPainter &p) {
-        ddrMotor(p, QRectF(100, 40, 400, 240));
-    });
-    ok &= draw(QStringLiteral("RESR.jpg"), 600, 300, [](QPainter &p) {
-        brakingResistor(p, QRectF(50, 25, 500, 250));
-    });
+    ok &= draw(QStringLiteral("LinearMoudle.png"), 600, 300,
+               [](QPainter &p) { linearModule(p, QRectF(20, 50, 560, 200)); });
+    ok &= draw(QStringLiteral("LineMotor.png"), 600, 300,
+               [](QPainter &p) { linearMotor(p, QRectF(20, 50, 560, 200)); });
+    ok &= draw(QStringLiteral("DDR.png"), 600, 300,
+               [](QPainter &p) { ddrMotor(p, QRectF(100, 40, 400, 240)); });
+    ok &= draw(QStringLiteral("RESR.jpg"), 600, 300,
+               [](QPainter &p) { brakingResistor(p, QRectF(50, 25, 500, 250)); });
 
     ok &= icon(QStringLiteral("homepage.ico"), [](QPainter &p) {
         p.setPen(pen(3));
@@ -439,8 +438,8 @@ int main(int argc, char *argv[])
         floppy(p);
         p.setPen(pen(3));
         p.setBrush(QColor(244, 196, 84));
-        p.drawPolygon(QPolygonF({QPointF(56, 30), QPointF(62, 36), QPointF(40, 58), QPointF(32, 60),
-                                 QPointF(34, 52)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(56, 30), QPointF(62, 36), QPointF(40, 58), QPointF(32, 60), QPointF(34, 52)}));
     });
     ok &= icon(QStringLiteral("look.ico"), magnifier);
     ok &= icon(QStringLiteral("look.png"), magnifier);
@@ -449,10 +448,11 @@ int main(int argc, char *argv[])
         documentShape(p);
         p.setPen(pen(3));
         p.setBrush(QColor(244, 196, 84));
-        p.drawPolygon(QPolygonF({QPointF(50, 22), QPointF(58, 30), QPointF(32, 56), QPointF(22, 58),
-                                 QPointF(24, 48)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(50, 22), QPointF(58, 30), QPointF(32, 56), QPointF(22, 58), QPointF(24, 48)}));
         p.setBrush(accent);
-        p.drawPolygon(QPolygonF({QPointF(50, 22), QPointF(58, 30), QPointF(54, 34), QPointF(46, 26)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(50, 22), QPointF(58, 30), QPointF(54, 34), QPointF(46, 26)}));
     });
     ok &= icon(QStringLiteral("calculate.ico"), [](QPainter &p) {
         p.setPen(pen(3));

@@ -114,8 +114,10 @@ QImage belt()
         band.moveTo(small.x(), small.y() + rs + 2);
         band.lineTo(large.x(), large.y() + rl + 2);
         p.drawPath(band);
-        p.drawArc(QRectF(small.x() - rs - 2, small.y() - rs - 2, 2 * (rs + 2), 2 * (rs + 2)), 90 * 16, 180 * 16);
-        p.drawArc(QRectF(large.x() - rl - 2, large.y() - rl - 2, 2 * (rl + 2), 2 * (rl + 2)), -90 * 16, 180 * 16);
+        p.drawArc(QRectF(small.x() - rs - 2, small.y() - rs - 2, 2 * (rs + 2), 2 * (rs + 2)),
+                  90 * 16, 180 * 16);
+        p.drawArc(QRectF(large.x() - rl - 2, large.y() - rl - 2, 2 * (rl + 2), 2 * (rl + 2)),
+                  -90 * 16, 180 * 16);
         setInk(p, 1.8);
         p.setBrush(Fill);
         p.drawEllipse(small, rs, rs);

@@ -192,7 +192,8 @@ void beltPulley(QPainter& p)
     p.drawLine(drive + QPointF(0, -r - 3), tail + QPointF(0, -r - 3));
     p.drawLine(drive + QPointF(0, r + 3), tail + QPointF(0, r + 3));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(drive.x() - r - 3, drive.y() - r - 3, 2 * r + 6, 2 * r + 6), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(drive.x() - r - 3, drive.y() - r - 3, 2 * r + 6, 2 * r + 6), 90 * 16,
+              180 * 16);
     p.drawArc(QRectF(tail.x() - r - 3, tail.y() - r - 3, 2 * r + 6, 2 * r + 6), -90 * 16, 180 * 16);
     // drums
     setInk(p);
@@ -282,7 +283,7 @@ void rackPinion(QPainter& p)
     const qreal a = qDegreesToRadians(angle);
     const QPointF start(30, 200);
     const QPointF dir(qCos(a), -qSin(a));
-    const QPointF up(-dir.y(), dir.x()); // down-right normal flipped below
+    const QPointF up(-dir.y(), dir.x());    // down-right normal flipped below
     const QPointF normal(qSin(a), qCos(a)); // points below the rack
     const qreal len = 350;
     // horizontal reference and the angle, at the rack's lower edge
@@ -420,21 +421,22 @@ int main(int argc, char** argv)
     QString dir;
     if (!outputFolder(argc, argv, "drawmechanismpictures", &dir))
         return 2;
-    const struct {
+    const struct
+    {
         const char* name;
         void (*draw)(QPainter&);
     } sketches[] = {
-        {"sigan.png", ballScrew},
-        {"model_pulley.png", beltPulley},
-        {"xuanzhuantai.png", rotaryTable},
-        {"model_gear.png", rackPinion},
-        {"model_spin.png", genericRotary},
-        {"model_line.png", genericLinear},
+        {"sigan.png", ballScrew},          {"model_pulley.png", beltPulley},
+        {"xuanzhuantai.png", rotaryTable}, {"model_gear.png", rackPinion},
+        {"model_spin.png", genericRotary}, {"model_line.png", genericLinear},
     };
     bool ok = true;
     for (const auto& s : sketches)
         ok = save(drawn(canvas(W, H), s.draw), dir, QLatin1String(s.name)) && ok;
-    ok = save(drawn(canvas(40, 40, Qt::transparent), moreIcon), dir, QStringLiteral("more.png")) && ok;
-    ok = save(drawn(canvas(16, 16, Qt::transparent), dropArrow), dir, QStringLiteral("arrow.png")) && ok;
+    ok = save(drawn(canvas(40, 40, Qt::transparent), moreIcon), dir, QStringLiteral("more.png")) &&
+         ok;
+    ok =
+        save(drawn(canvas(16, 16, Qt::transparent), dropArrow), dir, QStringLiteral("arrow.png")) &&
+        ok;
     return ok ? 0 : 1;
 }

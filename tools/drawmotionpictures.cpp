@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
     bool ok = true;
     ok &= save(kindIcon({{10, 30}, {56, 30}}), dir, QStringLiteral("yunsu.ico"));
     ok &= save(kindIcon({{10, 50}, {54, 14}}), dir, QStringLiteral("jiajiansu.ico"));
-    ok &= save(kindIcon({{10, 54}, {22, 18}, {44, 18}, {56, 54}}), dir, QStringLiteral("tixing.ico"));
+    ok &=
+        save(kindIcon({{10, 54}, {22, 18}, {44, 18}, {56, 54}}), dir, QStringLiteral("tixing.ico"));
     ok &= save(kindIcon({{10, 54}, {33, 12}, {56, 54}}), dir, QStringLiteral("sanjiaoxing.ico"));
     ok &= save(icon(deleteIcon), dir, QStringLiteral("delete.ico"));
     return ok ? 0 : 1;

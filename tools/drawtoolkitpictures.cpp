@@ -90,7 +90,8 @@ void eccentricity(QPainter& p, qreal axisX, qreal centreX, qreal y)
 }
 
 // Upright cylinder: top ellipse at yTop, bottom ellipse at yBottom.
-void upright(QPainter& p, qreal cx, qreal rx, qreal ry, qreal yTop, qreal yBottom, qreal innerRx = 0)
+void upright(QPainter& p, qreal cx, qreal rx, qreal ry, qreal yTop, qreal yBottom,
+             qreal innerRx = 0)
 {
     QPainterPath body;
     body.moveTo(cx - rx, yTop);
@@ -122,9 +123,11 @@ void solidCylinder(QPainter& p, bool hollow)
     const qreal axisX = 70, cx = 150, rx = 52, ry = 15, yTop = 44, yBottom = 138;
     upright(p, cx, rx, ry, yTop, yBottom, hollow ? 24 : 0);
     rotationAxis(p, axisX);
-    radius(p, QPointF(cx, yTop), QPointF(cx + rx, yTop), QStringLiteral("r₁"), QPointF(hollow ? 14 : 4, -14));
+    radius(p, QPointF(cx, yTop), QPointF(cx + rx, yTop), QStringLiteral("r₁"),
+           QPointF(hollow ? 14 : 4, -14));
     if (hollow)
-        radius(p, QPointF(cx, yTop), QPointF(cx - 24, yTop + 1), QStringLiteral("r₂"), QPointF(-20, -13));
+        radius(p, QPointF(cx, yTop), QPointF(cx - 24, yTop + 1), QStringLiteral("r₂"),
+               QPointF(-20, -13));
     label(p, QPointF(cx, 96), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, cx, 168);
     caption(p, hollow ? QStringLiteral("空心圆柱体") : QStringLiteral("实心圆柱体"));
@@ -135,8 +138,10 @@ void block(QPainter& p, QRectF front, QPointF depth)
 {
     setInk(p);
     QPolygonF top, side;
-    top << front.topLeft() << front.topLeft() + depth << front.topRight() + depth << front.topRight();
-    side << front.topRight() << front.topRight() + depth << front.bottomRight() + depth << front.bottomRight();
+    top << front.topLeft() << front.topLeft() + depth << front.topRight() + depth
+        << front.topRight();
+    side << front.topRight() << front.topRight() + depth << front.bottomRight() + depth
+         << front.bottomRight();
     p.setBrush(FillDark);
     p.drawPolygon(top);
     p.setBrush(QColor(190, 212, 230));
@@ -163,8 +168,10 @@ void solidBlock(QPainter& p, bool hollow)
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(topCentre.x() - rx, topCentre.y() - ry, 2 * rx, 2 * ry));
         setInk(p, 1, Qt::DashLine);
-        p.drawLine(QPointF(topCentre.x() - rx, topCentre.y()), QPointF(topCentre.x() - rx, topCentre.y() + 62));
-        p.drawLine(QPointF(topCentre.x() + rx, topCentre.y()), QPointF(topCentre.x() + rx, topCentre.y() + 62));
+        p.drawLine(QPointF(topCentre.x() - rx, topCentre.y()),
+                   QPointF(topCentre.x() - rx, topCentre.y() + 62));
+        p.drawLine(QPointF(topCentre.x() + rx, topCentre.y()),
+                   QPointF(topCentre.x() + rx, topCentre.y() + 62));
         rotationAxis(p, axisX, 8, 182);
         radius(p, topCentre, topCentre + QPointF(rx, 0), QStringLiteral("r₁"), QPointF(26, -8));
         label(p, front.center() + QPointF(-38, 4), QStringLiteral("m"), Ink, 17);
@@ -204,7 +211,8 @@ void crossCylinder(QPainter& p)
     const qreal axisX = 46;
     rotationAxis(p, axisX);
     radius(p, QPointF(left, cy), QPointF(left, cy - r), QStringLiteral("r₁"), QPointF(-16, 0));
-    dimension(p, QPointF(left, cy + r + 14), QPointF(right, cy + r + 14), QStringLiteral("a"), QPointF(0, 10));
+    dimension(p, QPointF(left, cy + r + 14), QPointF(right, cy + r + 14), QStringLiteral("a"),
+              QPointF(0, 10));
     label(p, QPointF(centreX + 10, cy), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, centreX, 166);
     caption(p, QStringLiteral("横向实心圆柱体"));
@@ -218,7 +226,8 @@ void thinBar(QPainter& p)
     p.drawRect(bar);
     const qreal axisX = 50, centreX = bar.center().x();
     rotationAxis(p, axisX);
-    dimension(p, QPointF(bar.left(), 124), QPointF(bar.right(), 124), QStringLiteral("a"), QPointF(0, 10));
+    dimension(p, QPointF(bar.left(), 124), QPointF(bar.right(), 124), QStringLiteral("a"),
+              QPointF(0, 10));
     label(p, QPointF(centreX, 78), QStringLiteral("m"), Ink, 17);
     eccentricity(p, axisX, centreX, 160);
     caption(p, QStringLiteral("薄条"));
@@ -263,7 +272,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("rec");
-    const struct {
+    const struct
+    {
         const char* name;
         void (*draw)(QPainter&);
     } shapes[] = {

@@ -85,13 +85,17 @@ private slots:
                 const QImage picture(b.second);
                 QVERIFY2(!picture.isNull(), qPrintable(b.second));
                 QCOMPARE(icon.actualSize(picture.size()), picture.size());
-                QCOMPARE(icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                         picture.convertToFormat(QImage::Format_ARGB32));
+                QCOMPARE(
+                    icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                    picture.convertToFormat(QImage::Format_ARGB32));
             }
         };
         check(home);
         const QImage motor(":/rec/SevMotor.png");
-        QCOMPARE(f.window->windowIcon().pixmap(motor.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(f.window->windowIcon()
+                     .pixmap(motor.size())
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
                  motor.convertToFormat(QImage::Format_ARGB32));
         f.click("InLineSelBtn");
         check(linear);
@@ -168,8 +172,8 @@ private slots:
         QTest::newRow("project") << "newModeBtn" << toolbarButtons << 961;
         QTest::newRow("screening")
             << "newlineSel_2"
-            << QStringList{"newlineSel", "newModeBtn", "newruleBtn", "outMotorBtn", "openBtn",
-                           "helpBtn",    "setBtn",     "venderBtn"}
+            << QStringList{"newlineSel", "newModeBtn", "newruleBtn", "outMotorBtn",
+                           "openBtn",    "helpBtn",    "setBtn",     "venderBtn"}
             << 819;
         QTest::newRow("linear selection")
             << "InLineSelBtn" << QStringList{"newlineSel", "helpBtn", "setBtn", "venderBtn"} << 399;
@@ -194,9 +198,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("className");
-        QTest::newRow("linear motor") << "linemotorBtn" << "LineCalcuForm";
-        QTest::newRow("linear module") << "linemoudleBtn" << "LineMoudleForm";
-        QTest::newRow("direct drive") << "ddrBtn" << "DDRForm";
+        QTest::newRow("linear motor") << "linemotorBtn"
+                                      << "LineCalcuForm";
+        QTest::newRow("linear module") << "linemoudleBtn"
+                                       << "LineMoudleForm";
+        QTest::newRow("direct drive") << "ddrBtn"
+                                      << "DDRForm";
     }
     void calculatorModes()
     {
@@ -384,12 +391,18 @@ private slots:
         QTest::addColumn<QString>("button"); // "" when no prompt is expected
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("written");
-        QTest::newRow("changed project, save") << "project" << "pushButton" << true << true;
-        QTest::newRow("changed project, do not save") << "project" << "pushButton_2" << true << false;
-        QTest::newRow("changed project, abort") << "project" << "pushButton_3" << false << false;
-        QTest::newRow("unchanged project") << "unchanged" << "" << true << false;
-        QTest::newRow("unexported screening, abort") << "screening" << "pushButton_3" << false << false;
-        QTest::newRow("unexported screening, drop") << "screening" << "pushButton_2" << true << false;
+        QTest::newRow("changed project, save") << "project"
+                                               << "pushButton" << true << true;
+        QTest::newRow("changed project, do not save") << "project"
+                                                      << "pushButton_2" << true << false;
+        QTest::newRow("changed project, abort") << "project"
+                                                << "pushButton_3" << false << false;
+        QTest::newRow("unchanged project") << "unchanged"
+                                           << "" << true << false;
+        QTest::newRow("unexported screening, abort") << "screening"
+                                                     << "pushButton_3" << false << false;
+        QTest::newRow("unexported screening, drop") << "screening"
+                                                    << "pushButton_2" << true << false;
     }
     void closingAsksFirst()
     {
@@ -430,7 +443,9 @@ private slots:
             QCOMPARE(script.seen[0].title, QStringLiteral("关闭程序"));
         QCOMPARE(QFile::exists(f.path("closing.ini")), written);
         if (written)
-            QCOMPARE(QSettings(f.path("closing.ini"), QSettings::IniFormat).value("project/GroupNum").toString(),
+            QCOMPARE(QSettings(f.path("closing.ini"), QSettings::IniFormat)
+                         .value("project/GroupNum")
+                         .toString(),
                      QStringLiteral("2"));
         QCOMPARE(f.window->isVisible(), !closed);
         if (!closed && mode == "project")

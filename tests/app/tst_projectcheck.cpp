@@ -33,7 +33,9 @@ QString motionRows(const QList<int> &kinds)
     QString text = QStringLiteral("move0/moveNum=%1;move0/movedata1-1=0;move0/movedata1-3=0.5;")
                        .arg(kinds.size() + 1);
     for (int r = 0; r < kinds.size(); ++r)
-        text += QStringLiteral("move0/movedata%1-1=%2;move0/movedata%1-5=0.25;").arg(r + 2).arg(kinds[r]);
+        text += QStringLiteral("move0/movedata%1-1=%2;move0/movedata%1-5=0.25;")
+                    .arg(r + 2)
+                    .arg(kinds[r]);
     return text;
 }
 
@@ -117,17 +119,20 @@ QVector<ProjectMap> pageKeys(WindowFixture &f)
 // simple page reads no rows (its table reopens with the start row only).
 QVector<ProjectMap> withoutSolvedFigures(QVector<ProjectMap> keys, bool structureOnly)
 {
-    static const QRegularExpression solved(QStringLiteral("^move\\d+/(movedata\\d+-[3-8]|a|v|dv|dt)$"));
+    static const QRegularExpression solved(
+        QStringLiteral("^move\\d+/(movedata\\d+-[3-8]|a|v|dv|dt)$"));
     static const QRegularExpression rows(QStringLiteral("^move\\d+/(moveNum|movedata.*)$"));
     static const QRegularExpression structure(
-        QStringLiteral("^(model\\d+/index|linkNum\\d+/num|link\\d+-\\d+/model|move\\d+/(mode|curve|moveNum|movedata\\d+-1))$"));
+        QStringLiteral("^(model\\d+/index|linkNum\\d+/num|link\\d+-\\d+/model|move\\d+/"
+                       "(mode|curve|moveNum|movedata\\d+-1))$"));
     for (int axis = 0; axis < keys.size(); ++axis) {
         ProjectMap &map = keys[axis];
-        const bool simple = map.value(QStringLiteral("move%1/mode").arg(axis)) == QLatin1String("1");
+        const bool simple =
+            map.value(QStringLiteral("move%1/mode").arg(axis)) == QLatin1String("1");
         for (auto it = map.begin(); it != map.end();) {
-            const bool drop = (simple && rows.match(it.key()).hasMatch())
-                              || (structureOnly ? !structure.match(it.key()).hasMatch()
-                                                : solved.match(it.key()).hasMatch());
+            const bool drop = (simple && rows.match(it.key()).hasMatch()) ||
+                              (structureOnly ? !structure.match(it.key()).hasMatch()
+                                             : solved.match(it.key()).hasMatch());
             it = drop ? map.erase(it) : it + 1;
         }
     }
@@ -137,8 +142,8 @@ QVector<ProjectMap> withoutSolvedFigures(QVector<ProjectMap> keys, bool structur
 // Files of earlier versions held every load, stage and motion value with four decimals.
 void rewriteWithFourDecimals(const QString &path)
 {
-    static const QRegularExpression value(
-        QStringLiteral("^(load\\d+/Box\\d+|link\\d+-\\d+/f\\d|move\\d+/(movedata\\d+-[3-8]|S|ta|tvr|td|t0))$"));
+    static const QRegularExpression value(QStringLiteral(
+        "^(load\\d+/Box\\d+|link\\d+-\\d+/f\\d|move\\d+/(movedata\\d+-[3-8]|S|ta|tvr|td|t0))$"));
     QSettings store(path, QSettings::IniFormat);
     for (const QString &key : store.allKeys()) {
         if (value.match(key).hasMatch())
@@ -179,70 +184,92 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("load: no keys") << "load" << "" << true;
+        QTest::newRow("load: no keys") << "load"
+                                       << "" << true;
         for (int type = 0; type < 6; ++type)
             QTest::newRow(qPrintable(QStringLiteral("load: mechanism %1").arg(type)))
-                << "load" << wholeLoad(QStringLiteral("model0/index=%1;load0/Box7=0.9000").arg(type)) << true;
-        QTest::newRow("load: values only") << "load" << wholeLoad("load0/Box0=12.5;load0/Box60=1e-05") << true;
+                << "load"
+                << wholeLoad(QStringLiteral("model0/index=%1;load0/Box7=0.9000").arg(type)) << true;
+        QTest::newRow("load: values only")
+            << "load" << wholeLoad("load0/Box0=12.5;load0/Box60=1e-05") << true;
         // A missing or blank value would be read as 0.
-        QTest::newRow("load: blank value") << "load" << wholeLoad("model0/index=1;load0/Box13=") << false;
+        QTest::newRow("load: blank value")
+            << "load" << wholeLoad("model0/index=1;load0/Box13=") << false;
         QTest::newRow("load: value missing")
             << "load" << wholeLoad("model0/index=1").remove("load0/Box10=0.0000;") << false;
-        QTest::newRow("load: mechanism without values") << "load" << "model0/index=1" << false;
+        QTest::newRow("load: mechanism without values") << "load"
+                                                        << "model0/index=1" << false;
         QTest::newRow("load: mechanism 7") << "load" << wholeLoad("model0/index=7") << false;
         QTest::newRow("load: mechanism -1") << "load" << wholeLoad("model0/index=-1") << false;
         QTest::newRow("load: mechanism 2.5") << "load" << wholeLoad("model0/index=2.5") << false;
         // The load page would take 2, the motion page 0 (linear units).
         QTest::newRow("load: mechanism 2.0") << "load" << wholeLoad("model0/index=2.0") << false;
         QTest::newRow("load: mechanism text") << "load" << wholeLoad("model0/index=screw") << false;
-        QTest::newRow("load: value text") << "load" << wholeLoad("model0/index=0;load0/Box3=long") << false;
+        QTest::newRow("load: value text")
+            << "load" << wholeLoad("model0/index=0;load0/Box3=long") << false;
         // Names the page never reads, whatever they hold.
         QTest::newRow("load: names not read")
             << "load"
-            << wholeLoad("load0/Box07=long;load0/Box61=long;load0/Boxes=long;load0/box3=long;load0/Box=long")
+            << wholeLoad("load0/Box07=long;load0/Box61=long;load0/Boxes=long;load0/box3=long;load0/"
+                         "Box=long")
             << true;
 
-        QTest::newRow("chain: no keys") << "chain" << "" << true;
-        QTest::newRow("chain: empty") << "chain" << "linkNum0/num=0" << true;
+        QTest::newRow("chain: no keys") << "chain"
+                                        << "" << true;
+        QTest::newRow("chain: empty") << "chain"
+                                      << "linkNum0/num=0" << true;
         QTest::newRow("chain: every kind, four stages")
             << "chain"
-            << "linkNum0/num=4;" + wholeStage(1, 1, "link0-1/f0=0.0001;") + wholeStage(2, 2, "link0-2/f0=5;")
-                   + wholeStage(2, 2, "link0-2/f4=0.9;") + wholeStage(3, 3, "link0-3/f5=0.01;") + wholeStage(4, 3)
+            << "linkNum0/num=4;" + wholeStage(1, 1, "link0-1/f0=0.0001;") +
+                   wholeStage(2, 2, "link0-2/f0=5;") + wholeStage(2, 2, "link0-2/f4=0.9;") +
+                   wholeStage(3, 3, "link0-3/f5=0.01;") + wholeStage(4, 3)
             << true;
         QTest::newRow("chain: a stage value missing")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2).remove("link0-1/f4=1;") << false;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 2).remove("link0-1/f4=1;") << false;
         QTest::newRow("chain: a blank stage value")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 3, "link0-1/f2=;") << false;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 3, "link0-1/f2=;") << false;
         QTest::newRow("chain: stages above the count")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2) + "link0-2/model=3;link0-3/model=9" << true;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 2) + "link0-2/model=3;link0-3/model=9" << true;
         QTest::newRow("chain: four-decimal values")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f0=1.0000;link0-1/f4=0.9000") << true;
-        QTest::newRow("chain: nine stages, kind 5")
-            << "chain" << "linkNum0/num=9;link0-1/model=5" << false;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f0=1.0000;link0-1/f4=0.9000") << true;
+        QTest::newRow("chain: nine stages, kind 5") << "chain"
+                                                    << "linkNum0/num=9;link0-1/model=5" << false;
         QTest::newRow("chain: five stages of known kind")
             << "chain"
             << "linkNum0/num=5;link0-1/model=1;link0-2/model=2;link0-3/model=3;link0-4/model=3;"
                "link0-5/model=1"
             << false;
-        QTest::newRow("chain: count -1") << "chain" << "linkNum0/num=-1" << false;
-        QTest::newRow("chain: count text") << "chain" << "linkNum0/num=two;link0-1/model=1" << false;
+        QTest::newRow("chain: count -1") << "chain"
+                                         << "linkNum0/num=-1" << false;
+        QTest::newRow("chain: count text") << "chain"
+                                           << "linkNum0/num=two;link0-1/model=1" << false;
         QTest::newRow("chain: stage kind 0")
-            << "chain" << "linkNum0/num=2;link0-1/model=0;link0-2/model=2" << false;
-        QTest::newRow("chain: stage kind 4") << "chain" << "linkNum0/num=1;link0-1/model=4" << false;
-        QTest::newRow("chain: stage missing")
-            << "chain" << "linkNum0/num=2;link0-1/model=1" << false;
-        QTest::newRow("chain: stages without a count") << "chain" << "link0-1/model=1" << false;
+            << "chain"
+            << "linkNum0/num=2;link0-1/model=0;link0-2/model=2" << false;
+        QTest::newRow("chain: stage kind 4") << "chain"
+                                             << "linkNum0/num=1;link0-1/model=4" << false;
+        QTest::newRow("chain: stage missing") << "chain"
+                                              << "linkNum0/num=2;link0-1/model=1" << false;
+        QTest::newRow("chain: stages without a count") << "chain"
+                                                       << "link0-1/model=1" << false;
         QTest::newRow("chain: value text")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 1, "link0-1/f0=heavy") << false;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 1, "link0-1/f0=heavy") << false;
         QTest::newRow("chain: values not read")
             << "chain"
-            << "linkNum0/num=2;" + wholeStage(1, 1, "link0-1/f1=heavy;")
-                   + wholeStage(2, 2, "link0-2/f6=heavy;link0-2/f01=heavy;link0-2/models=9")
+            << "linkNum0/num=2;" + wholeStage(1, 1, "link0-1/f1=heavy;") +
+                   wholeStage(2, 2, "link0-2/f6=heavy;link0-2/f01=heavy;link0-2/models=9")
             << true;
         QTest::newRow("chain: last value of a reducer")
-            << "chain" << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f5=heavy") << false;
+            << "chain"
+            << "linkNum0/num=1;" + wholeStage(1, 2, "link0-1/f5=heavy") << false;
 
-        QTest::newRow("motion: no keys") << "motion" << "" << true;
+        QTest::newRow("motion: no keys") << "motion"
+                                         << "" << true;
         QTest::newRow("motion: start row only") << "motion" << motionRows({}) << true;
         QTest::newRow("motion: every kind") << "motion" << motionRows({1, 2, 3, 4}) << true;
         QTest::newRow("motion: rows above the count")
@@ -252,32 +279,36 @@ private slots:
             << "move0/mode=1;move0/S=0.5;move0/ta=0.1;move0/tvr=0.2;move0/td=0.1;move0/t0=0;"
                "move0/curve=1;move0/moveNum=4;move0/movedata1-1=0;move0/movedata2-1=9"
             << true;
-        QTest::newRow("motion: kinds 0, 9, 3, 2")
-            << "motion" << motionRows({9, 3, 2}) << false;
+        QTest::newRow("motion: kinds 0, 9, 3, 2") << "motion" << motionRows({9, 3, 2}) << false;
         QTest::newRow("motion: more rows counted than there are")
             << "motion" << motionRows({1, 2}).replace("moveNum=3", "moveNum=5") << false;
         QTest::newRow("motion: start row of kind 1")
             << "motion" << motionRows({1}).replace("movedata1-1=0", "movedata1-1=1") << false;
         QTest::newRow("motion: a second start row") << "motion" << motionRows({0}) << false;
-        QTest::newRow("motion: kind 2.0") << "motion" << motionRows({2}).replace("2-1=2", "2-1=2.0") << false;
+        QTest::newRow("motion: kind 2.0")
+            << "motion" << motionRows({2}).replace("2-1=2", "2-1=2.0") << false;
         QTest::newRow("motion: rows without a count")
             << "motion" << motionRows({1}).remove("move0/moveNum=2;") << false;
-        QTest::newRow("motion: count text") << "motion" << motionRows({1}).replace("moveNum=2", "moveNum=x") << false;
+        QTest::newRow("motion: count text")
+            << "motion" << motionRows({1}).replace("moveNum=2", "moveNum=x") << false;
         QTest::newRow("motion: field text")
             << "motion" << motionRows({1}) + "move0/movedata2-4=fast" << false;
         QTest::newRow("motion: fields not read")
             << "motion"
-            << motionRows({1}) + "move0/movedata2-2=fast;move0/movedata2-9=fast;move0/movedata2-03=fast;"
-                                 "move0/movedata02-4=fast;move0/movedata2-4x=fast"
+            << motionRows({1}) +
+                   "move0/movedata2-2=fast;move0/movedata2-9=fast;move0/movedata2-03=fast;"
+                   "move0/movedata02-4=fast;move0/movedata2-4x=fast"
             << true;
         QTest::newRow("motion: last field text")
             << "motion" << motionRows({1}) + "move0/movedata2-8=fast" << false;
         QTest::newRow("motion: a row written with a leading zero")
             << "motion" << motionRows({1}).replace("movedata2-1", "movedata02-1") << false;
-        QTest::newRow("motion: mode 2") << "motion" << "move0/mode=2" << false;
-        QTest::newRow("motion: simple value text")
-            << "motion" << "move0/mode=1;move0/S=far" << false;
-        QTest::newRow("motion: curve 2") << "motion" << "move0/mode=1;move0/curve=2" << false;
+        QTest::newRow("motion: mode 2") << "motion"
+                                        << "move0/mode=2" << false;
+        QTest::newRow("motion: simple value text") << "motion"
+                                                   << "move0/mode=1;move0/S=far" << false;
+        QTest::newRow("motion: curve 2") << "motion"
+                                         << "move0/mode=1;move0/curve=2" << false;
     }
     void keyFamilies()
     {
@@ -325,7 +356,8 @@ private slots:
             const int n = qMax(1, map.value("move0/moveNum").toInt());
             QCOMPARE(m.segments.size(), n);
             for (int r = 2; r <= n; ++r)
-                QCOMPARE(m.segments[r - 1].kind, map.value(QStringLiteral("move0/movedata%1-1").arg(r)).toInt());
+                QCOMPARE(m.segments[r - 1].kind,
+                         map.value(QStringLiteral("move0/movedata%1-1").arg(r)).toInt());
         }
     }
 
@@ -337,16 +369,19 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("three good axes") << "" << true;
         QTest::newRow("last axis, unknown mechanism") << "model2/index=6" << false;
-        QTest::newRow("middle axis, unknown stage kind") << "linkNum1/num=1;link1-1/model=8" << false;
-        QTest::newRow("last axis, row of unknown kind") << "move2/moveNum=2;move2/movedata1-1=0;move2/movedata2-1=5" << false;
+        QTest::newRow("middle axis, unknown stage kind")
+            << "linkNum1/num=1;link1-1/model=8" << false;
+        QTest::newRow("last axis, row of unknown kind")
+            << "move2/moveNum=2;move2/movedata1-1=0;move2/movedata2-1=5" << false;
         QTest::newRow("damaged axis beyond the count") << "model3/index=9;linkNum3/num=12" << true;
     }
     void everyCountedAxisChecked()
     {
         QFETCH(QString, extra);
         QFETCH(bool, accepted);
-        ProjectMap map = mapOf("project/GroupNum=1;project/Group0=G;project/widgetNum=3;Group0/AxisNum=3;"
-                               "Group0/Axis0=A;Group0/Axis1=B;Group0/Axis2=C");
+        ProjectMap map =
+            mapOf("project/GroupNum=1;project/Group0=G;project/widgetNum=3;Group0/AxisNum=3;"
+                  "Group0/Axis0=A;Group0/Axis1=B;Group0/Axis2=C");
         for (int axis = 0; axis < 3; ++axis) {
             map.insert(QStringLiteral("model%1/index").arg(axis), QString::number(axis));
             for (int i = 0; i < LoadStoreSize; ++i)
@@ -360,11 +395,34 @@ private slots:
     // Number texts are taken exactly as the number reader takes them.
     void numberTexts()
     {
-        const QStringList texts = {"0",    "-0",   "12.5",  "-0.0004", "007",   "5.",  ".5",     "-",
-                                   "1e-05", "1E5", "+1",    " 1",      "1 ",    "1.2.3", "1,5",  "",
-                                   " ",    "\t",  "inf",   "nan",     "0x10",  "1e999", "1e-999", "--1",
-                                   QString(40, QLatin1Char('9')), QString(41, QLatin1Char('9')) + ".5",
-                                   QString::fromUtf8("١٢"), QString::fromUtf8("１")};
+        const QStringList texts = {"0",
+                                   "-0",
+                                   "12.5",
+                                   "-0.0004",
+                                   "007",
+                                   "5.",
+                                   ".5",
+                                   "-",
+                                   "1e-05",
+                                   "1E5",
+                                   "+1",
+                                   " 1",
+                                   "1 ",
+                                   "1.2.3",
+                                   "1,5",
+                                   "",
+                                   " ",
+                                   "\t",
+                                   "inf",
+                                   "nan",
+                                   "0x10",
+                                   "1e999",
+                                   "1e-999",
+                                   "--1",
+                                   QString(40, QLatin1Char('9')),
+                                   QString(41, QLatin1Char('9')) + ".5",
+                                   QString::fromUtf8("١٢"),
+                                   QString::fromUtf8("１")};
         for (const QString &text : texts) {
             bool ok = false;
             text.toDouble(&ok);
@@ -378,8 +436,9 @@ private slots:
         CouplingWidget coupling(1);
         GearWidget reducer(1);
         SynPulleyWidget belt(1);
-        for (StageWidget *w : {static_cast<StageWidget *>(&coupling), static_cast<StageWidget *>(&reducer),
-                               static_cast<StageWidget *>(&belt)})
+        for (StageWidget *w :
+             {static_cast<StageWidget *>(&coupling), static_cast<StageWidget *>(&reducer),
+              static_cast<StageWidget *>(&belt)})
             QCOMPARE(stageValueCount(int(w->kind())), w->valueCount());
         QCOMPARE(stageValueCount(0), 0);
         QCOMPARE(stageValueCount(4), 0);
@@ -397,7 +456,8 @@ private slots:
             << "move0/moveNum=4;move0/movedata1-1=0;move0/movedata2-1=9;move0/movedata3-1=3;"
                "move0/movedata4-1=2"
             << true;
-        QTest::newRow("nine stages, the first of kind 5") << "linkNum0/num=9;link0-1/model=5" << true;
+        QTest::newRow("nine stages, the first of kind 5")
+            << "linkNum0/num=9;link0-1/model=5" << true;
     }
     void damagedAxisRefused()
     {
@@ -472,8 +532,8 @@ private slots:
         };
         const Recipe everyMotionKind = [](WindowFixture &f) {
             f.window->NewAxisTreeItem();
-            addRows(f.page(0), {"yunsuBtn", "jiajiansuBtn", "tixingBtn", "sanjiaoBtn", "jiajiansuBtn",
-                                "tixingBtn", "sanjiaoBtn", "tixingBtn"});
+            addRows(f.page(0), {"yunsuBtn", "jiajiansuBtn", "tixingBtn", "sanjiaoBtn",
+                                "jiajiansuBtn", "tixingBtn", "sanjiaoBtn", "tixingBtn"});
             // Every input type of the kinds that have one, the last row left as added.
             for (const QPair<int, int> &t : {qMakePair(3, 1), qMakePair(4, 1), qMakePair(5, 2),
                                              qMakePair(6, 0), qMakePair(7, 2), qMakePair(8, 0)})

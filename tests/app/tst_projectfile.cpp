@@ -54,9 +54,9 @@ private slots:
         const QString path = f.path("machine.ini"); // typed without a suffix
         QVERIFY(QFile::exists(path));
         const ProjectMap expected = {
-            {"project/GroupNum", "2"},  {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
-            {"Group0/Axis0", "Axis1"},  {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
-            {"Group1/AxisNum", "1"},    {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
+            {"project/GroupNum", "2"}, {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
+            {"Group0/Axis0", "Axis1"}, {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
+            {"Group1/AxisNum", "1"},   {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
         // The tree keys are the main window's; the axis pages add their own groups.
         ProjectMap treeKeys;
         const ProjectMap all = fileKeys(path);
@@ -240,11 +240,16 @@ private slots:
         QTest::addColumn<QString>("file"); // "" cancels the file dialog
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("written");
-        QTest::newRow("save") << "pushButton" << "left" << true << true;
-        QTest::newRow("save, file dialog cancelled") << "pushButton" << "" << false << false;
-        QTest::newRow("do not save") << "pushButton_2" << "" << true << false;
-        QTest::newRow("abort") << "pushButton_3" << "" << false << false;
-        QTest::newRow("prompt closed") << "" << "" << false << false;
+        QTest::newRow("save") << "pushButton"
+                              << "left" << true << true;
+        QTest::newRow("save, file dialog cancelled") << "pushButton"
+                                                     << "" << false << false;
+        QTest::newRow("do not save") << "pushButton_2"
+                                     << "" << true << false;
+        QTest::newRow("abort") << "pushButton_3"
+                               << "" << false << false;
+        QTest::newRow("prompt closed") << ""
+                                       << "" << false << false;
     }
     void teardownSavePrompt()
     {
@@ -397,7 +402,8 @@ private slots:
                                      page->loadPage()->values + LoadStoreSize);
                 QVector<double> stages;
                 for (const TransmissionStage &s : page->linkPage()->transmissionStages())
-                    stages << s.ratio << s.motorSideJ << s.loadSideJ << s.efficiency << s.lossTorque;
+                    stages << s.ratio << s.motorSideJ << s.loadSideJ << s.efficiency
+                           << s.lossTorque;
                 c << stages;
             }
         };
@@ -512,9 +518,11 @@ private slots:
                           "[Group0]\nAxisNum=1\nAxis0=A\n");
         QTest::newRow("counts disagree")
             << "odd.ini"
-            << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=3\n[Group0]\nAxisNum=1\nAxis0=A\n");
+            << QByteArray(
+                   "[project]\nGroupNum=1\nGroup0=G\nwidgetNum=3\n[Group0]\nAxisNum=1\nAxis0=A\n");
         QTest::newRow("group without axes")
-            << "empty.ini" << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=0\n[Group0]\nAxisNum=0\n");
+            << "empty.ini"
+            << QByteArray("[project]\nGroupNum=1\nGroup0=G\nwidgetNum=0\n[Group0]\nAxisNum=0\n");
         QTest::newRow("empty file") << "nothing.ini" << QByteArray();
         QTest::newRow("first 2000 bytes of a project") << "cut.ini" << QByteArray("<cut>");
         QTest::newRow("list of 2147483647 items") << "list.ini" << QByteArray("<list>");
@@ -536,9 +544,11 @@ private slots:
             // A one-axis project is shorter than 2000 bytes: cut it in half then.
             QByteArray damaged = whole.left(qMin(2000, whole.size() / 2));
             if (content != "<cut>") {
-                const QByteArray value = content == "<list>"
-                    ? QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)")
-                    : "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) + ")";
+                const QByteArray value =
+                    content == "<list>"
+                        ? QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)")
+                        : "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) +
+                              ")";
                 damaged = whole;
                 QVERIFY(damaged.contains("Group0=Group_1"));
                 damaged.replace("Group0=Group_1", "Group0=" + value);

@@ -11,8 +11,8 @@ namespace {
 // Group_1 (Axis1, Axis2), Group_2 (Axis3), Group_3 (Axis4)
 void fillTree(QTreeWidget *tree)
 {
-    const QList<QStringList> groups = {{"Group_1", "Axis1", "Axis2"}, {"Group_2", "Axis3"},
-                                       {"Group_3", "Axis4"}};
+    const QList<QStringList> groups = {
+        {"Group_1", "Axis1", "Axis2"}, {"Group_2", "Axis3"}, {"Group_3", "Axis4"}};
     for (const QStringList &g : groups) {
         auto *group = new QTreeWidgetItem(QStringList(g.first()));
         for (int a = 1; a < g.size(); ++a)
@@ -28,9 +28,9 @@ QTreeWidgetItem *find(QTreeWidget *tree, const QString &name)
 
 ProjectMap twoGroupsThreeAxes()
 {
-    return {{"project/GroupNum", "2"},  {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
-            {"Group0/Axis0", "Axis1"},  {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
-            {"Group1/AxisNum", "1"},    {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
+    return {{"project/GroupNum", "2"}, {"project/Group0", "Group_1"}, {"Group0/AxisNum", "2"},
+            {"Group0/Axis0", "Axis1"}, {"Group0/Axis1", "Axis2"},     {"project/Group1", "Group_2"},
+            {"Group1/AxisNum", "1"},   {"Group1/Axis0", "Axis3"},     {"project/widgetNum", "3"}};
 }
 
 } // namespace
@@ -71,11 +71,16 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("neighbour");
-        QTest::newRow("axis with a next sibling") << "Axis1" << "Axis2";
-        QTest::newRow("last axis of a group: next group") << "Axis2" << "Group_2";
-        QTest::newRow("last axis of the tree: item before") << "Axis4" << "Group_3";
-        QTest::newRow("group followed by a group") << "Group_1" << "Group_2";
-        QTest::newRow("last group: last axis before it") << "Group_3" << "Axis3";
+        QTest::newRow("axis with a next sibling") << "Axis1"
+                                                  << "Axis2";
+        QTest::newRow("last axis of a group: next group") << "Axis2"
+                                                          << "Group_2";
+        QTest::newRow("last axis of the tree: item before") << "Axis4"
+                                                            << "Group_3";
+        QTest::newRow("group followed by a group") << "Group_1"
+                                                   << "Group_2";
+        QTest::newRow("last group: last axis before it") << "Group_3"
+                                                         << "Axis3";
     }
     void neighbours()
     {
@@ -181,16 +186,26 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "Group0/Axis0" << "Axis1";
-        QTest::newRow("chinese name") << "project/Group0" << "分组一";
-        QTest::newRow("chinese key") << "组/轴" << "x";
-        QTest::newRow("key with space and percent") << "a b/c%d" << "1";
-        QTest::newRow("leading @") << "project/Group0" << "@Variant(x)";
-        QTest::newRow("commas, quotes, semicolon") << "p/q" << "a, \"b\"; c=d";
-        QTest::newRow("outer spaces") << "p/q" << "  padded  ";
-        QTest::newRow("line breaks, tab, backslash") << "p/q" << "one\ntwo\r\tthree\\";
-        QTest::newRow("empty") << "p/q" << "";
-        QTest::newRow("number") << "move0/movedata1-1" << "-2.5e-07";
+        QTest::newRow("plain") << "Group0/Axis0"
+                               << "Axis1";
+        QTest::newRow("chinese name") << "project/Group0"
+                                      << "分组一";
+        QTest::newRow("chinese key") << "组/轴"
+                                     << "x";
+        QTest::newRow("key with space and percent") << "a b/c%d"
+                                                    << "1";
+        QTest::newRow("leading @") << "project/Group0"
+                                   << "@Variant(x)";
+        QTest::newRow("commas, quotes, semicolon") << "p/q"
+                                                   << "a, \"b\"; c=d";
+        QTest::newRow("outer spaces") << "p/q"
+                                      << "  padded  ";
+        QTest::newRow("line breaks, tab, backslash") << "p/q"
+                                                     << "one\ntwo\r\tthree\\";
+        QTest::newRow("empty") << "p/q"
+                               << "";
+        QTest::newRow("number") << "move0/movedata1-1"
+                                << "-2.5e-07";
         QTest::newRow("outside the basic plane") << "p/q" << QString::fromUcs4(U"\U0001F600x");
     }
     void readerAgreesWithTheStore()
@@ -221,17 +236,23 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("text");
-        QTest::newRow("list of 2147483647") << QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << true << "";
-        QTest::newRow("polygon of 2147483647") << QByteArray("@Variant(\\0\\0\\0G\\0\\x7f\\xff\\xff\\xff)") << true << "";
+        QTest::newRow("list of 2147483647")
+            << QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)") << true << "";
+        QTest::newRow("polygon of 2147483647")
+            << QByteArray("@Variant(\\0\\0\\0G\\0\\x7f\\xff\\xff\\xff)") << true << "";
         QTest::newRow("list nested 50000 deep")
-            << "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) + ")" << true << "";
+            << "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\0\\x1").repeated(50000) + ")"
+            << true << "";
         QTest::newRow("escaped at sign") << QByteArray("\\x40Variant(\\0\\0\\0\\t)") << true << "";
         QTest::newRow("octal at sign") << QByteArray("\\100Rect(1 2 3 4)") << true << "";
         QTest::newRow("in a list") << QByteArray("a, @Variant(\\0)") << true << "";
         QTest::newRow("byte array") << QByteArray("@ByteArray(x)") << true << "";
-        QTest::newRow("doubled at sign is text") << QByteArray("@@Variant(x)") << false << "@Variant(x)";
-        QTest::newRow("no closing bracket is text") << QByteArray("@Variant(x") << false << "@Variant(x";
-        QTest::newRow("quoted is text") << QByteArray("\"@Variant(x), y\"") << false << "@Variant(x), y";
+        QTest::newRow("doubled at sign is text")
+            << QByteArray("@@Variant(x)") << false << "@Variant(x)";
+        QTest::newRow("no closing bracket is text")
+            << QByteArray("@Variant(x") << false << "@Variant(x";
+        QTest::newRow("quoted is text")
+            << QByteArray("\"@Variant(x), y\"") << false << "@Variant(x), y";
     }
     void typedValuesRefuseTheFile()
     {
@@ -262,20 +283,34 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value"); // "-" removes the key
         QTest::addColumn<bool>("consistent");
-        QTest::newRow("as written") << "" << "" << true;
-        QTest::newRow("widgetNum larger than the axes") << "project/widgetNum" << "5" << false;
-        QTest::newRow("widgetNum smaller than the axes") << "project/widgetNum" << "2" << false;
-        QTest::newRow("widgetNum absurd") << "project/widgetNum" << "2000000000" << false;
-        QTest::newRow("widgetNum no number") << "project/widgetNum" << "drei" << false;
-        QTest::newRow("widgetNum missing") << "project/widgetNum" << "-" << false;
-        QTest::newRow("GroupNum absurd") << "project/GroupNum" << "100000000" << false;
-        QTest::newRow("GroupNum negative") << "project/GroupNum" << "-1" << false;
-        QTest::newRow("GroupNum missing") << "project/GroupNum" << "-" << false;
-        QTest::newRow("AxisNum absurd") << "Group1/AxisNum" << "999999999" << false;
-        QTest::newRow("AxisNum zero") << "Group1/AxisNum" << "0" << false;
-        QTest::newRow("AxisNum negative") << "Group0/AxisNum" << "-2" << false;
-        QTest::newRow("axis name missing") << "Group0/Axis1" << "-" << false;
-        QTest::newRow("group name missing") << "project/Group1" << "-" << false;
+        QTest::newRow("as written") << ""
+                                    << "" << true;
+        QTest::newRow("widgetNum larger than the axes") << "project/widgetNum"
+                                                        << "5" << false;
+        QTest::newRow("widgetNum smaller than the axes") << "project/widgetNum"
+                                                         << "2" << false;
+        QTest::newRow("widgetNum absurd") << "project/widgetNum"
+                                          << "2000000000" << false;
+        QTest::newRow("widgetNum no number") << "project/widgetNum"
+                                             << "drei" << false;
+        QTest::newRow("widgetNum missing") << "project/widgetNum"
+                                           << "-" << false;
+        QTest::newRow("GroupNum absurd") << "project/GroupNum"
+                                         << "100000000" << false;
+        QTest::newRow("GroupNum negative") << "project/GroupNum"
+                                           << "-1" << false;
+        QTest::newRow("GroupNum missing") << "project/GroupNum"
+                                          << "-" << false;
+        QTest::newRow("AxisNum absurd") << "Group1/AxisNum"
+                                        << "999999999" << false;
+        QTest::newRow("AxisNum zero") << "Group1/AxisNum"
+                                      << "0" << false;
+        QTest::newRow("AxisNum negative") << "Group0/AxisNum"
+                                          << "-2" << false;
+        QTest::newRow("axis name missing") << "Group0/Axis1"
+                                           << "-" << false;
+        QTest::newRow("group name missing") << "project/Group1"
+                                            << "-" << false;
     }
     void countsOfDamagedFiles()
     {
@@ -302,7 +337,8 @@ private slots:
     {
         QFETCH(int, axes);
         QFETCH(bool, consistent);
-        ProjectMap values{{"project/GroupNum", "1"}, {"project/Group0", "G"},
+        ProjectMap values{{"project/GroupNum", "1"},
+                          {"project/Group0", "G"},
                           {"Group0/AxisNum", QString::number(axes)},
                           {"project/widgetNum", QString::number(axes)}};
         for (int a = 0; a < axes; ++a)
@@ -314,8 +350,10 @@ private slots:
     void aFileWithoutTheCountsIsNoProject()
     {
         QVERIFY(!projectCountsConsistent(ProjectMap()));
-        QVERIFY(!projectCountsConsistent(ProjectMap({{"Group0/AxisNum", "1"}, {"Group0/Axis0", "A"}})));
-        QVERIFY(projectCountsConsistent(ProjectMap({{"project/GroupNum", "0"}, {"project/widgetNum", "0"}})));
+        QVERIFY(
+            !projectCountsConsistent(ProjectMap({{"Group0/AxisNum", "1"}, {"Group0/Axis0", "A"}})));
+        QVERIFY(projectCountsConsistent(
+            ProjectMap({{"project/GroupNum", "0"}, {"project/widgetNum", "0"}})));
         QCOMPARE(pageCountOf(ProjectMap()), 0);
         QVERIFY(readTreeKeys(ProjectMap()).isEmpty());
     }
@@ -323,8 +361,10 @@ private slots:
     // The tree grows no further than the names the map holds, whatever the counts say.
     void treeCountsAreBounded()
     {
-        const ProjectMap values{{"project/GroupNum", "2147483647"}, {"project/Group0", "G"},
-                                {"Group0/AxisNum", "2147483647"}, {"Group0/Axis0", "A"}};
+        const ProjectMap values{{"project/GroupNum", "2147483647"},
+                                {"project/Group0", "G"},
+                                {"Group0/AxisNum", "2147483647"},
+                                {"Group0/Axis0", "A"}};
         QElapsedTimer clock;
         clock.start();
         const ProjectTree tree = readTreeKeys(values);
@@ -337,12 +377,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no suffix") << "/tmp/axis" << "/tmp/axis.ini";
-        QTest::newRow("ini") << "/tmp/axis.ini" << "/tmp/axis.ini";
-        QTest::newRow("txt") << "/tmp/axis.txt" << "/tmp/axis.txt.ini";
-        QTest::newRow("capitals are no ini") << "/tmp/axis.INI" << "/tmp/axis.INI.ini";
-        QTest::newRow("dot in the folder") << "/tmp/v1.2/axis" << "/tmp/v1.2/axis.ini";
-        QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("no suffix") << "/tmp/axis"
+                                   << "/tmp/axis.ini";
+        QTest::newRow("ini") << "/tmp/axis.ini"
+                             << "/tmp/axis.ini";
+        QTest::newRow("txt") << "/tmp/axis.txt"
+                             << "/tmp/axis.txt.ini";
+        QTest::newRow("capitals are no ini") << "/tmp/axis.INI"
+                                             << "/tmp/axis.INI.ini";
+        QTest::newRow("dot in the folder") << "/tmp/v1.2/axis"
+                                           << "/tmp/v1.2/axis.ini";
+        QTest::newRow("cancelled") << ""
+                                   << "";
     }
     void iniSuffix()
     {

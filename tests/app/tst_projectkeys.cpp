@@ -27,30 +27,38 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("in order") << QByteArray(
-            "[Group0]\nAxis0=Axis1\nAxis1=Axis2\nAxisNum=2\n[link1-1]\nf0=3\nmodel=1\n[linkNum1]\nnum=1\n"
-            "[load0]\nBox0=1\nBox1=2\n[model1]\nindex=2\n[move0]\nmode=0\n[project]\nGroup0=G\nGroupNum=1\nwidgetNum=2\n");
-        QTest::newRow("out of order, groups twice, a key twice") << QByteArray(
-            "[move1]\nz=1\na=2\n[project]\nwidgetNum=2\n[load1]\nBox9=9\nBox1=1\n[move1]\nm=3\na=4\n"
-            "[Group0]\nAxis0=A\n[load1]\nBox0=0\nBox9=99\n");
+            "[Group0]\nAxis0=Axis1\nAxis1=Axis2\nAxisNum=2\n[link1-1]\nf0=3\nmodel=1\n[linkNum1]"
+            "\nnum=1\n"
+            "[load0]\nBox0=1\nBox1=2\n[model1]\nindex=2\n[move0]\nmode=0\n[project]\nGroup0="
+            "G\nGroupNum=1\nwidgetNum=2\n");
+        QTest::newRow("out of order, groups twice, a key twice")
+            << QByteArray("[move1]\nz=1\na=2\n[project]\nwidgetNum=2\n[load1]\nBox9=9\nBox1=1\n["
+                          "move1]\nm=3\na=4\n"
+                          "[Group0]\nAxis0=A\n[load1]\nBox0=0\nBox9=99\n");
         QTest::newRow("no axis, beyond the bound, leading zero, outside groups") << QByteArray(
             "loose=1\n[load01]\nBox0=1\n[load200]\nBox0=2\n[load199]\nBox0=3\n[modelx]\nindex=1\n"
             "[link3-]\nf0=1\n[general]\ng=1\n[%General]\nh=2\n[a]\nb\\c=4\nq%41=x\n");
-        QTest::newRow("a group again after another axis's, empty groups") << QByteArray(
-            "[load1]\nBox0=1\nBox5=5\n[model2]\nindex=1\n[load1]\nBox1=2\nBox0=9\n[move4]\n[move4]\nmode=1\n[link7-1]\n");
-        QTest::newRow("escaped keys and values") << QByteArray(
-            "[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
-        QTest::newRow("typed value") << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
+        QTest::newRow("a group again after another axis's, empty groups")
+            << QByteArray("[load1]\nBox0=1\nBox5=5\n[model2]\nindex=1\n[load1]\nBox1=2\nBox0=9\n["
+                          "move4]\n[move4]\nmode=1\n[link7-1]\n");
+        QTest::newRow("escaped keys and values")
+            << QByteArray("[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
+        QTest::newRow("typed value")
+            << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
         QTest::newRow("empty") << QByteArray();
         // Enough axes that they are read side by side.
         QByteArray many("[project]\nwidgetNum=40\n");
         for (int axis = 39; axis >= 0; --axis) {
             const QByteArray n = QByteArray::number(axis);
-            many += "[link" + n + "-1]\nf0=" + n + "\nmodel=1\n[load" + n + "]\nBox0=" + n + "\nBox1=\"a, b\"\n"
-                    "[move" + n + "]\nmovedata1%2D1=" + n + "\nmode=0\n";
+            many += "[link" + n + "-1]\nf0=" + n + "\nmodel=1\n[load" + n + "]\nBox0=" + n +
+                    "\nBox1=\"a, b\"\n"
+                    "[move" +
+                    n + "]\nmovedata1%2D1=" + n + "\nmode=0\n";
         }
         QTest::newRow("many axes") << many;
         QTest::newRow("many axes, a group twice") << many + "[load3]\nBox0=again\nBox7=7\n";
-        QTest::newRow("many axes, a typed value in one") << QByteArray(many).replace("Box0=31\n", "Box0=@Point(1 2)\n");
+        QTest::newRow("many axes, a typed value in one")
+            << QByteArray(many).replace("Box0=31\n", "Box0=@Point(1 2)\n");
     }
 
     void sameKeysAsTheWholeFile()
@@ -70,7 +78,8 @@ private slots:
         }
         QCOMPARE(keys.shared, shared);
         for (int axis = 0; axis < maxProjectAxes; ++axis)
-            QCOMPARE(axis < keys.axes.size() ? keys.axes[axis] : ProjectMap(), axisKeysOf(values, axis));
+            QCOMPARE(axis < keys.axes.size() ? keys.axes[axis] : ProjectMap(),
+                     axisKeysOf(values, axis));
         QVERIFY(keys.axes.size() <= maxProjectAxes);
     }
 
@@ -86,8 +95,10 @@ private slots:
         QTest::newRow("a load value missing") << load.replace("Box7=1\n", "") << false;
         QTest::newRow("no keys at all") << QByteArray() << true;
         QTest::newRow("unknown mechanism") << QByteArray("[model1]\nindex=7\n") << false;
-        QTest::newRow("stage of no kind") << QByteArray("[link1-1]\nmodel=9\n[linkNum1]\nnum=1\n") << false;
-        QTest::newRow("motion row without kind") << QByteArray("[move1]\nmoveNum=1\nmovedata1-2=1\n") << false;
+        QTest::newRow("stage of no kind")
+            << QByteArray("[link1-1]\nmodel=9\n[linkNum1]\nnum=1\n") << false;
+        QTest::newRow("motion row without kind")
+            << QByteArray("[move1]\nmoveNum=1\nmovedata1-2=1\n") << false;
         QTest::newRow("damaged axis past the count") << QByteArray("[model2]\nindex=7\n") << true;
     }
 
@@ -96,8 +107,10 @@ private slots:
         QFETCH(QByteArray, axes);
         QFETCH(bool, whole);
         QTemporaryDir dir;
-        const QString path = written(dir, "[Group0]\nAxis0=A\nAxis1=B\nAxisNum=2\n[project]\nGroup0=G\nGroupNum=1\n"
-                                          "widgetNum=2\n" + axes);
+        const QString path =
+            written(dir, "[Group0]\nAxis0=A\nAxis1=B\nAxisNum=2\n[project]\nGroup0=G\nGroupNum=1\n"
+                         "widgetNum=2\n" +
+                             axes);
         ProjectMap values;
         ProjectKeys keys;
         QVERIFY(readProjectValues(path, &values));

@@ -68,12 +68,30 @@ private slots:
                 op = 2; // pastes come more often than anything else
             QString what;
             switch (op) {
-            case 0: what = "new group"; f.window->NewTreeGroup(); break;
-            case 1: what = "add axis"; f.window->NewAxisTreeItem(); break;
-            case 2: what = "paste"; f.window->pasteTreeItem(); break;
-            case 3: what = "cut"; f.window->cutTreeItem(); break;
-            case 4: what = "copy"; f.window->copyTreeItem(); break;
-            case 5: what = "delete"; f.window->deleteTreeItem(); break;
+            case 0:
+                what = "new group";
+                f.window->NewTreeGroup();
+                break;
+            case 1:
+                what = "add axis";
+                f.window->NewAxisTreeItem();
+                break;
+            case 2:
+                what = "paste";
+                f.window->pasteTreeItem();
+                break;
+            case 3:
+                what = "cut";
+                f.window->cutTreeItem();
+                break;
+            case 4:
+                what = "copy";
+                f.window->copyTreeItem();
+                break;
+            case 5:
+                what = "delete";
+                f.window->deleteTreeItem();
+                break;
             case 6:
                 what = "rename";
                 f.tree()->currentItem()->setText(0, QStringLiteral("N%1").arg(step));

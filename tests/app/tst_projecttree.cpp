@@ -129,7 +129,8 @@ private slots:
         QWidget *third = f.window->axisPages()[2];
         f.select("Axis1");
         f.window->NewAxisTreeItem();
-        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis4", "Group_2", "Axis3"}));
+        QCOMPARE(f.names(),
+                 QStringList({"Group_1", "Axis1", "Axis2", "Axis4", "Group_2", "Axis3"}));
         QCOMPARE(f.window->axisPages()[3], third);
         QCOMPARE(f.page(3)->axisId(), 3);
         QCOMPARE(f.visiblePages(), QList<int>{2});
@@ -187,7 +188,8 @@ private slots:
         f.window->copyTreeItem();
         f.select("Axis1");
         f.window->pasteTreeItem(); // into the first group, before the source's page
-        QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Axis2", "Axis3(1)", "Group_2", "Axis3"}));
+        QCOMPARE(f.names(),
+                 QStringList({"Group_1", "Axis1", "Axis2", "Axis3(1)", "Group_2", "Axis3"}));
         QVERIFY(f.inStep());
         QVERIFY(f.page(0)->projectMap.contains("mark/page"));
         QVERIFY(f.page(1)->projectMap.contains("mark/page"));
@@ -211,8 +213,10 @@ private slots:
     {
         QTest::addColumn<QString>("copied");
         QTest::addColumn<QString>("copy"); // the copy of Axis3
-        QTest::newRow("axis") << "Axis3" << "Axis3(1)";
-        QTest::newRow("group") << "Group_2" << "Axis3(1)";
+        QTest::newRow("axis") << "Axis3"
+                              << "Axis3(1)";
+        QTest::newRow("group") << "Group_2"
+                               << "Axis3(1)";
     }
     // 200 kg on a 20 mm lead behind a 10:1 reducer; the copy shows the same
     // read-out at once and holds the same inputs.
@@ -265,8 +269,8 @@ private slots:
         f.window->pasteTreeItem();
         f.window->pasteTreeItem();
         QCOMPARE(f.names(),
-                 QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3", "Group_1(1)", "Axis1(1)",
-                              "Axis2(1)", "Group_1(2)", "Axis1(2)", "Axis2(2)"}));
+                 QStringList({"Group_1", "Axis1", "Axis2", "Group_2", "Axis3", "Group_1(1)",
+                              "Axis1(1)", "Axis2(1)", "Group_1(2)", "Axis1(2)", "Axis2(2)"}));
         QCOMPARE(f.tree()->currentItem(), f.item("Axis3"));
         QCOMPARE(f.visiblePages(), QList<int>{2});
         QVERIFY(f.inStep());

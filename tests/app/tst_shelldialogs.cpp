@@ -56,8 +56,10 @@ private slots:
     {
         NewDialog prompt;
         QCOMPARE(prompt.findChild<QPushButton *>("pushButton")->text(), QStringLiteral("保存工程"));
-        QCOMPARE(prompt.findChild<QPushButton *>("pushButton_2")->text(), QStringLiteral("不保存工程"));
-        QCOMPARE(prompt.findChild<QPushButton *>("pushButton_3")->text(), QStringLiteral("中止新建"));
+        QCOMPARE(prompt.findChild<QPushButton *>("pushButton_2")->text(),
+                 QStringLiteral("不保存工程"));
+        QCOMPARE(prompt.findChild<QPushButton *>("pushButton_3")->text(),
+                 QStringLiteral("中止新建"));
         QCOMPARE(prompt.size(), QSize(373, 140));
     }
 
@@ -67,9 +69,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("inputText");
-        QTest::newRow("search empty") << "" << "okBtn" << true << "";
-        QTest::newRow("search keeps spaces") << " SM-40 " << "okBtn" << true << " SM-40 ";
-        QTest::newRow("cancel after typing") << "SM-40" << "noBtn" << false << "";
+        QTest::newRow("search empty") << ""
+                                      << "okBtn" << true << "";
+        QTest::newRow("search keeps spaces") << " SM-40 "
+                                             << "okBtn" << true << " SM-40 ";
+        QTest::newRow("cancel after typing") << "SM-40"
+                                             << "noBtn" << false << "";
     }
     void textInput()
     {
@@ -99,10 +104,14 @@ private slots:
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("resource");
-        QTest::newRow("prompt label") << true << "label" << ":/rec/lable.qss";
-        QTest::newRow("prompt button") << true << "pushButton_3" << ":/rec/pushBtn.qss";
-        QTest::newRow("input line") << false << "lineEdit" << ":/rec/Edit.qss";
-        QTest::newRow("input button") << false << "okBtn" << ":/rec/pushBtn.qss";
+        QTest::newRow("prompt label") << true << "label"
+                                      << ":/rec/lable.qss";
+        QTest::newRow("prompt button") << true << "pushButton_3"
+                                       << ":/rec/pushBtn.qss";
+        QTest::newRow("input line") << false << "lineEdit"
+                                    << ":/rec/Edit.qss";
+        QTest::newRow("input button") << false << "okBtn"
+                                      << ":/rec/pushBtn.qss";
     }
     void dialogStyles()
     {

@@ -48,7 +48,8 @@ private:
             QString key = it.key();
             const QString group = key.section('/', 0, 0);
             QRegularExpressionMatch m =
-                QRegularExpression("^(model|load|linkNum|link|move|selScr)(\\d+)(-\\d+)?$").match(group);
+                QRegularExpression("^(model|load|linkNum|link|move|selScr)(\\d+)(-\\d+)?$")
+                    .match(group);
             if (m.hasMatch() && m.captured(2).toInt() == from) {
                 key.replace(m.capturedStart(2), m.capturedLength(2), QString::number(to));
                 keys.insert(key, it.value());

@@ -86,11 +86,11 @@ class WindowFixture
 public:
     // The three tables and the version, all empty.
     static constexpr const char *emptyCatalogue =
-        "<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\"/><电机 motor=\"line\"/>"
+        "<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\"/><电机 "
+        "motor=\"line\"/>"
         "<电机 motor=\"ddr\"/><版本 vender=\"\"/></电机信息>\n";
 
-    explicit WindowFixture(bool withDataFile = true)
-        : oldDir(QDir::currentPath())
+    explicit WindowFixture(bool withDataFile = true) : oldDir(QDir::currentPath())
     {
         if (withDataFile) {
             QFile data(dir.filePath("allMotorData.xml"));
@@ -132,8 +132,11 @@ public:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    template<class T = QWidget>
-    T *child(const QString &name) const { return window->findChild<T *>(name); }
+    template <class T = QWidget>
+    T *child(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
 
     QTreeWidget *tree() const { return child<QTreeWidget>("treeWidget"); }
     QStackedWidget *stack() const { return child<QStackedWidget>("stackedWidget"); }

@@ -67,12 +67,11 @@ void confirmNextBox()
     });
 }
 
-const ServoMotorRecord servoRow{QStringLiteral("SV-040A"), QStringLiteral("220"),
-                                QStringLiteral("低惯量"),  QStringLiteral("0.42"),
-                                QStringLiteral("60"),      QStringLiteral("1.27"),
-                                QStringLiteral("3.8"),     QStringLiteral("3000"),
-                                QStringLiteral("6000"),    QStringLiteral("400"),
-                                QStringLiteral("17位"),    QStringLiteral("无")};
+const ServoMotorRecord servoRow{
+    QStringLiteral("SV-040A"), QStringLiteral("220"),  QStringLiteral("低惯量"),
+    QStringLiteral("0.42"),    QStringLiteral("60"),   QStringLiteral("1.27"),
+    QStringLiteral("3.8"),     QStringLiteral("3000"), QStringLiteral("6000"),
+    QStringLiteral("400"),     QStringLiteral("17位"), QStringLiteral("无")};
 
 } // namespace
 
@@ -83,10 +82,7 @@ class TestAxisPage : public QObject
     MotorDatabase db{QStringLiteral("none.xml")};
 
 private slots:
-    void initTestCase()
-    {
-        db.servoMotors.append(servoRow);
-    }
+    void initTestCase() { db.servoMotors.append(servoRow); }
 
     void newPage()
     {
@@ -105,7 +101,8 @@ private slots:
         QVERIFY(page.findChild<QToolButton *>(QStringLiteral("loadSelBtn"))->isChecked());
         // The chain page has a button of the same name; the side bar's is meant.
         QVERIFY(page.findChild<QWidget *>(QStringLiteral("sideBar"))
-                    ->findChild<QToolButton *>(QStringLiteral("servoSelBtn"))->isHidden());
+                    ->findChild<QToolButton *>(QStringLiteral("servoSelBtn"))
+                    ->isHidden());
         QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/sigan.png"));
         QCOMPARE(page.findChild<PixWidget *>()->width(), 300);
         for (const char *icon : {":/rec/ok.ico", ":/rec/!.ico", ":/rec/motor.ico"})
@@ -223,7 +220,8 @@ private slots:
         QVERIFY(page.loadOk); // generic rotary defaults are valid
         QCOMPARE(torqueText(page), QStringLiteral("0Nm"));
         QCOMPARE(inertiaText(page), QStringLiteral("0kg·m²"));
-        QCOMPARE(page.findChild<PixWidget *>()->picturePath(), QStringLiteral(":/rec/model_spin.png"));
+        QCOMPARE(page.findChild<PixWidget *>()->picturePath(),
+                 QStringLiteral(":/rec/model_spin.png"));
         QCOMPARE(motor.count(), 1);
         QCOMPARE(motor.at(0).at(0).toBool(), false);
     }
@@ -328,13 +326,15 @@ private slots:
         QCOMPARE(stack->count(), 6);
         QCOMPARE(stack->widget(0)->objectName(), QStringLiteral("page_5"));
         // The pages after the load page are made when first asked for.
-        const QWidget *made[] = {page.loadPage(), page.linkPage(), page.movePage(), page.motorPage()};
+        const QWidget *made[] = {page.loadPage(), page.linkPage(), page.movePage(),
+                                 page.motorPage()};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(stack->widget(i + 1), made[i]);
         QCOMPARE(stack->widget(5)->objectName(), QStringLiteral("page_6"));
 
-        const QString style = QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
-                                             "QSplitter {border: 0px solid black}");
+        const QString style =
+            QStringLiteral("QSplitter::handle{ background-color: rgb(179,179,179);}"
+                           "QSplitter {border: 0px solid black}");
         auto *pages = qobject_cast<QSplitter *>(stack->parentWidget());
         QVERIFY(pages);
         QCOMPARE(pages->parentWidget(), static_cast<QWidget *>(&page));
@@ -346,7 +346,8 @@ private slots:
 
         auto *panel = page.findChild<QWidget *>(QStringLiteral("widget_2"));
         QCOMPARE(panel->geometry(), QRect(690, 40, 300, 600));
-        auto *pictureSplitter = qobject_cast<QSplitter *>(page.findChild<PixWidget *>()->parentWidget());
+        auto *pictureSplitter =
+            qobject_cast<QSplitter *>(page.findChild<PixWidget *>()->parentWidget());
         QVERIFY(pictureSplitter);
         QCOMPARE(pictureSplitter->parentWidget(), panel);
         QCOMPARE(pictureSplitter->orientation(), Qt::Vertical);
@@ -357,8 +358,7 @@ private slots:
         // Icons of the page itself, top to bottom: load, chain, motion.
         QList<QLabel *> icons = page.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(icons.size(), 3);
-        std::sort(icons.begin(), icons.end(),
-                  [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+        std::sort(icons.begin(), icons.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
         const char *const buttons[] = {"loadSelBtn", "transferSelBtn", "moveCurveBtn"};
         const int tops[] = {24, 100, 175};
         QWidget *sideBar = page.findChild<QWidget *>(QStringLiteral("sideBar"));
@@ -373,8 +373,9 @@ private slots:
         }
         // The labels hold the pictures at the size they show them.
         auto shown = [](const char *path) {
-            return QPixmap(QLatin1String(path)).toImage().scaled(16, 16, Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation);
+            return QPixmap(QLatin1String(path))
+                .toImage()
+                .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         };
         const QImage ok = shown(":/rec/ok.ico");
         const QImage notOk = shown(":/rec/!.ico");
@@ -396,7 +397,9 @@ private slots:
         page.collectAxisData(2);
         const QStringList keys = page.projectMap.keys();
         QVERIFY(!keys.contains(QStringLiteral("stale/key")));
-        const int loadKeys = keys.filter(QRegularExpression(QStringLiteral("^(model2/index|load2/Box\\d+)$"))).size();
+        const int loadKeys =
+            keys.filter(QRegularExpression(QStringLiteral("^(model2/index|load2/Box\\d+)$")))
+                .size();
         QCOMPARE(loadKeys, 62);
         QVERIFY(keys.contains(QStringLiteral("linkNum2/num")));
         QVERIFY(keys.contains(QStringLiteral("move2/mode")));
@@ -447,7 +450,8 @@ private slots:
         QCOMPARE(events.first(), QStringLiteral("load"));
         QCOMPARE(events.indexOf(QStringLiteral("motor reset")), 1);
         QVERIFY(events.indexOf(QStringLiteral("chain")) > 1);
-        QVERIFY(events.lastIndexOf(QStringLiteral("motion")) > events.indexOf(QStringLiteral("chain")));
+        QVERIFY(events.lastIndexOf(QStringLiteral("motion")) >
+                events.indexOf(QStringLiteral("chain")));
         QCOMPARE(events.last(), QStringLiteral("motor chosen"));
         QCOMPARE(events.count(QStringLiteral("motor chosen")), 1);
     }
@@ -475,10 +479,11 @@ private slots:
         ProjectMap keys;
         {
             NewModeCalaulateForm source(&db);
-            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()},
-                                              {QStringLiteral("selScr0/Tclass"), QStringLiteral("2.5")},
-                                              {QStringLiteral("selScr0/vstr"), servoRow.at(1)}},
-                                             0);
+            source.motorPage()->loadSettings(
+                {{QStringLiteral("selScr0/model"), servoRow.first()},
+                 {QStringLiteral("selScr0/Tclass"), QStringLiteral("2.5")},
+                 {QStringLiteral("selScr0/vstr"), servoRow.at(1)}},
+                0);
             source.collectAxisData(0);
             keys = source.projectMap;
         }
@@ -506,7 +511,8 @@ private slots:
                     QVERIFY(reportLoad(*pages[i]));
                 } else {
                     confirmNextBox();
-                    auto *type = pages[i]->loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+                    auto *type =
+                        pages[i]->loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
                     type->setCurrentIndex(type->currentIndex() == 2 ? 1 : 2);
                 }
             }
@@ -529,7 +535,8 @@ private slots:
         QVERIFY(made->rules == early.motorPage()->rules);
         late.collectAxisData(3);
         QCOMPARE(late.projectMap, early.projectMap);
-        for (const char *button : {"loadSelBtn", "transferSelBtn", "moveCurveBtn", "electricalMotorSelBtn"}) {
+        for (const char *button :
+             {"loadSelBtn", "transferSelBtn", "moveCurveBtn", "electricalMotorSelBtn"}) {
             for (NewModeCalaulateForm *page : pages)
                 QTest::mouseClick(page->findChild<QAbstractButton *>(button), Qt::LeftButton);
             // As a user sees them: after the event loop has run (charts lay out then).
@@ -561,7 +568,8 @@ private slots:
         emit source.movePage()->movedataok(true);
         source.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
         if (sourceHasMotor)
-            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()}}, 0);
+            source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()}},
+                                             0);
         source.collectAxisData(0);
 
         NewModeCalaulateForm pasted(&db);

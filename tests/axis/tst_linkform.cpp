@@ -31,8 +31,8 @@ namespace {
 
 QLineEdit* field(StageWidget* w, int value)
 {
-    const QString name = value == 0 ? QStringLiteral("lineEdit")
-                                    : QStringLiteral("lineEdit_%1").arg(value + 1);
+    const QString name =
+        value == 0 ? QStringLiteral("lineEdit") : QStringLiteral("lineEdit_%1").arg(value + 1);
     return w->findChild<QLineEdit*>(name);
 }
 
@@ -126,8 +126,8 @@ QPoint centreOf(const LinkForm& f, int k)
 
 bool sameStage(const TransmissionStage& a, const TransmissionStage& b)
 {
-    return a.ratio == b.ratio && a.motorSideJ == b.motorSideJ && a.loadSideJ == b.loadSideJ
-           && a.efficiency == b.efficiency && a.lossTorque == b.lossTorque;
+    return a.ratio == b.ratio && a.motorSideJ == b.motorSideJ && a.loadSideJ == b.loadSideJ &&
+           a.efficiency == b.efficiency && a.lossTorque == b.lossTorque;
 }
 
 // 100 kg on a level ball screw, μ 0.1, lead 10 mm, η 0.9, shaft Ø20 mm × 500 mm of steel.
@@ -210,8 +210,9 @@ void TstLinkForm::newPage()
     QVERIFY(f.checkStages());
 
     // Every picture the page names is in the resources and decodes.
-    for (const QString& path : f.stageIconPaths.mid(1) + QStringList{":/rec/add.png", ":/rec/more.ico",
-                                                                     ":/rec/motor2.png"})
+    for (const QString& path :
+         f.stageIconPaths.mid(1) +
+             QStringList{":/rec/add.png", ":/rec/more.ico", ":/rec/motor2.png"})
         QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
 }
 
@@ -367,7 +368,7 @@ void TstLinkForm::changeStageKind()
     stageMenu(f, 2, "同步带");
     auto* belt = qobject_cast<SynPulleyWidget*>(f.stageWidgets[2]);
     QVERIFY(belt);
-    QCOMPARE(belt->values[0], 1.0);  // nothing carried over
+    QCOMPARE(belt->values[0], 1.0); // nothing carried over
     QCOMPARE(belt->stageIndex, 2);
     QCOMPARE(kinds(f), (QList<int>{1, 3}));
     QCOMPARE(f.stageButton(2)->text(), QStringLiteral("同步带"));
@@ -447,15 +448,15 @@ void TstLinkForm::damagedChainsRead_data()
     QTest::addColumn<QList<int>>("expected");
     QTest::addColumn<bool>("valid");
     const QStringList reducer1{"link0-1/f0=3000", "link0-1/f1=1000", "link0-1/f2=0",
-                               "link0-1/f3=0", "link0-1/f4=0.9", "link0-1/f5=0"};
+                               "link0-1/f3=0",    "link0-1/f4=0.9",  "link0-1/f5=0"};
 
     QTest::newRow("count above four")
-        << QStringList{"linkNum0/num=6", "link0-1/model=1", "link0-2/model=2", "link0-3/model=3",
+        << QStringList{"linkNum0/num=6",  "link0-1/model=1", "link0-2/model=2", "link0-3/model=3",
                        "link0-4/model=1", "link0-5/model=2", "link0-6/model=3"}
         << QList<int>{1, 2, 3, 1} << false; // the reducer and belt have no values: f4 = 0
     QTest::newRow("count above four, couplings")
-        << QStringList{"linkNum0/num=5", "link0-1/model=1", "link0-2/model=1", "link0-3/model=1",
-                       "link0-4/model=1", "link0-5/model=1"}
+        << QStringList{"linkNum0/num=5",  "link0-1/model=1", "link0-2/model=1",
+                       "link0-3/model=1", "link0-4/model=1", "link0-5/model=1"}
         << QList<int>{1, 1, 1, 1} << true;
     QTest::newRow("model 0 skipped")
         << (QStringList{"linkNum0/num=2", "link0-1/model=0", "link0-2/model=2"} + reducer1)
@@ -465,10 +466,11 @@ void TstLinkForm::damagedChainsRead_data()
         << QList<int>{2} << true;
     // The count is no bound on the loop: it ends after the four places a chain has.
     QTest::newRow("count 2147483647")
-        << (QStringList{"linkNum0/num=2147483647", "link0-1/model=2"} + reducer1) << QList<int>{2} << true;
+        << (QStringList{"linkNum0/num=2147483647", "link0-1/model=2"} + reducer1) << QList<int>{2}
+        << true;
     QTest::newRow("count missing") << QStringList{"link0-1/model=1"} << QList<int>{} << true;
-    QTest::newRow("count not a number") << QStringList{"linkNum0/num=x", "link0-1/model=1"}
-                                        << QList<int>{} << true;
+    QTest::newRow("count not a number")
+        << QStringList{"linkNum0/num=x", "link0-1/model=1"} << QList<int>{} << true;
     QTest::newRow("reducer ratio 0")
         << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=0", "link0-1/f1=1000",
                        "link0-1/f4=1"}
@@ -478,8 +480,8 @@ void TstLinkForm::damagedChainsRead_data()
                        "link0-1/f4=1"}
         << QList<int>{2} << false;
     QTest::newRow("reducer hidden J2 negative")
-        << QStringList{"linkNum0/num=1", "link0-1/model=2", "link0-1/f0=3000", "link0-1/f1=1000",
-                       "link0-1/f3=-0.5", "link0-1/f4=1"}
+        << QStringList{"linkNum0/num=1",  "link0-1/model=2", "link0-1/f0=3000",
+                       "link0-1/f1=1000", "link0-1/f3=-0.5", "link0-1/f4=1"}
         << QList<int>{2} << false;
     QTest::newRow("belt efficiency missing")
         << QStringList{"linkNum0/num=1", "link0-1/model=3", "link0-1/f0=1", "link0-1/f1=1"}
@@ -568,8 +570,8 @@ void TstLinkForm::axisReadout()
     MotorDatabase db{QStringLiteral("none.xml")};
     NewModeCalaulateForm page(&db);
     QWidget* screw = page.loadPage()->mechanismForm;
-    const QStringList screwTexts{"1900", "100", "50", "2000", "0.00785", "20", "0.1", "0.9",
-                                 "0",    "0",   "0",  "0",    "0"};
+    const QStringList screwTexts{"1900", "100", "50", "2000", "0.00785", "20", "0.1",
+                                 "0.9",  "0",   "0",  "0",    "0",       "0"};
     for (int i = 0; i < screwTexts.size(); ++i) {
         QLineEdit* e = screw->findChild<QLineEdit*>(i == 0 ? QStringLiteral("lineEdit")
                                                            : QStringLiteral("lineEdit_%1").arg(i));

@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(Entries)
 namespace {
 
 // Store entries a reset leaves non-zero.
-const QMap<int, double> storeDefaults{{7, 0.9},  {17, 0.9},  {26, 0.05}, {27, 0.9},
+const QMap<int, double> storeDefaults{{7, 0.9},  {17, 0.9},   {26, 0.05}, {27, 0.9},
                                       {38, 0.9}, {47, 360.0}, {48, 0.9},  {57, 0.9}};
 
 void verifyDefaults(const loadForm &page)
@@ -103,8 +103,8 @@ private slots:
     {
         QFETCH(bool, confirm);
         loadForm page;
-        page.values[0] = 5;     // a ball-screw entry
-        page.values[30] = 7;    // another type's slice
+        page.values[0] = 5;  // a ball-screw entry
+        page.values[30] = 7; // another type's slice
         page.unitFactors[3] = 0.001;
         QWidget *oldForm = page.mechanismForm;
         QSignalSpy index(&page, &loadForm::loadIndexChange);
@@ -116,7 +116,9 @@ private slots:
 
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("警告"));
-        QCOMPARE(seen.text, QStringLiteral("切换模型后，之前的数据将不会采用，\n如果有已选择的电机也会被清除！"));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("切换模型后，之前的数据将不会采用，\n如果有已选择的电机也会被清除！"));
         QVERIFY(seen.cancelIsDefault);
         if (confirm) {
             QCOMPARE(page.currentMechanism, 2);
@@ -294,26 +296,27 @@ private slots:
     void formKeysWrittenAndReadBack_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<Entries>("typed");    // store entry -> typed text (stored unit)
-        QTest::addColumn<Entries>("saved");    // store entry -> expected "load2/Box%2" text
+        QTest::addColumn<Entries>("typed"); // store entry -> typed text (stored unit)
+        QTest::addColumn<Entries>("saved"); // store entry -> expected "load2/Box%2" text
 
-        QTest::newRow("ball screw") << 0
-            << Entries{{0, "80"}, {4, "0.00785"}, {9, "-30"}, {11, "0.00004"}}
-            << Entries{{0, "80.0000"}, {4, "0.00785"}, {9, "-30.0000"}, {11, "0.00004"}, {7, "0.9000"}};
-        QTest::newRow("belt pulley") << 1
-            << Entries{{13, "12.5"}, {19, "-45"}, {22, "0.00003"}}
+        QTest::newRow("ball screw")
+            << 0 << Entries{{0, "80"}, {4, "0.00785"}, {9, "-30"}, {11, "0.00004"}}
+            << Entries{
+                   {0, "80.0000"}, {4, "0.00785"}, {9, "-30.0000"}, {11, "0.00004"}, {7, "0.9000"}};
+        QTest::newRow("belt pulley")
+            << 1 << Entries{{13, "12.5"}, {19, "-45"}, {22, "0.00003"}}
             << Entries{{13, "12.5000"}, {19, "-45.0000"}, {22, "0.00003"}, {17, "0.9000"}};
-        QTest::newRow("rotary table") << 2
-            << Entries{{23, "50"}, {26, "0.07"}, {31, "0.00002"}}
+        QTest::newRow("rotary table")
+            << 2 << Entries{{23, "50"}, {26, "0.07"}, {31, "0.00002"}}
             << Entries{{23, "50.0000"}, {26, "0.0700"}, {31, "0.00002"}, {27, "0.9000"}};
-        QTest::newRow("rack and pinion") << 3
-            << Entries{{35, "50"}, {36, "0.00001"}, {40, "15"}}
+        QTest::newRow("rack and pinion")
+            << 3 << Entries{{35, "50"}, {36, "0.00001"}, {40, "15"}}
             << Entries{{35, "50.0000"}, {36, "0.00001"}, {40, "15.0000"}, {38, "0.9000"}};
-        QTest::newRow("generic rotary") << 4
-            << Entries{{46, "0.0005"}, {47, "180"}, {48, "0.75"}}
+        QTest::newRow("generic rotary")
+            << 4 << Entries{{46, "0.0005"}, {47, "180"}, {48, "0.75"}}
             << Entries{{46, "0.0005"}, {47, "180.0000"}, {48, "0.7500"}};
-        QTest::newRow("generic linear") << 5
-            << Entries{{56, "5"}, {57, "0.85"}, {60, "0.000012"}}
+        QTest::newRow("generic linear")
+            << 5 << Entries{{56, "5"}, {57, "0.85"}, {60, "0.000012"}}
             << Entries{{56, "5.0000"}, {57, "0.8500"}, {60, "0.000012"}};
     }
 
@@ -394,7 +397,8 @@ private slots:
                 table->item(RowMass, 3)->setText(QStringLiteral("2"));
                 table->item(RowR1, 3)->setText(QStringLiteral("0.1"));
                 d->findChild<QPushButton *>(confirm ? QStringLiteral("pushButton")
-                                                    : QStringLiteral("pushButton_2"))->click();
+                                                    : QStringLiteral("pushButton_2"))
+                    ->click();
             });
             form->findChild<QPushButton *>(QStringLiteral("motorCulBtn_3"))->click();
         };
@@ -405,7 +409,11 @@ private slots:
         } else if (action == QLatin1String("retype")) {
             typeInto(fieldEdit(page, 7), QStringLiteral("0.9"));
         } else if (action == QLatin1String("menu")) {
-            form->findChild<QPushButton *>(QStringLiteral("desBtn"))->menu()->actions().at(4)->trigger();
+            form->findChild<QPushButton *>(QStringLiteral("desBtn"))
+                ->menu()
+                ->actions()
+                .at(4)
+                ->trigger();
             QCOMPARE(page.values[4], 0.00785);
         } else if (action == QLatin1String("calcOk")) {
             runCalculator(true);

@@ -68,12 +68,18 @@ struct Store
 std::unique_ptr<MechanismFormBase> makeForm(int type, Store& s)
 {
     switch (type) {
-    case 0: return std::make_unique<siganForm>(s.guards, s.values, s.factors);
-    case 1: return std::make_unique<pulleyForm>(s.guards, s.values, s.factors);
-    case 2: return std::make_unique<dividForm>(s.guards, s.values, s.factors);
-    case 3: return std::make_unique<GearForm>(s.guards, s.values, s.factors);
-    case 4: return std::make_unique<SpinForm>(s.guards, s.values, s.factors);
-    case 5: return std::make_unique<GenLineForm>(s.guards, s.values, s.factors);
+    case 0:
+        return std::make_unique<siganForm>(s.guards, s.values, s.factors);
+    case 1:
+        return std::make_unique<pulleyForm>(s.guards, s.values, s.factors);
+    case 2:
+        return std::make_unique<dividForm>(s.guards, s.values, s.factors);
+    case 3:
+        return std::make_unique<GearForm>(s.guards, s.values, s.factors);
+    case 4:
+        return std::make_unique<SpinForm>(s.guards, s.values, s.factors);
+    case 5:
+        return std::make_unique<GenLineForm>(s.guards, s.values, s.factors);
     }
     return nullptr;
 }
@@ -404,24 +410,43 @@ void TestMechanismForms::typedInDisplayUnit_data()
     QTest::addColumn<int>("back");
     QTest::addColumn<QString>("backText");
 
-    QTest::newRow("lead in m") << 0 << 5 << "PBBox_3" << 1 << "0" << "0.02" << 20.0 << "0.020" << 3 << "20";
-    QTest::newRow("drum in m") << 1 << 14 << "DBBox_1" << 1 << "0" << "0.2" << 200.0 << "0.200" << 3 << "200";
-    QTest::newRow("angle in rad") << 1 << 19 << "AngleBox_1" << 1 << "0" << "1.5" << 1.5 / 0.0175 << "1.500" << 2 << "85.7143";
-    QTest::newRow("rad beyond 90") << 1 << 19 << "AngleBox_1" << 1 << "0" << "1.6" << 0.0 << "0" << -1 << "";
-    QTest::newRow("angle in turns") << 1 << 19 << "AngleBox_1" << 0 << "0" << "0.25" << 0.25 / 0.00278 << "0.250" << -1 << "";
-    QTest::newRow("turns beyond 90") << 1 << 19 << "AngleBox_1" << 0 << "0" << "0.26" << 0.0 << "0" << -1 << "";
-    QTest::newRow("table mass in t") << 2 << 23 << "MTBox_2" << 1 << "0" << "2" << 2000.0 << "2.000" << 3 << "2e+06";
-    QTest::newRow("load mass over max") << 2 << 25 << "MLBox_2" << 1 << "0" << "1000" << 0.0 << "0" << -1 << "";
-    QTest::newRow("mu above 1") << 2 << 26 << "" << -1 << "0.050" << "1.5" << 0.05 << "0.050" << -1 << "";
-    QTest::newRow("exponent refused") << 2 << 24 << "" << -1 << "0" << "1e3" << 0.0 << "0" << -1 << "";
-    QTest::newRow("force in KN") << 3 << 39 << "FBox_4" << 1 << "0" << "3" << 3000.0 << "3.000" << 2 << "3000";
-    QTest::newRow("negative angle") << 3 << 40 << "" << -1 << "0" << "-30" << -30.0 << "-30" << -1 << "";
-    QTest::newRow("angle -90.5") << 3 << 40 << "" << -1 << "0" << "-90.5" << 0.0 << "0" << -1 << "";
-    QTest::newRow("rack angle in rad") << 3 << 40 << "AngleBox_4" << 1 << "0" << "1" << 1 / 0.0175 << "1.000" << -1 << "";
-    QTest::newRow("travel in rad/rev") << 4 << 47 << "LBBox_5" << 0 << "6.28319" << "3.14159" << 3.14159 / 0.017453292519444445 << "3.142" << 1 << "180";
-    QTest::newRow("torque in kNm") << 5 << 52 << "TCMBOX_6" << 0 << "0" << "2" << 2000.0 << "2.000" << 1 << "2000";
-    QTest::newRow("travel in m/rev") << 5 << 56 << "SLBOX_6" << 0 << "0" << "0.005" << 5.0 << "0.005" << 2 << "5";
-    QTest::newRow("small travel in m/rev") << 5 << 56 << "SLBOX_6" << 0 << "0" << "0.0005" << 0.5 << "0.0005" << 2 << "0.5";
+    QTest::newRow("lead in m") << 0 << 5 << "PBBox_3" << 1 << "0"
+                               << "0.02" << 20.0 << "0.020" << 3 << "20";
+    QTest::newRow("drum in m") << 1 << 14 << "DBBox_1" << 1 << "0"
+                               << "0.2" << 200.0 << "0.200" << 3 << "200";
+    QTest::newRow("angle in rad") << 1 << 19 << "AngleBox_1" << 1 << "0"
+                                  << "1.5" << 1.5 / 0.0175 << "1.500" << 2 << "85.7143";
+    QTest::newRow("rad beyond 90") << 1 << 19 << "AngleBox_1" << 1 << "0"
+                                   << "1.6" << 0.0 << "0" << -1 << "";
+    QTest::newRow("angle in turns") << 1 << 19 << "AngleBox_1" << 0 << "0"
+                                    << "0.25" << 0.25 / 0.00278 << "0.250" << -1 << "";
+    QTest::newRow("turns beyond 90") << 1 << 19 << "AngleBox_1" << 0 << "0"
+                                     << "0.26" << 0.0 << "0" << -1 << "";
+    QTest::newRow("table mass in t") << 2 << 23 << "MTBox_2" << 1 << "0"
+                                     << "2" << 2000.0 << "2.000" << 3 << "2e+06";
+    QTest::newRow("load mass over max") << 2 << 25 << "MLBox_2" << 1 << "0"
+                                        << "1000" << 0.0 << "0" << -1 << "";
+    QTest::newRow("mu above 1") << 2 << 26 << "" << -1 << "0.050"
+                                << "1.5" << 0.05 << "0.050" << -1 << "";
+    QTest::newRow("exponent refused") << 2 << 24 << "" << -1 << "0"
+                                      << "1e3" << 0.0 << "0" << -1 << "";
+    QTest::newRow("force in KN") << 3 << 39 << "FBox_4" << 1 << "0"
+                                 << "3" << 3000.0 << "3.000" << 2 << "3000";
+    QTest::newRow("negative angle") << 3 << 40 << "" << -1 << "0"
+                                    << "-30" << -30.0 << "-30" << -1 << "";
+    QTest::newRow("angle -90.5") << 3 << 40 << "" << -1 << "0"
+                                 << "-90.5" << 0.0 << "0" << -1 << "";
+    QTest::newRow("rack angle in rad") << 3 << 40 << "AngleBox_4" << 1 << "0"
+                                       << "1" << 1 / 0.0175 << "1.000" << -1 << "";
+    QTest::newRow("travel in rad/rev")
+        << 4 << 47 << "LBBox_5" << 0 << "6.28319"
+        << "3.14159" << 3.14159 / 0.017453292519444445 << "3.142" << 1 << "180";
+    QTest::newRow("torque in kNm") << 5 << 52 << "TCMBOX_6" << 0 << "0"
+                                   << "2" << 2000.0 << "2.000" << 1 << "2000";
+    QTest::newRow("travel in m/rev") << 5 << 56 << "SLBOX_6" << 0 << "0"
+                                     << "0.005" << 5.0 << "0.005" << 2 << "5";
+    QTest::newRow("small travel in m/rev") << 5 << 56 << "SLBOX_6" << 0 << "0"
+                                           << "0.0005" << 0.5 << "0.0005" << 2 << "0.5";
 }
 
 // A number typed in the shown unit is stored in the field's own unit.
@@ -503,14 +528,19 @@ void TestMechanismForms::symbolLabels_data()
     QTest::newRow("screw J_OM") << 0 << "sigan_JOM" << sub.arg("J", "OM");
     QTest::newRow("screw lead") << 0 << "label_6" << star.arg("滚珠丝杆螺距");
     QTest::newRow("pulley D_B") << 1 << "sigan_DB_2" << sub.arg("D", "B");
-    QTest::newRow("pulley theta") << 1 << "siganAngle_2" << "θ";
-    QTest::newRow("table M_T") << 2 << "sigan_ML_3" << "M<sub>T</sub>";
-    QTest::newRow("table D_SP") << 2 << "sigan_F_3" << "D<sub>SP</sub>";
+    QTest::newRow("pulley theta") << 1 << "siganAngle_2"
+                                  << "θ";
+    QTest::newRow("table M_T") << 2 << "sigan_ML_3"
+                               << "M<sub>T</sub>";
+    QTest::newRow("table D_SP") << 2 << "sigan_F_3"
+                                << "D<sub>SP</sub>";
     QTest::newRow("rack pinion") << 3 << "label_10" << star.arg("小齿轮直径");
-    QTest::newRow("rack eta") << 3 << "miu_4" << "ηL";
+    QTest::newRow("rack eta") << 3 << "miu_4"
+                              << "ηL";
     QTest::newRow("rotary T_CM") << 4 << "sigan_TCM_5" << sub.arg("T", "CM");
     QTest::newRow("linear F_C") << 5 << "sigan_MT_4" << sub.arg("F", "C");
-    QTest::newRow("linear eta") << 5 << "miu_5" << "ηL";
+    QTest::newRow("linear eta") << 5 << "miu_5"
+                                << "ηL";
 }
 
 void TestMechanismForms::symbolLabels()
@@ -544,7 +574,8 @@ void TestMechanismForms::densityMenu()
     auto* button = form.findChild<QPushButton*>("desBtn");
     QVERIFY(button->menu());
     const QList<QAction*> actions = button->menu()->actions();
-    const QStringList names{"2.70", "7.87", "8.96", "11.36", "7.85", "8.55", "8.15", "1.39", "0.92"};
+    const QStringList names{"2.70", "7.87", "8.96", "11.36", "7.85",
+                            "8.55", "8.15", "1.39", "0.92"};
     QCOMPARE(actions.size(), names.size());
     for (int k = 0; k < actions.size(); ++k)
         QCOMPARE(actions[k]->objectName(), names[k]);
@@ -651,8 +682,9 @@ void TestMechanismForms::buttonStyles_data()
     const QString shared = readStyleSheet(QStringLiteral(":/rec/pushBtn.qss"));
     const QString own = QStringLiteral("QPushButton{\nborder:0px;\n\n\n}");
     const QString flat = QStringLiteral("border:0px;");
-    QTest::newRow("screw menu") << 0 << "desBtn"
-                                << "QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}";
+    QTest::newRow("screw menu")
+        << 0 << "desBtn"
+        << "QPushButton::menu-indicator{image:none;} QPushButton{border:0px;}";
     QTest::newRow("screw calculator") << 0 << "motorCulBtn_3" << shared;
     QTest::newRow("pulley calculator") << 1 << "motorCulBtn_6" << shared;
     QTest::newRow("pulley spacer") << 1 << "pushButton" << flat;
@@ -688,7 +720,8 @@ void TestMechanismForms::buttonStyles()
 void TestMechanismForms::workedFigures_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<Inputs>("units");  // store entry of a unit box -> item, chosen before the values
+    QTest::addColumn<Inputs>(
+        "units"); // store entry of a unit box -> item, chosen before the values
     QTest::addColumn<Inputs>("inputs"); // store entry -> typed text
     QTest::addColumn<int>("material");  // density menu action, -1 for none
     QTest::addColumn<double>("torque");
@@ -699,38 +732,43 @@ void TestMechanismForms::workedFigures_data()
     // 100 kg level, μ 0.1, lead 10 mm (typed as 0.01 m), η 0.9, a steel shaft of
     // Ø20 × 500 mm, 4 kg·cm² at the motor: TL = 98 × 0.01 / (0.9 × 2π) = 0.1733 N·m;
     // J = 100 × (0.01 / 2π)² + 7850 × π × 0.5 × 0.02⁴ / 32 + 0.0004 = 7.1496e-4 kg·m².
-    QTest::newRow("ball screw")
-        << 0 << Inputs{{5, "1"}, {11, "2"}}
-        << Inputs{{0, "100"}, {2, "20"}, {3, "500"}, {5, "0.01"}, {6, "0.1"}, {11, "4"}} << 4
-        << 0.98 / (0.9 * 6.283185307) << 0.0003149567149 + 0.0004
-        << "0.173Nm" << "7.1e-04kg·m²";
+    QTest::newRow("ball screw") << 0 << Inputs{{5, "1"}, {11, "2"}}
+                                << Inputs{{0, "100"},  {2, "20"},  {3, "500"},
+                                          {5, "0.01"}, {6, "0.1"}, {11, "4"}}
+                                << 4 << 0.98 / (0.9 * 6.283185307) << 0.0003149567149 + 0.0004
+                                << "0.173Nm"
+                                << "7.1e-04kg·m²";
     // 10 kg on the belt, Ø100 mm drums of 2 kg, μ 0.1, η 0.9, 0.01 kg·m² at the motor:
     // TL = 9.8 × 0.1 × 0.1 / 1.8 = 0.5444 N·m; J = 10 × 0.05² + 2 × 2 × 0.1² / 8 + 0.01 = 0.04.
     QTest::newRow("belt pulley")
         << 1 << Inputs{} << Inputs{{13, "10"}, {14, "100"}, {15, "2"}, {16, "0.1"}, {21, "0.01"}}
-        << -1 << 9.8 * 0.1 / 1.8 << 0.04 << "0.544Nm" << "0.04kg·m²";
+        << -1 << 9.8 * 0.1 / 1.8 << 0.04 << "0.544Nm"
+        << "0.04kg·m²";
     // 50 kg table of Ø400 mm, 20 kg at 100 mm, support Ø300 mm, μ 0.05, 1 N·m, η 0.9:
     // TL = (70 × 9.8 × 0.05 × 0.15 + 1) / 0.9 = 6.828 N·m; J = 50 × 0.4² / 8 + 20 × 0.1² = 1.2.
-    QTest::newRow("rotary table")
-        << 2 << Inputs{}
-        << Inputs{{23, "50"}, {24, "400"}, {25, "20"}, {29, "100"}, {28, "300"}, {30, "1"}} << -1
-        << 6.827777777777778 << 1.2 << "6.828Nm" << "1.2kg·m²";
+    QTest::newRow("rotary table") << 2 << Inputs{} << Inputs{{23, "50"},  {24, "400"}, {25, "20"},
+                                                             {29, "100"}, {28, "300"}, {30, "1"}}
+                                  << -1 << 6.827777777777778 << 1.2 << "6.828Nm"
+                                  << "1.2kg·m²";
     // 30 + 10 kg up 30°, μ 0.1, 20 N, pinion Ø50 mm of 0.001 kg·m², η 0.9:
     // FAX = (0.1 cos 30° + sin 30°) × 392 + 20 = 249.948 N; TL = FAX × 0.05 / 1.8 = 6.943 N·m;
     // J = 40 × 0.025² + 0.001 = 0.026.
     QTest::newRow("rack and pinion")
-        << 3 << Inputs{}
-        << Inputs{{33, "30"}, {34, "10"}, {35, "50"}, {36, "0.001"}, {37, "0.1"}, {39, "20"}, {40, "30"}}
-        << -1 << 6.943005439543413 << 0.026 << "6.943Nm" << "0.026kg·m²";
+        << 3 << Inputs{} << Inputs{{33, "30"},  {34, "10"}, {35, "50"}, {36, "0.001"},
+                                   {37, "0.1"}, {39, "20"}, {40, "30"}}
+        << -1 << 6.943005439543413 << 0.026 << "6.943Nm"
+        << "0.026kg·m²";
     // (5 + 1) / 0.8 + 2 at the motor = 9.5 N·m; 0.5 + 0.1 + 0.05 = 0.65 kg·m².
     QTest::newRow("generic rotary")
-        << 4 << Inputs{}
-        << Inputs{{44, "2"}, {45, "5"}, {46, "0.5"}, {48, "0.8"}, {49, "1"}, {50, "0.05"}, {51, "0.1"}}
-        << -1 << 9.5 << 0.65 << "9.5Nm" << "0.65kg·m²";
+        << 4 << Inputs{} << Inputs{{44, "2"}, {45, "5"},    {46, "0.5"}, {48, "0.8"},
+                                   {49, "1"}, {50, "0.05"}, {51, "0.1"}}
+        << -1 << 9.5 << 0.65 << "9.5Nm"
+        << "0.65kg·m²";
     // (100 + 20) N over 10 mm/rev at η 0.9, plus 0.5 N·m = 0.7122 N·m; 50 kg × (0.01 / 2π)².
     QTest::newRow("generic linear")
-        << 5 << Inputs{} << Inputs{{52, "0.5"}, {53, "100"}, {55, "50"}, {56, "10"}, {58, "20"}} << -1
-        << 0.712206590795259 << 0.00012665147956016215 << "0.712Nm" << "1.3e-04kg·m²";
+        << 5 << Inputs{} << Inputs{{52, "0.5"}, {53, "100"}, {55, "50"}, {56, "10"}, {58, "20"}}
+        << -1 << 0.712206590795259 << 0.00012665147956016215 << "0.712Nm"
+        << "1.3e-04kg·m²";
 }
 
 // Values entered through the form of an axis page reach its read-out as a hand
@@ -781,8 +819,10 @@ void TestMechanismForms::workedFigures()
     QVERIFY(page.physics.loadValid);
     QCOMPARE(page.NI, 1.0);
     QCOMPARE(page.ETA, 1.0);
-    QVERIFY2(std::fabs(page.TM - torque) <= 1e-9 * torque, qPrintable(QString::number(page.TM, 'g', 12)));
-    QVERIFY2(std::fabs(page.J - inertia) <= 1e-9 * inertia, qPrintable(QString::number(page.J, 'g', 12)));
+    QVERIFY2(std::fabs(page.TM - torque) <= 1e-9 * torque,
+             qPrintable(QString::number(page.TM, 'g', 12)));
+    QVERIFY2(std::fabs(page.J - inertia) <= 1e-9 * inertia,
+             qPrintable(QString::number(page.J, 'g', 12)));
 }
 
 QTEST_MAIN(TestMechanismForms)

@@ -21,16 +21,19 @@ namespace {
 std::unique_ptr<StageWidget> makeStage(int kind, int index = 1)
 {
     switch (kind) {
-    case 1: return std::make_unique<CouplingWidget>(index);
-    case 2: return std::make_unique<GearWidget>(index);
-    default: return std::make_unique<SynPulleyWidget>(index);
+    case 1:
+        return std::make_unique<CouplingWidget>(index);
+    case 2:
+        return std::make_unique<GearWidget>(index);
+    default:
+        return std::make_unique<SynPulleyWidget>(index);
     }
 }
 
 QLineEdit* edit(QWidget* w, int value)
 {
-    const QString name = value == 0 ? QStringLiteral("lineEdit")
-                                    : QStringLiteral("lineEdit_%1").arg(value + 1);
+    const QString name =
+        value == 0 ? QStringLiteral("lineEdit") : QStringLiteral("lineEdit_%1").arg(value + 1);
     return w->findChild<QLineEdit*>(name);
 }
 
@@ -55,7 +58,8 @@ void runCalculator(QWidget* stage, const char* button, double total)
         QVERIFY(d);
         if (!std::isnan(total))
             d->totalInertia = total;
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_2")), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushButton_2")),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(stage->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
 }
@@ -90,11 +94,13 @@ void TstStageWidgets::freshStages_data()
     const QString efficiency = QStringLiteral("最小：0.001\n最大：1");
     const QString loss = QStringLiteral("最小：0.00Nm\n最大：999999.90Nm");
     const QString diameter = QStringLiteral("最小：0.001\n最大：999999.90");
-    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"} << QStringList{inertia} << QSize(360, 68);
+    QTest::newRow("coupling") << 1 << 1 << QStringList{"0.000"} << QStringList{inertia}
+                              << QSize(360, 68);
     // The reducer's speeds carry no tooltip.
     QTest::newRow("reducer") << 2 << 6
                              << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
-                             << QStringList{"", "", inertia, inertia, efficiency, loss} << QSize(380, 186);
+                             << QStringList{"", "", inertia, inertia, efficiency, loss}
+                             << QSize(380, 186);
     QTest::newRow("belt") << 3 << 6
                           << QStringList{"1.000", "1.000", "0.000", "0.000", "1.000", "0.000"}
                           << QStringList{diameter, diameter, inertia, inertia, efficiency, loss}
@@ -156,32 +162,32 @@ void TstStageWidgets::commitRules_data()
 
     // Coupling and reducer refuse negative numbers; the belt takes them and marks them.
     QTest::newRow("coupling -1 refused") << 1 << 0 << "" << 0 << "-1" << 0.0 << "0" << true;
-    QTest::newRow("coupling 1000000 stored, red") << 1 << 0 << "" << 0 << "1000000" << 1e6
-                                                  << "1000000.000" << false;
+    QTest::newRow("coupling 1000000 stored, red")
+        << 1 << 0 << "" << 0 << "1000000" << 1e6 << "1000000.000" << false;
     QTest::newRow("coupling '1.' no match") << 1 << 0 << "" << 0 << "1." << 0.0 << "0" << true;
     QTest::newRow("coupling '.5' no match") << 1 << 0 << "" << 0 << ".5" << 0.0 << "0" << true;
-    QTest::newRow("coupling 25 kg·cm²") << 1 << 0 << "JOMBox_1" << 2 << "25" << 0.0025
-                                        << "25.000" << true;
-    QTest::newRow("coupling 0.00001 kg·m²") << 1 << 0 << "" << 0 << "0.00001" << 0.00001
-                                            << "1e-05" << true;
+    QTest::newRow("coupling 25 kg·cm²")
+        << 1 << 0 << "JOMBox_1" << 2 << "25" << 0.0025 << "25.000" << true;
+    QTest::newRow("coupling 0.00001 kg·m²")
+        << 1 << 0 << "" << 0 << "0.00001" << 0.00001 << "1e-05" << true;
     QTest::newRow("reducer speed 0 red") << 2 << 1 << "" << 0 << "0" << 0.0 << "0" << false;
     QTest::newRow("reducer -2 refused") << 2 << 0 << "" << 0 << "-2" << 1.0 << "1.000" << true;
     QTest::newRow("reducer -2 inertia refused") << 2 << 2 << "" << 0 << "-2" << 0.0 << "0" << true;
-    QTest::newRow("reducer efficiency 0.0005 red") << 2 << 4 << "" << 0 << "0.0005" << 0.0005
-                                                   << "0.0005" << false;
-    QTest::newRow("reducer efficiency 1.5 red") << 2 << 4 << "" << 0 << "1.5" << 1.5 << "1.500"
-                                                << false;
-    QTest::newRow("reducer loss 0.5 kNm") << 2 << 5 << "TFBox_3" << 0 << "0.5" << 500.0 << "0.500"
-                                          << true;
-    QTest::newRow("reducer 25 kg·mm²") << 2 << 2 << "JOMBox_1" << 3 << "25" << 0.000025 << "25.000"
-                                       << true;
+    QTest::newRow("reducer efficiency 0.0005 red")
+        << 2 << 4 << "" << 0 << "0.0005" << 0.0005 << "0.0005" << false;
+    QTest::newRow("reducer efficiency 1.5 red")
+        << 2 << 4 << "" << 0 << "1.5" << 1.5 << "1.500" << false;
+    QTest::newRow("reducer loss 0.5 kNm")
+        << 2 << 5 << "TFBox_3" << 0 << "0.5" << 500.0 << "0.500" << true;
+    QTest::newRow("reducer 25 kg·mm²")
+        << 2 << 2 << "JOMBox_1" << 3 << "25" << 0.000025 << "25.000" << true;
     QTest::newRow("belt -5 stored, red") << 3 << 2 << "" << 0 << "-5" << -5.0 << "-5" << false;
     QTest::newRow("belt diameter 0 red") << 3 << 1 << "" << 0 << "0" << 0.0 << "0" << false;
     QTest::newRow("belt diameter -60 red") << 3 << 0 << "" << 0 << "-60" << -60.0 << "-60" << false;
-    QTest::newRow("belt load-side 2 kg·dm²") << 3 << 3 << "JOMBox_3" << 1 << "2" << 0.02 << "2.000"
-                                             << true;
-    QTest::newRow("belt loss 0.5 kNm") << 3 << 5 << "TFBox_3" << 0 << "0.5" << 500.0 << "0.500"
-                                       << true;
+    QTest::newRow("belt load-side 2 kg·dm²")
+        << 3 << 3 << "JOMBox_3" << 1 << "2" << 0.02 << "2.000" << true;
+    QTest::newRow("belt loss 0.5 kNm")
+        << 3 << 5 << "TFBox_3" << 0 << "0.5" << 500.0 << "0.500" << true;
     QTest::newRow("belt 'abc' no match") << 3 << 4 << "" << 0 << "abc" << 1.0 << "1.000" << true;
 }
 
@@ -260,7 +266,7 @@ void TstStageWidgets::unitChanges()
     type(edit(&coupling, 0), "0.0025");
     coupling.findChild<QComboBox*>("JOMBox_1")->setCurrentIndex(2);
     QCOMPARE(edit(&coupling, 0)->text(), QStringLiteral("25.000"));
-    type(edit(&coupling, 0), "0.1");  // 0.1 kg·cm²
+    type(edit(&coupling, 0), "0.1"); // 0.1 kg·cm²
     QCOMPARE(coupling.values[0], 0.00001);
     coupling.findChild<QComboBox*>("JOMBox_1")->setCurrentIndex(0);
     QCOMPARE(edit(&coupling, 0)->text(), QStringLiteral("0.000"));

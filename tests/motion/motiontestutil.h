@@ -23,13 +23,20 @@ inline QString resultMismatch(const MotionResult &r, double dv, double dt, doubl
     if (!off(r.dv, dv) && !off(r.dt, dt) && !off(r.v, v) && !off(r.a, a))
         return QString();
     return QString("dv %1 dt %2 v %3 a %4, expected %5 %6 %7 %8")
-        .arg(r.dv).arg(r.dt).arg(r.v).arg(r.a).arg(dv).arg(dt).arg(v).arg(a);
+        .arg(r.dv)
+        .arg(r.dt)
+        .arg(r.v)
+        .arg(r.a)
+        .arg(dv)
+        .arg(dt)
+        .arg(v)
+        .arg(a);
 }
 
-#define COMPARE_RESULT(r, dv, dt, v, a)                                                          \
-    do {                                                                                         \
-        const QString mismatch_ = resultMismatch((r), (dv), (dt), (v), (a));                     \
-        QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_));                                    \
+#define COMPARE_RESULT(r, dv, dt, v, a)                                                            \
+    do {                                                                                           \
+        const QString mismatch_ = resultMismatch((r), (dv), (dt), (v), (a));                       \
+        QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_));                                      \
     } while (0)
 
 #endif // MOTIONTESTUTIL_H

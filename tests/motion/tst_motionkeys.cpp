@@ -41,7 +41,8 @@ void TestMotionKeys::keysRoundTrip()
     SavedMotion m;
     m.simple = {0.5, 0.25, 1, 0.25, 1, true};
     m.result = {1, 0.5, 1, 2};
-    m.segments = {seg(0, 0.5, 1, 0, 0, 0, 0), seg(3, 1, 1, 1.5, 0.25, 2, -2), seg(1, 0, 0, 0.0004, 0, 0, 0)};
+    m.segments = {seg(0, 0.5, 1, 0, 0, 0, 0), seg(3, 1, 1, 1.5, 0.25, 2, -2),
+                  seg(1, 0, 0, 0.0004, 0, 0, 0)};
     ProjectMap map;
     map.insert("move2/other", "kept");
     writeMotionKeys(&map, 2, m);
@@ -65,8 +66,11 @@ void TestMotionKeys::keysRoundTrip()
     COMPARE_RESULT(r.result, 1, 0.5, 1, 2);
 
     // Older files: three-decimal texts, no curve key.
-    ProjectMap old{{"move0/mode", "1"}, {"move0/S", "1.23457e+06"}, {"move0/moveNum", "1"},
-                   {"move0/movedata1-1", "0"}, {"move0/movedata1-4", "2.000"}};
+    ProjectMap old{{"move0/mode", "1"},
+                   {"move0/S", "1.23457e+06"},
+                   {"move0/moveNum", "1"},
+                   {"move0/movedata1-1", "0"},
+                   {"move0/movedata1-4", "2.000"}};
     const SavedMotion o = readMotionKeys(old, 0);
     QVERIFY(o.simpleMode);
     QVERIFY(!o.simple.triangle);
@@ -80,9 +84,9 @@ void TestMotionKeys::keysRoundTrip()
 void TestMotionKeys::damagedRowsStop()
 {
     ProjectMap map{{"move0/moveNum", "2147483647"}, {"move0/movedata1-1", "0"},
-                   {"move0/movedata2-1", "2"}, {"move0/movedata2-3", "nan"},
-                   {"move0/movedata2-4", "inf"}, {"move0/movedata2-5", "x"},
-                   {"move0/movedata3-1", "9"}, {"move0/movedata4-1", "1"}};
+                   {"move0/movedata2-1", "2"},      {"move0/movedata2-3", "nan"},
+                   {"move0/movedata2-4", "inf"},    {"move0/movedata2-5", "x"},
+                   {"move0/movedata3-1", "9"},      {"move0/movedata4-1", "1"}};
     QElapsedTimer timer;
     timer.start();
     const SavedMotion m = readMotionKeys(map, 0);
@@ -94,8 +98,8 @@ void TestMotionKeys::damagedRowsStop()
     QCOMPARE(m.segments.at(1).time, 0.0);
 
     // A first row that is no start row: only the zero start record.
-    const SavedMotion bad = readMotionKeys({{"move0/moveNum", "2"}, {"move0/movedata1-1", "3"},
-                                            {"move0/movedata2-1", "3"}}, 0);
+    const SavedMotion bad = readMotionKeys(
+        {{"move0/moveNum", "2"}, {"move0/movedata1-1", "3"}, {"move0/movedata2-1", "3"}}, 0);
     QCOMPARE(bad.segments.size(), 1);
     QCOMPARE(bad.segments.at(0).kind, 0);
 }

@@ -17,15 +17,18 @@ const ProfileSample *sampleAt(const MotionProfile &p, double t)
     return nullptr;
 }
 
-bool near(double x, double y) { return std::abs(x - y) < 1e-9; }
+bool near(double x, double y)
+{
+    return std::abs(x - y) < 1e-9;
+}
 
 // Ascending, one sample per time, every value finite.
 bool wellFormed(const MotionProfile &p)
 {
     for (int i = 0; i < p.samples.size(); ++i) {
         const ProfileSample &x = p.samples.at(i);
-        if (!std::isfinite(x.time) || !std::isfinite(x.speed) || !std::isfinite(x.position)
-            || !std::isfinite(x.accel))
+        if (!std::isfinite(x.time) || !std::isfinite(x.speed) || !std::isfinite(x.position) ||
+            !std::isfinite(x.accel))
             return false;
         if (i > 0 && !(p.samples.at(i - 1).time < x.time))
             return false;
@@ -95,14 +98,20 @@ void TestMotionProfile::severalRowsCornersExtremaAndResult()
     QVERIFY(wellFormed(profile));
     QCOMPARE(profile.lastSolvedRow, 4);
 
-    const struct { double t, v, s, a; } corners[] = {
-        {0, 0, 0, 2}, {1, 2, 1, 0}, {2, 2, 3, -2}, {2.5, 1, 3.75, 0}, {3, 1, 4.25, -2}, {3.5, 0, 4.5, -2},
+    const struct
+    {
+        double t, v, s, a;
+    } corners[] = {
+        {0, 0, 0, 2},      {1, 2, 1, 0},     {2, 2, 3, -2},
+        {2.5, 1, 3.75, 0}, {3, 1, 4.25, -2}, {3.5, 0, 4.5, -2},
     };
     for (const auto &c : corners) {
         const ProfileSample *x = sampleAt(profile, c.t);
         QVERIFY2(x, qPrintable(QString("no sample at %1").arg(c.t)));
-        QVERIFY2(near(x->speed, c.v) && near(x->position, c.s) && near(x->accel, c.a),
-                 qPrintable(QString("at %1: %2 %3 %4").arg(c.t).arg(x->speed).arg(x->position).arg(x->accel)));
+        QVERIFY2(
+            near(x->speed, c.v) && near(x->position, c.s) && near(x->accel, c.a),
+            qPrintable(
+                QString("at %1: %2 %3 %4").arg(c.t).arg(x->speed).arg(x->position).arg(x->accel)));
     }
     QCOMPARE(profile.samples.last().time, 3.5);
 
@@ -243,8 +252,8 @@ void TestMotionProfile::backwardTimeKeepsSamplesOrdered()
 {
     // A negative time of a row that is not being edited moves the clock back; the
     // samples after it interleave with the earlier ones and a later write wins.
-    QVector<MotionSegment> segments{startAt(1), seg(1, 0, 0, 1, 0, 0, 0), seg(1, 0, 0, -0.5, 0, 0, 0),
-                                    seg(2, 0, 0, 1, 0, 2, 0)};
+    QVector<MotionSegment> segments{startAt(1), seg(1, 0, 0, 1, 0, 0, 0),
+                                    seg(1, 0, 0, -0.5, 0, 0, 0), seg(2, 0, 0, 1, 0, 2, 0)};
     MotionProfile profile;
     QVERIFY(profile.recompute(segments, {0, 0, 0, 2}));
     QVERIFY(wellFormed(profile));
@@ -260,8 +269,9 @@ void TestMotionProfile::phaseCornersShareOneTime()
     // Out and back: two trapezoids of 1 m/s in 0.6 s at 10 m/s², each followed by 0.2 s
     // of rest. Added up step by step, the end of the return's braking and the start of
     // the last rest came out as two different times around 1.4 s.
-    QVector<MotionSegment> segments{startAt(0), seg(3, 0, 1, 0.6, 0, 10, 10), seg(1, 0, 0, 0.2, 0, 0, 0),
-                                    seg(3, 0, -1, 0.6, 0, -10, 10), seg(1, 0, 0, 0.2, 0, 0, 0)};
+    QVector<MotionSegment> segments{startAt(0), seg(3, 0, 1, 0.6, 0, 10, 10),
+                                    seg(1, 0, 0, 0.2, 0, 0, 0), seg(3, 0, -1, 0.6, 0, -10, 10),
+                                    seg(1, 0, 0, 0.2, 0, 0, 0)};
     MotionProfile profile;
     QVERIFY(profile.recompute(segments, {0, 1, 0, 1, 0}));
     QVERIFY(wellFormed(profile));
@@ -327,11 +337,11 @@ void TestMotionProfile::simpleInvalidInputChangesNothing()
     MotionProfile profile;
     QVERIFY(profile.recomputeSimple({1, 0.5, 1, 0.5, 0.5, false}));
     const int points = profile.speedPoints.size();
-    QVERIFY(!profile.recomputeSimple({1, 0.5, 1, 0.5, 0, false})); // rest time 0
+    QVERIFY(!profile.recomputeSimple({1, 0.5, 1, 0.5, 0, false}));   // rest time 0
     QVERIFY(!profile.recomputeSimple({2, 0.5, 0, 0.5, 0.5, false})); // trapezoid without cruise
     QCOMPARE(profile.speedPoints.size(), points);
     QCOMPARE(profile.motionResult.v, 2.0 / 3);
-    QVERIFY(profile.recomputeSimple({2, 0.5, 0, 0.5, 0.5, true}));   // the triangle does not need it
+    QVERIFY(profile.recomputeSimple({2, 0.5, 0, 0.5, 0.5, true})); // the triangle does not need it
     QCOMPARE(profile.motionResult.v, 4.0);
 }
 

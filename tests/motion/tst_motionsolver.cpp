@@ -26,11 +26,14 @@ private slots:
 
 void TestMotionSolver::defaults()
 {
-    const struct { int kind; MotionSegment rec; const char *text; } rows[] = {
-        {0, seg(0, 0, 0, 0, 0, 0, 0), "开始条件"},
-        {1, seg(1, 0, 0, 1, 0, 0, 0), "恒速/休眠"},
-        {2, seg(2, 1, 2, 1, 0, 2, 0), "加减速"},
-        {3, seg(3, 1, 1, 1.5, 0, 2, 2), "梯形"},
+    const struct
+    {
+        int kind;
+        MotionSegment rec;
+        const char *text;
+    } rows[] = {
+        {0, seg(0, 0, 0, 0, 0, 0, 0), "开始条件"}, {1, seg(1, 0, 0, 1, 0, 0, 0), "恒速/休眠"},
+        {2, seg(2, 1, 2, 1, 0, 2, 0), "加减速"},   {3, seg(3, 1, 1, 1.5, 0, 2, 2), "梯形"},
         {4, seg(4, 1, 2, 1, 0, 4, 4), "三角形"},
     };
     for (const auto &r : rows) {
@@ -41,7 +44,8 @@ void TestMotionSolver::defaults()
         QCOMPARE(segmentKindText(r.kind), QString::fromUtf8(r.text));
     }
     QCOMPARE(segmentInputTypeTexts(2), QStringList({"运动距离", "终速", "加速度"}));
-    QCOMPARE(segmentInputTypeTexts(3), QStringList({"运动距离/时间", "速度/时间", "运动距离/速度"}));
+    QCOMPARE(segmentInputTypeTexts(3),
+             QStringList({"运动距离/时间", "速度/时间", "运动距离/速度"}));
     QCOMPARE(segmentInputTypeTexts(4), segmentInputTypeTexts(3));
     QVERIFY(segmentInputTypeTexts(1).isEmpty());
     QCOMPARE(computedColumns(2, 0), QVector<int>({4, 7, 8}));
@@ -57,7 +61,11 @@ void TestMotionSolver::defaults()
 void TestMotionSolver::addedRowShowsSolvedDefaults()
 {
     // A new row is solved with input type 0 as the edited row (its column 0).
-    const struct { int kind; MotionSegment shown; } rows[] = {
+    const struct
+    {
+        int kind;
+        MotionSegment shown;
+    } rows[] = {
         {1, seg(1, 0, 0, 1, 0, 0, 0)},
         {2, seg(2, 1, 2, 1, 0, 2, 0)},
         {3, seg(3, 1, 1, 1.5, 0, 2, -2)},
@@ -88,76 +96,76 @@ void TestMotionSolver::solvesSegment_data()
 
     // Kind 1: a negative time of the edited row is stored as its magnitude.
     QTest::newRow("constant: time -2 stored as 2")
-        << 0.0 << seg(1, 0, 0, -2, 0, 0, 0) << 0 << 5 << seg(1, 0, 0, 2, 0, 0, 0)
-        << 0.0 << 0.0 << 0.0 << 0.0 << 2.0 << 0.0;
+        << 0.0 << seg(1, 0, 0, -2, 0, 0, 0) << 0 << 5 << seg(1, 0, 0, 2, 0, 0, 0) << 0.0 << 0.0
+        << 0.0 << 0.0 << 2.0 << 0.0;
     QTest::newRow("constant: keeps 1.5 m/s")
-        << 1.5 << seg(1, 0, 0, 2, 0, 0, 0) << 0 << 5 << seg(1, 0, 0, 2, 0, 0, 0)
-        << 0.0 << 0.0 << 1.5 << 0.0 << 2.0 << 3.0;
+        << 1.5 << seg(1, 0, 0, 2, 0, 0, 0) << 0 << 5 << seg(1, 0, 0, 2, 0, 0, 0) << 0.0 << 0.0
+        << 1.5 << 0.0 << 2.0 << 3.0;
 
     // Kind 2.
     QTest::newRow("speed change: distance, from rest")
-        << 0.0 << seg(2, 1, 0, 1, 0, 0, 0) << 0 << 3 << seg(2, 1, 2, 1, 0, 2, 0)
-        << 2.0 << 1.0 << 2.0 << 2.0 << 1.0 << 1.0;
+        << 0.0 << seg(2, 1, 0, 1, 0, 0, 0) << 0 << 3 << seg(2, 1, 2, 1, 0, 2, 0) << 2.0 << 1.0
+        << 2.0 << 2.0 << 1.0 << 1.0;
     QTest::newRow("speed change: distance shorter than cruising")
-        << 3.0 << seg(2, 1, 0, 1, 0, 0, 0) << 0 << 3 << seg(2, 1, -1, 1, 0, 0, 4)
-        << 4.0 << 1.0 << 3.0 << 0.0 << 1.0 << 1.0;
+        << 3.0 << seg(2, 1, 0, 1, 0, 0, 0) << 0 << 3 << seg(2, 1, -1, 1, 0, 0, 4) << 4.0 << 1.0
+        << 3.0 << 0.0 << 1.0 << 1.0;
     QTest::newRow("speed change: final speed 0 from 2 m/s")
-        << 2.0 << seg(2, 0, 0, 2, 0, 0, 0) << 1 << 4 << seg(2, 2, 0, 2, 0, 0, 1)
-        << 2.0 << 2.0 << 2.0 << 0.0 << 2.0 << 2.0;
+        << 2.0 << seg(2, 0, 0, 2, 0, 0, 0) << 1 << 4 << seg(2, 2, 0, 2, 0, 0, 1) << 2.0 << 2.0
+        << 2.0 << 0.0 << 2.0 << 2.0;
     QTest::newRow("speed change: acceleration 3")
-        << 0.0 << seg(2, 0, 0, 1, 0, 3, 0) << 2 << 7 << seg(2, 1.5, 3, 1, 0, 3, 0)
-        << 3.0 << 1.0 << 3.0 << 3.0 << 1.0 << 1.5;
+        << 0.0 << seg(2, 0, 0, 1, 0, 3, 0) << 2 << 7 << seg(2, 1.5, 3, 1, 0, 3, 0) << 3.0 << 1.0
+        << 3.0 << 3.0 << 1.0 << 1.5;
     QTest::newRow("speed change: both ramps, column 8 edited")
-        << 0.0 << seg(2, 0, 0, 1, 0, 3, 2) << 2 << 8 << seg(2, -1, -2, 1, 0, 0, 2)
-        << 2.0 << 1.0 << 0.0 << 0.0 << 1.0 << -1.0;
+        << 0.0 << seg(2, 0, 0, 1, 0, 3, 2) << 2 << 8 << seg(2, -1, -2, 1, 0, 0, 2) << 2.0 << 1.0
+        << 0.0 << 0.0 << 1.0 << -1.0;
     QTest::newRow("speed change: no ramp")
-        << 1.5 << seg(2, 0, 0, 2, 0, 0, 0) << 2 << 5 << seg(2, 3, 1.5, 2, 0, 0, 0)
-        << 0.0 << 2.0 << 1.5 << 0.0 << 2.0 << 3.0;
+        << 1.5 << seg(2, 0, 0, 2, 0, 0, 0) << 2 << 5 << seg(2, 3, 1.5, 2, 0, 0, 0) << 0.0 << 2.0
+        << 1.5 << 0.0 << 2.0 << 3.0;
 
     // Kind 3: the second ramp decides on a tie of the two ramps.
     QTest::newRow("trapezoid: distance/time defaults")
-        << 0.0 << seg(3, 1, 0, 1.5, 0, 2, 2) << 0 << 0 << seg(3, 1, 1, 1.5, 0, 2, -2)
-        << 1.0 << 0.5 << 1.0 << 2.0 << 1.5 << 1.0;
+        << 0.0 << seg(3, 1, 0, 1.5, 0, 2, 2) << 0 << 0 << seg(3, 1, 1, 1.5, 0, 2, -2) << 1.0 << 0.5
+        << 1.0 << 2.0 << 1.5 << 1.0;
     QTest::newRow("trapezoid: speed/time defaults")
-        << 0.0 << seg(3, 0, 1, 1.5, 0, 2, 2) << 1 << 4 << seg(3, 1, 1, 1.5, 0, 2, -2)
-        << 1.0 << 0.5 << 1.0 << 2.0 << 1.5 << 1.0;
+        << 0.0 << seg(3, 0, 1, 1.5, 0, 2, 2) << 1 << 4 << seg(3, 1, 1, 1.5, 0, 2, -2) << 1.0 << 0.5
+        << 1.0 << 2.0 << 1.5 << 1.0;
     QTest::newRow("trapezoid: distance/speed defaults")
-        << 0.0 << seg(3, 1, 1, 0, 0, 2, 2) << 2 << 3 << seg(3, 1, 1, 1.5, 0, 2, -2)
-        << 1.0 << 0.5 << 1.0 << 2.0 << 1.5 << 1.0;
+        << 0.0 << seg(3, 1, 1, 0, 0, 2, 2) << 2 << 3 << seg(3, 1, 1, 1.5, 0, 2, -2) << 1.0 << 0.5
+        << 1.0 << 2.0 << 1.5 << 1.0;
     // From 2 m/s the first ramp brakes to 1 m/s: 0.75 + 0.5 + 0.25 m.
     QTest::newRow("trapezoid: braking first ramp")
-        << 2.0 << seg(3, 0, 1, 1.5, 0, 2, 2) << 1 << 4 << seg(3, 1.5, 1, 1.5, 0, -2, -2)
-        << 1.0 << 0.5 << 2.0 << 0.0 << 1.5 << 1.5;
+        << 2.0 << seg(3, 0, 1, 1.5, 0, 2, 2) << 1 << 4 << seg(3, 1.5, 1, 1.5, 0, -2, -2) << 1.0
+        << 0.5 << 2.0 << 0.0 << 1.5 << 1.5;
     QTest::newRow("trapezoid: pause 2 s")
-        << 0.0 << seg(3, 0, 1, 1.5, -2, 2, 2) << 1 << 6 << seg(3, 1, 1, 1.5, 2, 2, -2)
-        << 1.0 << 0.5 << 1.0 << 2.0 << 3.5 << 1.0;
+        << 0.0 << seg(3, 0, 1, 1.5, -2, 2, 2) << 1 << 6 << seg(3, 1, 1, 1.5, 2, 2, -2) << 1.0 << 0.5
+        << 1.0 << 2.0 << 3.5 << 1.0;
     // The steeper first ramp decides.
     QTest::newRow("trapezoid: steeper first ramp")
-        << 0.0 << seg(3, 0, 1, 2, 0, 4, 1) << 1 << 4 << seg(3, 1.375, 1, 2, 0, 4, -1)
-        << 1.0 << 0.25 << 1.0 << 4.0 << 2.0 << 1.375;
+        << 0.0 << seg(3, 0, 1, 2, 0, 4, 1) << 1 << 4 << seg(3, 1.375, 1, 2, 0, 4, -1) << 1.0 << 0.25
+        << 1.0 << 4.0 << 2.0 << 1.375;
 
     // Kind 4.
     QTest::newRow("triangle: distance/time defaults")
-        << 0.0 << seg(4, 1, 0, 1, 0, 4, 4) << 0 << 0 << seg(4, 1, 2, 1, 0, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 1.0 << 1.0;
+        << 0.0 << seg(4, 1, 0, 1, 0, 4, 4) << 0 << 0 << seg(4, 1, 2, 1, 0, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 1.0 << 1.0;
     QTest::newRow("triangle: distance/time, deceleration 8 given")
-        << 0.0 << seg(4, 1, 0, 1, 0, 4, 8) << 0 << 8 << seg(4, 1, 2, 1, 0, 16.0 / 6, -8)
-        << 2.0 << 0.25 << 2.0 << 16.0 / 6 << 1.0 << 1.0;
+        << 0.0 << seg(4, 1, 0, 1, 0, 4, 8) << 0 << 8 << seg(4, 1, 2, 1, 0, 16.0 / 6, -8) << 2.0
+        << 0.25 << 2.0 << 16.0 / 6 << 1.0 << 1.0;
     QTest::newRow("triangle: speed/time")
-        << 0.0 << seg(4, 0, 2, 1, 0, 4, 0) << 1 << 4 << seg(4, 1, 2, 1, 0, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 1.0 << 1.0;
+        << 0.0 << seg(4, 0, 2, 1, 0, 4, 0) << 1 << 4 << seg(4, 1, 2, 1, 0, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 1.0 << 1.0;
     QTest::newRow("triangle: speed/time, deceleration given")
-        << 0.0 << seg(4, 0, 2, 1, 0, 0, 4) << 1 << 8 << seg(4, 1, 2, 1, 0, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 1.0 << 1.0;
+        << 0.0 << seg(4, 0, 2, 1, 0, 0, 4) << 1 << 8 << seg(4, 1, 2, 1, 0, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 1.0 << 1.0;
     QTest::newRow("triangle: distance/speed")
-        << 0.0 << seg(4, 1, 2, 0, 0, 4, 0) << 2 << 3 << seg(4, 1, 2, 1, 0, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 1.0 << 1.0;
+        << 0.0 << seg(4, 1, 2, 0, 0, 4, 0) << 2 << 3 << seg(4, 1, 2, 1, 0, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 1.0 << 1.0;
     QTest::newRow("triangle: distance/speed, deceleration given")
-        << 0.0 << seg(4, 1, 2, 0, 0, 0, 4) << 2 << 8 << seg(4, 1, 2, 1, 0, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 1.0 << 1.0;
+        << 0.0 << seg(4, 1, 2, 0, 0, 0, 4) << 2 << 8 << seg(4, 1, 2, 1, 0, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 1.0 << 1.0;
     QTest::newRow("triangle: pause 1 s")
-        << 0.0 << seg(4, 1, 0, 1, 1, 4, 4) << 0 << 6 << seg(4, 1, 2, 1, 1, 4, -4)
-        << 2.0 << 0.5 << 2.0 << 4.0 << 2.0 << 1.0;
+        << 0.0 << seg(4, 1, 0, 1, 1, 4, 4) << 0 << 6 << seg(4, 1, 2, 1, 1, 4, -4) << 2.0 << 0.5
+        << 2.0 << 4.0 << 2.0 << 1.0;
 }
 
 void TestMotionSolver::solvesSegment()
@@ -179,7 +187,8 @@ void TestMotionSolver::solvesSegment()
     for (int c = DistanceColumn; c <= DecelerationColumn; ++c) {
         const double want = segmentField(stored, c);
         if (std::abs(segmentField(got, c) - want) > 1e-9)
-            QFAIL(qPrintable(QString("column %1: %2, expected %3").arg(c).arg(segmentField(got, c)).arg(want)));
+            QFAIL(qPrintable(
+                QString("column %1: %2, expected %3").arg(c).arg(segmentField(got, c)).arg(want)));
     }
     const MotionResult &r = profile.motionResult;
     QFETCH(double, dv);
@@ -210,19 +219,30 @@ void TestMotionSolver::infeasible_data()
 
     QTest::newRow("trapezoid: time too short") << 0.0 << seg(3, 1, 0, 1, 0, 2, 2) << 0 << 5 << h0;
     QTest::newRow("trapezoid: acceleration 0") << 0.0 << seg(3, 1, 0, 1.5, 0, 0, 2) << 0 << 7 << h0;
-    QTest::newRow("trapezoid: peak speed = incoming") << 0.0 << seg(3, 0, 0, 1.5, 0, 2, 2) << 1 << 4 << h1;
-    QTest::newRow("trapezoid: speed/time, acceleration 0") << 0.0 << seg(3, 0, 1, 1.5, 0, 0, 2) << 1 << 7 << h1;
+    QTest::newRow("trapezoid: peak speed = incoming")
+        << 0.0 << seg(3, 0, 0, 1.5, 0, 2, 2) << 1 << 4 << h1;
+    QTest::newRow("trapezoid: speed/time, acceleration 0")
+        << 0.0 << seg(3, 0, 1, 1.5, 0, 0, 2) << 1 << 7 << h1;
     // Speed 0 after a moving segment: the cruise would last for ever.
-    QTest::newRow("trapezoid: distance/speed, speed 0 while moving") << 1.0 << seg(3, 1, 0, 0, 0, 2, 2) << 2 << 4 << h2;
-    QTest::newRow("triangle: distance/speed, speed 0 while moving") << 1.0 << seg(4, -1, 0, 0, 0, 4, 4) << 2 << 4 << h2;
-    QTest::newRow("triangle: acceleration 0 counts as 0.001") << 0.0 << seg(4, 1, 0, 1, 0, 0, 4) << 0 << 7 << h0;
-    QTest::newRow("triangle: peak speed = incoming") << 2.0 << seg(4, 0, 2, 1, 0, 4, 4) << 1 << 4 << h1;
-    QTest::newRow("triangle: peak speed = incoming, column 8") << 2.0 << seg(4, 0, 2, 1, 0, 4, 4) << 1 << 8 << h1;
-    QTest::newRow("triangle: speed/time, given ramp 0") << 0.0 << seg(4, 0, 2, 1, 0, 0, 4) << 1 << 7 << h1;
+    QTest::newRow("trapezoid: distance/speed, speed 0 while moving")
+        << 1.0 << seg(3, 1, 0, 0, 0, 2, 2) << 2 << 4 << h2;
+    QTest::newRow("triangle: distance/speed, speed 0 while moving")
+        << 1.0 << seg(4, -1, 0, 0, 0, 4, 4) << 2 << 4 << h2;
+    QTest::newRow("triangle: acceleration 0 counts as 0.001")
+        << 0.0 << seg(4, 1, 0, 1, 0, 0, 4) << 0 << 7 << h0;
+    QTest::newRow("triangle: peak speed = incoming")
+        << 2.0 << seg(4, 0, 2, 1, 0, 4, 4) << 1 << 4 << h1;
+    QTest::newRow("triangle: peak speed = incoming, column 8")
+        << 2.0 << seg(4, 0, 2, 1, 0, 4, 4) << 1 << 8 << h1;
+    QTest::newRow("triangle: speed/time, given ramp 0")
+        << 0.0 << seg(4, 0, 2, 1, 0, 0, 4) << 1 << 7 << h1;
     // A ramp over no time cannot cover a distance; kind 2 has no hint text.
-    QTest::newRow("speed change: distance in time 0") << 0.0 << seg(2, 1, 0, 0, 0, 0, 0) << 0 << 5 << QString();
-    QTest::newRow("speed change: final speed in time 0") << 0.0 << seg(2, 0, 0, 0, 0, 0, 0) << 1 << 5 << QString();
-    QTest::newRow("constant: infinite time") << 1.0 << seg(1, 0, 0, inf, 0, 0, 0) << 0 << 3 << QString();
+    QTest::newRow("speed change: distance in time 0")
+        << 0.0 << seg(2, 1, 0, 0, 0, 0, 0) << 0 << 5 << QString();
+    QTest::newRow("speed change: final speed in time 0")
+        << 0.0 << seg(2, 0, 0, 0, 0, 0, 0) << 1 << 5 << QString();
+    QTest::newRow("constant: infinite time")
+        << 1.0 << seg(1, 0, 0, inf, 0, 0, 0) << 0 << 3 << QString();
 }
 
 void TestMotionSolver::infeasible()

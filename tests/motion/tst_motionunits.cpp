@@ -54,13 +54,18 @@ void TestMotionUnits::unitFactors()
 
 void TestMotionUnits::cellTexts()
 {
-    QCOMPARE(segmentCellText(0.25 * motionUnitFactor(MotionUnitList::Distance, 3)), QStringLiteral("250.000"));
-    QCOMPARE(segmentCellText(60 * motionUnitFactor(MotionUnitList::Time, 0)), QStringLiteral("1.002"));
-    QCOMPARE(segmentCellText(9.8 * motionUnitFactor(MotionUnitList::Acceleration, 0)), QStringLiteral("1.000"));
-    QCOMPARE(segmentCellText(1 * motionUnitFactor(MotionUnitList::AngularSpeed, 3)), QStringLiteral("9.550"));
+    QCOMPARE(segmentCellText(0.25 * motionUnitFactor(MotionUnitList::Distance, 3)),
+             QStringLiteral("250.000"));
+    QCOMPARE(segmentCellText(60 * motionUnitFactor(MotionUnitList::Time, 0)),
+             QStringLiteral("1.002"));
+    QCOMPARE(segmentCellText(9.8 * motionUnitFactor(MotionUnitList::Acceleration, 0)),
+             QStringLiteral("1.000"));
+    QCOMPARE(segmentCellText(1 * motionUnitFactor(MotionUnitList::AngularSpeed, 3)),
+             QStringLiteral("9.550"));
     QCOMPARE(segmentCellText(0.0004), QStringLiteral("0.000"));
     QVERIFY(isRotaryMechanism(2) && isRotaryMechanism(4));
-    QVERIFY(!isRotaryMechanism(0) && !isRotaryMechanism(1) && !isRotaryMechanism(3) && !isRotaryMechanism(5));
+    QVERIFY(!isRotaryMechanism(0) && !isRotaryMechanism(1) && !isRotaryMechanism(3) &&
+            !isRotaryMechanism(5));
 }
 
 void TestMotionUnits::shownCellValues_data()
@@ -72,7 +77,8 @@ void TestMotionUnits::shownCellValues_data()
     QTest::addColumn<double>("value");
     QTest::newRow("dash") << QStringLiteral("-") << 1.0 << 5.0 << false << 0.0;
     QTest::newRow("SI as shown") << QStringLiteral("1.167") << 1.0 << 7.0 / 6 << false << 1.167;
-    QTest::newRow("mm as shown") << QStringLiteral("1166.667") << 1000.0 << 7.0 / 6 << false << 1.166667;
+    QTest::newRow("mm as shown") << QStringLiteral("1166.667") << 1000.0 << 7.0 / 6 << false
+                                 << 1.166667;
     QTest::newRow("km rounded away") << QStringLiteral("0.000") << 0.001 << 0.3 << false << 0.3;
     QTest::newRow("min rounded") << QStringLiteral("0.008") << 0.0167 << 0.5 << false << 0.5;
     QTest::newRow("km other text") << QStringLiteral("0.002") << 0.001 << 0.3 << false << 2.0;

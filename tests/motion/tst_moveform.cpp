@@ -98,10 +98,18 @@ void editCell(moveForm &f, int row, int column, const QString &text)
 void addKind(moveForm &f, int kind)
 {
     switch (kind) {
-    case 1: f.on_yunsuBtn_clicked(); break;
-    case 2: f.on_jiajiansuBtn_clicked(); break;
-    case 3: f.on_tixingBtn_clicked(); break;
-    case 4: f.on_sanjiaoBtn_clicked(); break;
+    case 1:
+        f.on_yunsuBtn_clicked();
+        break;
+    case 2:
+        f.on_jiajiansuBtn_clicked();
+        break;
+    case 3:
+        f.on_tixingBtn_clicked();
+        break;
+    case 4:
+        f.on_sanjiaoBtn_clicked();
+        break;
     }
 }
 
@@ -120,12 +128,15 @@ void pickCurve(QComboBox *curve, int index)
     QMetaObject::invokeMethod(curve, "activated", Q_ARG(QString, curve->currentText()));
 }
 
-bool near(double x, double y, double tol = 1e-6) { return std::abs(x - y) <= tol; }
+bool near(double x, double y, double tol = 1e-6)
+{
+    return std::abs(x - y) <= tol;
+}
 
 bool sameResult(const MotionResult &x, const MotionResult &y)
 {
-    return near(x.dv, y.dv, 1e-9) && near(x.dt, y.dt, 1e-9) && near(x.v, y.v, 1e-9)
-        && near(x.a, y.a, 1e-9);
+    return near(x.dv, y.dv, 1e-9) && near(x.dt, y.dt, 1e-9) && near(x.v, y.v, 1e-9) &&
+           near(x.a, y.a, 1e-9);
 }
 
 } // namespace
@@ -216,13 +227,18 @@ void TestMoveForm::addEachKind_data()
 
     QTest::newRow("constant") << 1 << QStringList({"-", "-", "1.000", "-", "-", "-"}) << QString()
                               << QList<int>() << QList<double>({0, 0, 0, 0});
-    QTest::newRow("speed change") << 2 << QStringList({"1.000", "2.000", "1.000", "-", "2.000", "0.000"})
+    QTest::newRow("speed change") << 2
+                                  << QStringList({"1.000", "2.000", "1.000", "-", "2.000", "0.000"})
                                   << QStringLiteral("运动距离") << QList<int>({4, 7, 8})
                                   << QList<double>({2, 1, 2, 2});
-    QTest::newRow("trapezoid") << 3 << QStringList({"1.000", "1.000", "1.500", "0.000", "2.000", "-2.000"})
+    QTest::newRow("trapezoid") << 3
+                               << QStringList(
+                                      {"1.000", "1.000", "1.500", "0.000", "2.000", "-2.000"})
                                << QStringLiteral("速度/时间") << QList<int>({3})
                                << QList<double>({1, 0.5, 1, 2});
-    QTest::newRow("triangle") << 4 << QStringList({"1.000", "2.000", "1.000", "0.000", "4.000", "-4.000"})
+    QTest::newRow("triangle") << 4
+                              << QStringList(
+                                     {"1.000", "2.000", "1.000", "0.000", "4.000", "-4.000"})
                               << QStringLiteral("速度/时间") << QList<int>({3})
                               << QList<double>({2, 0.5, 2, 4});
 }
@@ -296,7 +312,8 @@ void TestMoveForm::insertAfterSelectedRowAndDelete()
     f.on_deleteBtn_clicked();
     QCOMPARE(t->rowCount(), 6);
     QCOMPARE(f.segments.size(), 5);
-    QCOMPARE(QList<int>({f.segments[1].kind, f.segments[2].kind, f.segments[3].kind, f.segments[4].kind}),
+    QCOMPARE(QList<int>(
+                 {f.segments[1].kind, f.segments[2].kind, f.segments[3].kind, f.segments[4].kind}),
              QList<int>({4, 2, 3, 1}));
     for (int r = 2; r < 6; ++r)
         QCOMPARE(t->item(r, 0)->text(), QString::number(r - 1));
@@ -338,9 +355,9 @@ void TestMoveForm::cellCommitRecomputes()
 
     // A text that is no number brings the old value back and recomputes nothing.
     // 400 nines match the pattern but overflow a double.
-    for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("1e3"), QStringLiteral(".5"),
-                               QStringLiteral("05"), QStringLiteral("+1"), QString(),
-                               QString(400, QLatin1Char('9'))}) {
+    for (const QString &bad :
+         {QStringLiteral("abc"), QStringLiteral("1e3"), QStringLiteral(".5"), QStringLiteral("05"),
+          QStringLiteral("+1"), QString(), QString(400, QLatin1Char('9'))}) {
         editCell(f, 2, TimeColumn, bad);
         QCOMPARE(table(f)->item(2, TimeColumn)->text(), QStringLiteral("1.500"));
     }
@@ -577,9 +594,9 @@ void TestMoveForm::unitsShowAndStoreSi()
     QCOMPARE(cells(f, 2), QStringList({"100.000", "0.200", "1.000", "-", "0.200", "0.000"}));
     COMPARE_RESULT(f.motionResult, 0.2, 1, 0.2, 0.2);
 
-    unitBox(f, TimeColumn)->setCurrentIndex(0);         // min: 1 s x 0.0167
+    unitBox(f, TimeColumn)->setCurrentIndex(0); // min: 1 s x 0.0167
     QCOMPARE(table(f)->item(2, TimeColumn)->text(), QStringLiteral("0.017"));
-    unitBox(f, SpeedColumn)->setCurrentIndex(4);        // mm/s
+    unitBox(f, SpeedColumn)->setCurrentIndex(4); // mm/s
     QCOMPARE(table(f)->item(2, SpeedColumn)->text(), QStringLiteral("200.000"));
     QCOMPARE(table(f)->item(1, SpeedColumn)->text(), QStringLiteral("0.000"));
     unitBox(f, AccelerationColumn)->setCurrentIndex(0); // g
@@ -735,7 +752,9 @@ void TestMoveForm::tableFitsItsPage()
     QApplication::processEvents();
     QVERIFY(t->verticalScrollBar()->isVisible());
     QVERIFY2(t->horizontalHeader()->length() <= t->viewport()->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(t->horizontalHeader()->length()).arg(t->viewport()->width())));
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(t->horizontalHeader()->length())
+                            .arg(t->viewport()->width())));
     QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
     // Editing the last column keeps column 0, with the row numbers and marks, in view.
     t->setCurrentCell(12, DecelerationColumn);
@@ -866,10 +885,10 @@ void TestMoveForm::simpleFieldRejectsBadText()
 void TestMoveForm::saveLoadTable()
 {
     moveForm a(nullptr);
-    editCell(a, 1, DistanceColumn, "0.5");   // start position
+    editCell(a, 1, DistanceColumn, "0.5"); // start position
     a.on_jiajiansuBtn_clicked();
-    unitBox(a, DistanceColumn)->setCurrentIndex(3);  // mm
-    editCell(a, 2, DistanceColumn, "0.4");           // 0.4 mm
+    unitBox(a, DistanceColumn)->setCurrentIndex(3); // mm
+    editCell(a, 2, DistanceColumn, "0.4");          // 0.4 mm
     a.on_tixingBtn_clicked();
     editCell(a, 3, SpeedColumn, "1");
     a.on_yunsuBtn_clicked();
@@ -1039,8 +1058,8 @@ void TestMoveForm::loadDamagedKeys()
 // segment table without the page: it must be the page's own.
 void TestMoveForm::savedTableValidAsTheLoadedPage_data()
 {
-    QTest::addColumn<QList<int>>("kinds");   // the records after the start row
-    QTest::addColumn<double>("time");        // each record's time, 0 for its default
+    QTest::addColumn<QList<int>>("kinds"); // the records after the start row
+    QTest::addColumn<double>("time");      // each record's time, 0 for its default
     QTest::addColumn<bool>("simple");
     QTest::addColumn<bool>("valid");
     QTest::newRow("start only") << QList<int>{} << 0.0 << false << false;

@@ -12,7 +12,8 @@ namespace {
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable " + path.toUtf8() + ">");
+    return f.open(QIODevice::ReadOnly) ? f.readAll()
+                                       : QByteArray("<unreadable " + path.toUtf8() + ">");
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -30,7 +31,10 @@ QString dataDir()
 class CurrentDir
 {
 public:
-    explicit CurrentDir(const QString &path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
+    explicit CurrentDir(const QString &path) : m_old(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
     ~CurrentDir() { QDir::setCurrent(m_old); }
 
 private:
@@ -44,16 +48,34 @@ using CellRows = MotorDatabase::CellRows;
 // number; one linear and one direct-drive row; a two-line version text.
 struct GoldenRows
 {
-    CellRows servo{
-        {"MV-T1", "AC220V", "低惯量", 0.38, 60.0, 1.27, 3.81, 3000.0, 6000.0, 400.0, "17Bit绝对值",
-         "带抱闸", "M列不写入"},
-        QVector<QVariant>(13).toList(),
-        {"A<&>\"B", "DC24V", "x<y&z", 0.00001}};
-    CellRows linear{{"LM-1", 60.0, 180.0, 2.0, 6.0, 330.0, 0.6, 8.64, 5.76, 14.94, 9.96, 120.0, 50.0,
-                     36.0, "120×50×36", "VXD60-A040S", "VXD60-B040S", 25.0, "LMP120,LMP160", "F05A",
-                     9.6, 16.6}};
-    CellRows ddr{{"DM-1", 1.5, 4.5, 1.88, 5.63, 600.0, 0.00103, 100.0, 45.0, "100×45", "VXD60-A040S",
-                  "VXD60-B040S", 0.667}};
+    CellRows servo{{"MV-T1", "AC220V", "低惯量", 0.38, 60.0, 1.27, 3.81, 3000.0, 6000.0, 400.0,
+                    "17Bit绝对值", "带抱闸", "M列不写入"},
+                   QVector<QVariant>(13).toList(),
+                   {"A<&>\"B", "DC24V", "x<y&z", 0.00001}};
+    CellRows linear{{"LM-1",
+                     60.0,
+                     180.0,
+                     2.0,
+                     6.0,
+                     330.0,
+                     0.6,
+                     8.64,
+                     5.76,
+                     14.94,
+                     9.96,
+                     120.0,
+                     50.0,
+                     36.0,
+                     "120×50×36",
+                     "VXD60-A040S",
+                     "VXD60-B040S",
+                     25.0,
+                     "LMP120,LMP160",
+                     "F05A",
+                     9.6,
+                     16.6}};
+    CellRows ddr{{"DM-1", 1.5, 4.5, 1.88, 5.63, 600.0, 0.00103, 100.0, 45.0, "100×45",
+                  "VXD60-A040S", "VXD60-B040S", 0.667}};
     QString version = QStringLiteral("示例目录 V0.1\n第二行 <&\"版本\">");
 };
 
@@ -98,8 +120,8 @@ private slots:
         QCOMPARE(db.linearFields.at(17), QStringLiteral("底座型号"));
         QCOMPARE(db.ddrFields.at(5), QStringLiteral("转动惯量"));
         QVERIFY(db.excelRows.isEmpty());
-        QVERIFY(!db.excelApp && !db.excelWorkbooks && !db.excelWorkbook && !db.excelSheets
-                && !db.excelSheet);
+        QVERIFY(!db.excelApp && !db.excelWorkbooks && !db.excelWorkbook && !db.excelSheets &&
+                !db.excelSheet);
     }
 
     void loadsSampleCatalogue()
@@ -110,8 +132,8 @@ private slots:
         QCOMPARE(db.linearMotors.size(), 31);
         QCOMPARE(db.ddrMotors.size(), 12);
         QCOMPARE(db.servoMotors.first(),
-                 (QStringList{"MVLD2-04005-30AN", "DC24V", "低惯量", "0.026", "40", "0.159", "0.477",
-                              "3000", "4000", "50", "17Bit绝对值", "无抱闸"}));
+                 (QStringList{"MVLD2-04005-30AN", "DC24V", "低惯量", "0.026", "40", "0.159",
+                              "0.477", "3000", "4000", "50", "17Bit绝对值", "无抱闸"}));
         QCOMPARE(db.linearMotors.first().size(), 22);
         QCOMPARE(db.linearMotors.first().at(0), QStringLiteral("LMF050-01"));
         QCOMPARE(db.linearMotors.first().at(15), QStringLiteral("VXD60-A040S"));
@@ -132,71 +154,80 @@ private slots:
         QTest::addColumn<bool>("cleanly");
 
         QTest::newRow("no file") << false << QByteArray() << QList<int>{0, 0, 0} << QString()
-                                 << QStringList{"readonly error", "readonly error", "readonly error"} << false;
+                                 << QStringList{"readonly error", "readonly error",
+                                                "readonly error"}
+                                 << false;
         QTest::newRow("not xml") << true << QByteArray("<电机信息><电机>") << QList<int>{0, 0, 0}
                                  << QString()
-                                 << QStringList{"content error", "content error", "content error"} << false;
-        QTest::newRow("empty root") << true << QByteArray(emptyRoot) << QList<int>{0, 0, 0} << QString()
-                                    << QStringList{"没有子节点", "没有子节点", "没有子节点"} << false;
+                                 << QStringList{"content error", "content error", "content error"}
+                                 << false;
+        QTest::newRow("empty root")
+            << true << QByteArray(emptyRoot) << QList<int>{0, 0, 0} << QString()
+            << QStringList{"没有子节点", "没有子节点", "没有子节点"} << false;
         QTest::newRow("three kinds") << true << QByteArray(threeKinds) << QList<int>{2, 1, 2}
                                      << QStringLiteral("V2\n第二行") << QStringList() << true;
 
         QByteArray swapped(threeKinds);
         swapped.replace("motor=\"line\"", "motor=\"ddr\"");
-        QTest::newRow("ddr at the linear place") << true << swapped << QList<int>{2, 0, 2}
-                                                 << QStringLiteral("V2\n第二行")
-                                                 << QStringList{"没有数据"} << false;
+        QTest::newRow("ddr at the linear place")
+            << true << swapped << QList<int>{2, 0, 2} << QStringLiteral("V2\n第二行")
+            << QStringList{"没有数据"} << false;
 
         QByteArray servoOnly(threeKinds);
         servoOnly.remove(servoOnly.indexOf("    <电机 motor=\"line\""),
-                         servoOnly.indexOf("</电机信息>") - servoOnly.indexOf("    <电机 motor=\"line\""));
+                         servoOnly.indexOf("</电机信息>") -
+                             servoOnly.indexOf("    <电机 motor=\"line\""));
         QTest::newRow("servo only") << true << servoOnly << QList<int>{2, 0, 0} << QString()
                                     << QStringList{"没有数据", "没有数据"} << false;
 
         QByteArray noVersion(threeKinds);
         noVersion.replace("    <版本 vender=\"V2&#xa;第二行\"/>\n", "");
-        QTest::newRow("no version element") << true << noVersion << QList<int>{2, 1, 2} << QString()
-                                            << QStringList() << true;
+        QTest::newRow("no version element")
+            << true << noVersion << QList<int>{2, 1, 2} << QString() << QStringList() << true;
 
         // XML reads a line break written as it is in an attribute value as a blank;
         // the writer keeps the version's breaks as references.
         QByteArray rawBreak(threeKinds);
         rawBreak.replace("V2&#xa;", "V2\r\n");
-        QTest::newRow("raw line break in the version") << true << rawBreak << QList<int>{2, 1, 2}
-                                                       << QStringLiteral("V2 第二行") << QStringList() << true;
+        QTest::newRow("raw line break in the version")
+            << true << rawBreak << QList<int>{2, 1, 2} << QStringLiteral("V2 第二行")
+            << QStringList() << true;
 
         // Comments, processing instructions and white space hold no place and are no rows.
         QByteArray commented(threeKinds);
         commented.replace("<电机信息>\n", "<电机信息>\n<!-- 注释 --><?note x?>\n");
         commented.replace("<型号 model=\"S2\">", "<!-- c --><型号 model=\"S2\"><?pi?> <!-- c -->");
         commented.replace("<连续转矩>1.5", "<!-- c --><连续转矩>1.5");
-        QTest::newRow("comments and instructions") << true << commented << QList<int>{2, 1, 2}
-                                                   << QStringLiteral("V2\n第二行") << QStringList() << true;
+        QTest::newRow("comments and instructions")
+            << true << commented << QList<int>{2, 1, 2} << QStringLiteral("V2\n第二行")
+            << QStringList() << true;
 
         // Refused before any tree is built: nothing is loaded, all three tables report it.
         const QStringList refused{"content error", "content error", "content error"};
-        QTest::newRow("empty file") << true << QByteArray() << QList<int>{0, 0, 0} << QString() << refused << false;
-        QTest::newRow("cut short") << true << QByteArray(threeKinds).left(400) << QList<int>{0, 0, 0}
-                                   << QString() << refused << false;
+        QTest::newRow("empty file")
+            << true << QByteArray() << QList<int>{0, 0, 0} << QString() << refused << false;
+        QTest::newRow("cut short") << true << QByteArray(threeKinds).left(400)
+                                   << QList<int>{0, 0, 0} << QString() << refused << false;
         QByteArray entities(threeKinds);
-        entities.replace("<电机信息>\n", "<!DOCTYPE 电机信息 [<!ENTITY e \"" + QByteArray(1000, 'x')
-                                             + "\">]>\n<电机信息>\n");
-        entities.replace("<电压>AC220V</电压>", "<电压>" + QByteArray("&e;").repeated(30000) + "</电压>");
-        QTest::newRow("entity referenced 30000 times") << true << entities << QList<int>{0, 0, 0}
-                                                        << QString() << refused << false;
+        entities.replace("<电机信息>\n", "<!DOCTYPE 电机信息 [<!ENTITY e \"" +
+                                             QByteArray(1000, 'x') + "\">]>\n<电机信息>\n");
+        entities.replace("<电压>AC220V</电压>",
+                         "<电压>" + QByteArray("&e;").repeated(30000) + "</电压>");
+        QTest::newRow("entity referenced 30000 times")
+            << true << entities << QList<int>{0, 0, 0} << QString() << refused << false;
         QByteArray nested(threeKinds);
         nested.replace("<电压>AC220V</电压>",
                        QByteArray("<a>").repeated(40000) + QByteArray("</a>").repeated(40000));
-        QTest::newRow("40000 nested elements") << true << nested << QList<int>{0, 0, 0} << QString()
-                                               << refused << false;
+        QTest::newRow("40000 nested elements")
+            << true << nested << QList<int>{0, 0, 0} << QString() << refused << false;
         QByteArray oneDeeper(threeKinds);
         oneDeeper.replace("<电压>AC220V</电压>", "<电压><a>AC220V</a></电压>");
-        QTest::newRow("one level deeper than a field") << true << oneDeeper << QList<int>{0, 0, 0}
-                                                       << QString() << refused << false;
+        QTest::newRow("one level deeper than a field")
+            << true << oneDeeper << QList<int>{0, 0, 0} << QString() << refused << false;
         QByteArray badReference(threeKinds);
         badReference.replace("AC220V", "AC&#xFFFF;220V");
-        QTest::newRow("reference to a non-character") << true << badReference << QList<int>{0, 0, 0}
-                                                      << QString() << refused << false;
+        QTest::newRow("reference to a non-character")
+            << true << badReference << QList<int>{0, 0, 0} << QString() << refused << false;
     }
     void loadsMalformedFiles()
     {
@@ -216,7 +247,8 @@ private slots:
         clock.start();
         MotorDatabase db{QStringLiteral("ignored.xlsx")};
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE((QList<int>{db.servoMotors.size(), db.linearMotors.size(), db.ddrMotors.size()}), counts);
+        QCOMPARE((QList<int>{db.servoMotors.size(), db.linearMotors.size(), db.ddrMotors.size()}),
+                 counts);
         QCOMPARE(db.versionText, version);
         QCOMPARE(db.loadedCleanly, cleanly);
     }
@@ -262,16 +294,23 @@ private slots:
         QTest::newRow("blanks only") << QByteArray("<f>  \n  </f>") << QString();
         QTest::newRow("blanks around text") << QByteArray("<f> a </f>") << QStringLiteral(" a ");
         QTest::newRow("referenced blank alone") << QByteArray("<f> &#x20; </f>") << QString();
-        QTest::newRow("referenced blank and text") << QByteArray("<f>&#x20;a</f>") << QStringLiteral(" a");
+        QTest::newRow("referenced blank and text")
+            << QByteArray("<f>&#x20;a</f>") << QStringLiteral(" a");
         QTest::newRow("no-break space alone") << QByteArray("<f>\xc2\xa0</f>") << QString();
-        QTest::newRow("no-break space and text") << QByteArray("<f>\xc2\xa0&amp;</f>")
-                                                 << QStringLiteral("\u00a0&");
-        QTest::newRow("blanks in CDATA") << QByteArray("<f><![CDATA[  ]]></f>") << QStringLiteral("  ");
-        QTest::newRow("blanks around CDATA") << QByteArray("<f> <![CDATA[x<y]]> </f>") << QStringLiteral("x<y");
-        QTest::newRow("split by a comment") << QByteArray("<f>a<!--c-->b</f>") << QStringLiteral("ab");
-        QTest::newRow("blank after a comment") << QByteArray("<f>a<!--c--> </f>") << QStringLiteral("a");
-        QTest::newRow("split by an instruction") << QByteArray("<f> a<?p?> b</f>") << QStringLiteral(" a b");
-        QTest::newRow("entities") << QByteArray("<f>  &amp;&lt;&#x41;</f>") << QStringLiteral("  &<A");
+        QTest::newRow("no-break space and text")
+            << QByteArray("<f>\xc2\xa0&amp;</f>") << QStringLiteral("\u00a0&");
+        QTest::newRow("blanks in CDATA")
+            << QByteArray("<f><![CDATA[  ]]></f>") << QStringLiteral("  ");
+        QTest::newRow("blanks around CDATA")
+            << QByteArray("<f> <![CDATA[x<y]]> </f>") << QStringLiteral("x<y");
+        QTest::newRow("split by a comment")
+            << QByteArray("<f>a<!--c-->b</f>") << QStringLiteral("ab");
+        QTest::newRow("blank after a comment")
+            << QByteArray("<f>a<!--c--> </f>") << QStringLiteral("a");
+        QTest::newRow("split by an instruction")
+            << QByteArray("<f> a<?p?> b</f>") << QStringLiteral(" a b");
+        QTest::newRow("entities") << QByteArray("<f>  &amp;&lt;&#x41;</f>")
+                                  << QStringLiteral("  &<A");
         QTest::newRow("empty element") << QByteArray("<f/>") << QString();
     }
     void fieldTextOfHandEditedFiles()
@@ -280,11 +319,13 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         CurrentDir cd(dir.path());
-        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"),
-                           "<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n<电机 motor=\"nommal\">"
-                           "stray<型号 model=\"M\">stray<电压>AC220V</电压>"
-                               + field + "<抱闸>无</抱闸></型号>\n</电机><电机 motor=\"line\"/><电机 motor=\"ddr\"/>"
-                                         "</电机信息>"));
+        QVERIFY(writeBytes(
+            dir.filePath("allMotorData.xml"),
+            "<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n<电机 motor=\"nommal\">"
+            "stray<型号 model=\"M\">stray<电压>AC220V</电压>" +
+                field +
+                "<抱闸>无</抱闸></型号>\n</电机><电机 motor=\"line\"/><电机 motor=\"ddr\"/>"
+                "</电机信息>"));
         MotorDatabase db{QString()};
         QVERIFY(db.loadedCleanly);
         QCOMPARE(db.servoMotors, (QList<QStringList>{{"M", "AC220V", text, "无"}}));
@@ -311,17 +352,19 @@ private slots:
         QCOMPARE(readBytes(stepwise), golden);
 
         const QString whole = dir.filePath("allMotorData.xml");
-        QVERIFY(MotorDatabase::writeMotorDocument(whole, db.buildMotorDocument(rows.servo, rows.linear,
-                                                                               rows.ddr)));
+        QVERIFY(MotorDatabase::writeMotorDocument(
+            whole, db.buildMotorDocument(rows.servo, rows.linear, rows.ddr)));
         QCOMPARE(readBytes(whole), golden);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"allMotorData.xml", "stepwise.xml"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"allMotorData.xml", "stepwise.xml"}));
 
         MotorDatabase loaded{QString()};
         QCOMPARE(loaded.versionText, rows.version);
         QCOMPARE(loaded.servoMotors.size(), 3);
         QCOMPARE(loaded.servoMotors.at(0).size(), 12); // column M is not written
         QCOMPARE(loaded.servoMotors.at(1), QVector<QString>(12).toList());
-        QCOMPARE(loaded.servoMotors.at(2).mid(0, 4), (QStringList{"A<&>\"B", "DC24V", "x<y&z", "1e-05"}));
+        QCOMPARE(loaded.servoMotors.at(2).mid(0, 4),
+                 (QStringList{"A<&>\"B", "DC24V", "x<y&z", "1e-05"}));
         QCOMPARE(loaded.servoMotors.at(2).at(11), QString());
         QCOMPARE(loaded.linearMotors.at(0).at(14), QStringLiteral("120×50×36"));
         QCOMPARE(loaded.ddrMotors.at(0).at(6), QStringLiteral("0.00103"));
@@ -333,14 +376,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("vertical tab") << QStringLiteral("A\x0b" "B") << QStringLiteral("AB");
-        QTest::newRow("NUL and escape") << QString(QChar(0)) + QStringLiteral("\x1b" "x") << QStringLiteral("x");
-        QTest::newRow("non-character") << QStringLiteral("a") + QChar(0xfffe) + QChar(0xffff)
-                                       << QStringLiteral("a");
-        QTest::newRow("lone surrogates") << QString(QChar(0xd800)) + "b" + QChar(0xdc00) << QStringLiteral("b");
+        QTest::newRow("vertical tab") << QStringLiteral("A\x0b"
+                                                        "B")
+                                      << QStringLiteral("AB");
+        QTest::newRow("NUL and escape") << QString(QChar(0)) + QStringLiteral("\x1b"
+                                                                              "x")
+                                        << QStringLiteral("x");
+        QTest::newRow("non-character")
+            << QStringLiteral("a") + QChar(0xfffe) + QChar(0xffff) << QStringLiteral("a");
+        QTest::newRow("lone surrogates")
+            << QString(QChar(0xd800)) + "b" + QChar(0xdc00) << QStringLiteral("b");
         QTest::newRow("only controls") << QStringLiteral("\x01\x02") << QString();
-        QTest::newRow("kept: tab, breaks, pair") << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600")
-                                                 << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("kept: tab, breaks, pair")
+            << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600")
+            << QStringLiteral("t\tr\r\nn ") + QString::fromUcs4(U"\U0001F600");
     }
     void charactersXmlCannotCarryAreDropped()
     {
@@ -414,8 +463,8 @@ private:
         const QStringList sources{RebuildPaths::servoWorkbookPath, RebuildPaths::linearWorkbookPath,
                                   RebuildPaths::ddrWorkbookPath, RebuildPaths::versionFilePath};
         for (const QString &name : sources) {
-            if (!leaveOut.contains(name)
-                && !QFile::copy(QDir(dataDir()).filePath(name), QDir(to).filePath(name)))
+            if (!leaveOut.contains(name) &&
+                !QFile::copy(QDir(dataDir()).filePath(name), QDir(to).filePath(name)))
                 return false;
         }
         return true;
@@ -443,7 +492,7 @@ private slots:
             const int servoBefore = db.servoMotors.size();
             db.importMotorData(QStringLiteral("whatever-the-dialog-gave.xlsx"));
             QCOMPARE(db.servoMotors.size(), servoBefore); // the tables stay as loaded
-            QCOMPARE(db.excelRows.size(), 12);             // the last range read
+            QCOMPARE(db.excelRows.size(), 12);            // the last range read
             QVERIFY(db.excelApp && db.excelSheet);
         }
         QCOMPARE(readBytes(path), readBytes(QDir(dataDir()).filePath("allMotorData.xml")));
@@ -461,9 +510,11 @@ private slots:
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<bool>("newVersion");
         QTest::newRow("servo") << RebuildPaths::servoWorkbookPath << QList<int>{0, 31, 12} << true;
-        QTest::newRow("linear") << RebuildPaths::linearWorkbookPath << QList<int>{367, 0, 12} << true;
+        QTest::newRow("linear") << RebuildPaths::linearWorkbookPath << QList<int>{367, 0, 12}
+                                << true;
         QTest::newRow("ddr") << RebuildPaths::ddrWorkbookPath << QList<int>{367, 31, 0} << true;
-        QTest::newRow("version") << RebuildPaths::versionFilePath << QList<int>{367, 31, 12} << false;
+        QTest::newRow("version") << RebuildPaths::versionFilePath << QList<int>{367, 31, 12}
+                                 << false;
     }
     void missingSourceEmptiesOnlyItsPart()
     {
@@ -481,8 +532,9 @@ private slots:
             db.importMotorData(QString());
         }
         MotorDatabase next{QString()};
-        QCOMPARE((QList<int>{next.servoMotors.size(), next.linearMotors.size(), next.ddrMotors.size()}),
-                 counts);
+        QCOMPARE(
+            (QList<int>{next.servoMotors.size(), next.linearMotors.size(), next.ddrMotors.size()}),
+            counts);
         QCOMPARE(next.versionText.startsWith(QStringLiteral("Selvantra")), newVersion);
         if (!newVersion)
             QCOMPARE(next.versionText, QStringLiteral("V2\n第二行")); // the loaded text is kept
@@ -503,7 +555,8 @@ private slots:
             << RebuildPaths::servoWorkbookPath << QByteArray("xl/sharedStrings.xml") << "cut";
         QTest::newRow("direct-drive shared strings altered")
             << RebuildPaths::ddrWorkbookPath << QByteArray("xl/sharedStrings.xml") << "garble";
-        QTest::newRow("linear workbook not a zip") << RebuildPaths::linearWorkbookPath << QByteArray() << "text";
+        QTest::newRow("linear workbook not a zip")
+            << RebuildPaths::linearWorkbookPath << QByteArray() << "text";
     }
     void damagedWorkbookKeepsTheOldFile()
     {
@@ -517,7 +570,8 @@ private slots:
         if (damage == "text") {
             QVERIFY(writeBytes(target, "型号,电压\n"));
         } else if (damage == "crc") {
-            QVERIFY(DamagedZip::changePart(original, target, part, [](const QByteArray &x) { return x; }));
+            QVERIFY(DamagedZip::changePart(original, target, part,
+                                           [](const QByteArray &x) { return x; }));
             QVERIFY(DamagedZip::breakCrc(target, part));
         } else {
             QVERIFY(DamagedZip::changePart(original, target, part, [&](QByteArray x) {
@@ -530,7 +584,8 @@ private slots:
         CurrentDir cd(dir.path());
         MotorDatabase db{QString()};
         const QString oldVersion = db.versionText;
-        QTest::ignoreMessage(QtWarningMsg, qPrintable("rebuild stopped, workbook does not read: " + workbook));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("rebuild stopped, workbook does not read: " + workbook));
         db.importMotorData(QString());
         QCOMPARE(readBytes(path), good);
         QCOMPARE(db.versionText, oldVersion);
@@ -546,7 +601,8 @@ private slots:
         db.readExcelRange(dir.filePath("book.xlsx"), QStringLiteral("A2:M368"));
         QVERIFY(db.excelRows.isEmpty());
         QVERIFY(db.excelApp && db.excelWorkbooks && !db.excelWorkbook);
-        db.readExcelRange(QDir(dataDir()).filePath(RebuildPaths::servoWorkbookPath), QStringLiteral("A2:M368"));
+        db.readExcelRange(QDir(dataDir()).filePath(RebuildPaths::servoWorkbookPath),
+                          QStringLiteral("A2:M368"));
         QCOMPARE(db.excelRows.size(), 367);
         QCOMPARE(db.excelRows.first().size(), 13);
         QCOMPARE(db.excelRows.first().at(4).type(), QVariant::Double); // flange

@@ -48,8 +48,18 @@ private:
 private slots:
     void showsOneServoRecord()
     {
-        const QStringList row{"MVMA2-13100-20AB", "AC220V", "中惯量", "18.8", "130", "4.77", "14.3",
-                              "2000", "3000", "1000", "17Bit绝对值", "带抱闸"};
+        const QStringList row{"MVMA2-13100-20AB",
+                              "AC220V",
+                              "中惯量",
+                              "18.8",
+                              "130",
+                              "4.77",
+                              "14.3",
+                              "2000",
+                              "3000",
+                              "1000",
+                              "17Bit绝对值",
+                              "带抱闸"};
         MotordataDia dia(row, nullptr);
         QCOMPARE(dia.windowTitle(), QStringLiteral("电机详情"));
         QCOMPARE(dia.size(), QSize(618, 281));
@@ -83,7 +93,8 @@ private slots:
             auto *edit = dia.findChild<QLineEdit *>(QLatin1String(p.edit));
             QVERIFY(label && edit);
             QCOMPARE(label->minimumSize(), p.row < 0 ? QSize(70, 20) : QSize(100, 20));
-            QVERIFY(edit->styleSheet().contains(QLatin1String("background-color: rgb(238, 238, 238)")));
+            QVERIFY(
+                edit->styleSheet().contains(QLatin1String("background-color: rgb(238, 238, 238)")));
             if (p.row < 0) {
                 QCOMPARE(layout->indexOf(label), 0);
                 QCOMPARE(layout->indexOf(edit), 1);
@@ -98,14 +109,21 @@ private slots:
             QCOMPARE(QPoint(column, row), QPoint(1, p.row));
         }
         auto *outer = dia.findChild<QGridLayout *>(QStringLiteral("gridLayout_5"));
-        QVERIFY(outer && outer->parentWidget()->objectName() == QLatin1String("motorIntroduceWidget"));
-        const struct { const char *layout; QRect cells; } blocks[] = {
-            {"horizontalLayout_9", {0, 0, 2, 1}}, {"gridLayout_2", {0, 1, 1, 1}},
-            {"gridLayout_3", {1, 1, 1, 1}}, {"horizontalLayout_10", {0, 2, 2, 1}}};
+        QVERIFY(outer &&
+                outer->parentWidget()->objectName() == QLatin1String("motorIntroduceWidget"));
+        const struct
+        {
+            const char *layout;
+            QRect cells;
+        } blocks[] = {{"horizontalLayout_9", {0, 0, 2, 1}},
+                      {"gridLayout_2", {0, 1, 1, 1}},
+                      {"gridLayout_3", {1, 1, 1, 1}},
+                      {"horizontalLayout_10", {0, 2, 2, 1}}};
         for (const auto &b : blocks) {
             int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-            outer->getItemPosition(outer->indexOf(dia.findChild<QLayout *>(QLatin1String(b.layout))), &row,
-                                   &column, &rowSpan, &columnSpan);
+            outer->getItemPosition(
+                outer->indexOf(dia.findChild<QLayout *>(QLatin1String(b.layout))), &row, &column,
+                &rowSpan, &columnSpan);
             QCOMPARE(QRect(column, row, columnSpan, rowSpan), b.cells);
         }
         auto *right = dia.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"));

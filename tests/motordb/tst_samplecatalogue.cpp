@@ -43,7 +43,8 @@ private:
         }
         QVERIFY2(!matched.isEmpty(), qPrintable(model));
         QCOMPARE(matched, model.mid(7, 4));
-        QVERIFY2(ic <= currents[matched].first && ip <= currents[matched].second, qPrintable(model));
+        QVERIFY2(ic <= currents[matched].first && ip <= currents[matched].second,
+                 qPrintable(model));
     }
 
 private slots:
@@ -60,13 +61,15 @@ private slots:
     void sizeCodesFollowTheDriveTableRules()
     {
         QCOMPARE(DriveCodes::sizeCodes.size(), 8);
-        QCOMPARE(QSet<QString>(DriveCodes::sizeCodes.begin(), DriveCodes::sizeCodes.end()).size(), 8);
+        QCOMPARE(QSet<QString>(DriveCodes::sizeCodes.begin(), DriveCodes::sizeCodes.end()).size(),
+                 8);
         for (int i = 0; i < 3; ++i) {
             QString code = DriveCodes::sizeCodes.at(2 + i);
             code[code.size() - 1] = QLatin1Char('T');
             QCOMPARE(DriveCodes::sizeCodes.at(5 + i), code);
         }
-        QCOMPARE(DriveCodes::driveModel(DriveCodes::busInterface, 750), QStringLiteral("VXD60-B075S"));
+        QCOMPARE(DriveCodes::driveModel(DriveCodes::busInterface, 750),
+                 QStringLiteral("VXD60-B075S"));
 
         const QList<QStringList> table = DriveCodes::driveTableRows();
         QCOMPARE(table.size(), 8);
@@ -87,7 +90,8 @@ private slots:
     {
         QMap<QString, QSet<QString>> variants;
         for (const QStringList &m : qAsConst(db->servoMotors))
-            variants[m.at(1) + QLatin1Char('/') + m.at(2)] << m.at(10) + QLatin1Char('/') + m.at(11);
+            variants[m.at(1) + QLatin1Char('/') + m.at(2)]
+                << m.at(10) + QLatin1Char('/') + m.at(11);
         QCOMPARE(variants.size(), 16);
         for (auto it = variants.cbegin(); it != variants.cend(); ++it)
             QVERIFY2(it.value().size() == 6, qPrintable(it.key()));
@@ -103,8 +107,10 @@ private slots:
             models << m.at(0);
             const double torque = num(m.at(5)), maxTorque = num(m.at(6));
             const double speed = num(m.at(7)), maxSpeed = num(m.at(8)), power = num(m.at(9));
-            QVERIFY2(qAbs(torque * speed * 2 * M_PI / 60 - power) <= 0.03 * power, qPrintable(m.at(0)));
-            QVERIFY2(maxTorque >= 2.5 * torque - 1e-9 && maxTorque <= 3.5 * torque + 1e-9, qPrintable(m.at(0)));
+            QVERIFY2(qAbs(torque * speed * 2 * M_PI / 60 - power) <= 0.03 * power,
+                     qPrintable(m.at(0)));
+            QVERIFY2(maxTorque >= 2.5 * torque - 1e-9 && maxTorque <= 3.5 * torque + 1e-9,
+                     qPrintable(m.at(0)));
             QVERIFY(maxSpeed > speed);
             QVERIFY(num(m.at(3)) > 0);
             QCOMPARE(QString::number(m.at(4).toInt()), m.at(4)); // flange as a plain integer text
@@ -128,10 +134,12 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("voltage") << 1 << QStringList{"DC24V", "DC48V", "AC220V", "AC380V"};
-        QTest::newRow("inertia class") << 2 << QStringList{"低惯量", "中惯量", "中惯量高速", "高惯量",
-                                                            "超高惯量", "低速大转矩", "低齿槽切削"};
+        QTest::newRow("inertia class")
+            << 2 << QStringList{"低惯量",   "中惯量",     "中惯量高速", "高惯量",
+                                "超高惯量", "低速大转矩", "低齿槽切削"};
         QTest::newRow("flange") << 4 << QStringList{"40", "60", "80", "100", "110", "130", "180"};
-        QTest::newRow("encoder") << 10 << QStringList{"17Bit绝对值", "17Bit增量式", "多圈23Bit绝对值"};
+        QTest::newRow("encoder") << 10
+                                 << QStringList{"17Bit绝对值", "17Bit增量式", "多圈23Bit绝对值"};
         QTest::newRow("brake") << 11 << QStringList{"带抱闸", "无抱闸"};
     }
     void servoTextsCoverTheFilters()
@@ -141,7 +149,8 @@ private slots:
         QSet<QString> present;
         for (const QStringList &m : qAsConst(db->servoMotors))
             present << m.at(column);
-        QCOMPARE(present, QSet<QString>(texts.begin(), texts.end())); // every filter text, and no other
+        QCOMPARE(present,
+                 QSet<QString>(texts.begin(), texts.end())); // every filter text, and no other
     }
 
     void linearMotorsAreConsistent()

@@ -118,8 +118,11 @@ private:
         bool ok = true;
         for (const auto &part : parts) {
             const unsigned length = unsigned(qstrlen(part.second));
-            ok = ok && zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) == ZIP_OK
-                 && zipWriteInFileInZip(zip, part.second, length) == ZIP_OK && zipCloseFileInZip(zip) == ZIP_OK;
+            ok = ok &&
+                 zipOpenNewFileInZip64(zip, part.first, nullptr, nullptr, 0, nullptr, 0, nullptr, 0,
+                                       0, 0) == ZIP_OK &&
+                 zipWriteInFileInZip(zip, part.second, length) == ZIP_OK &&
+                 zipCloseFileInZip(zip) == ZIP_OK;
         }
         return zipClose(zip, nullptr) == ZIP_OK && ok;
     }
@@ -131,30 +134,42 @@ private slots:
     void readsAnotherWritersLayout()
     {
         const QString path = dir.filePath("other.xlsx");
-        QVERIFY(writeZip(path, {
-            {"_rels/.rels",
-             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-             "relationships/officeDocument\" Target=\"/book/main.xml\"/></Relationships>"},
-            {"book/_rels/main.xml.rels",
-             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"r7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-             "relationships/worksheet\" Target=\"../sheets/first%20sheet.xml\"/>"
-             "<Relationship Id=\"r8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-             "relationships/sharedStrings\" Target=\"strings.xml\"/></Relationships>"},
-            {"book/main.xml",
-             "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><x:sheets>"
-             "<x:sheet name=\"S\" sheetId=\"1\" r:id=\"r7\"/></x:sheets></x:workbook>"},
-            {"book/strings.xml",
-             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><r><rPr><b/></rPr>"
-             "<t>rich</t></r><r><t xml:space=\"preserve\"> text</t></r><rPh><t>ruby</t></rPh></si>"
-             "<si><t>a_x000D_b</t></si></sst>"},
-            {"sheets/first sheet.xml",
-             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-             "<row><c t=\"s\"><v>0</v></c><c><v>1.5</v></c><c s=\"3\"/><c t=\"str\"><f>A1</f><v>f</v></c></row>"
-             "<row><c t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><t>in</t></is></c><c t=\"b\"><v>0</v></c>"
-             "<c t=\"e\"><v>#N/A</v></c></row></sheetData></worksheet>"}}));
+        QVERIFY(writeZip(
+            path,
+            {{"_rels/.rels",
+              "<Relationships "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+              "relationships/officeDocument\" Target=\"/book/main.xml\"/></Relationships>"},
+             {"book/_rels/main.xml.rels",
+              "<Relationships "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"r7\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+              "relationships/worksheet\" Target=\"../sheets/first%20sheet.xml\"/>"
+              "<Relationship Id=\"r8\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+              "relationships/sharedStrings\" Target=\"strings.xml\"/></Relationships>"},
+             {"book/main.xml",
+              "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+              "relationships\"><x:sheets>"
+              "<x:sheet name=\"S\" sheetId=\"1\" r:id=\"r7\"/></x:sheets></x:workbook>"},
+             {"book/strings.xml",
+              "<sst "
+              "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><r><rPr><b/"
+              "></rPr>"
+              "<t>rich</t></r><r><t xml:space=\"preserve\"> text</t></r><rPh><t>ruby</t></rPh></si>"
+              "<si><t>a_x000D_b</t></si></sst>"},
+             {"sheets/first sheet.xml",
+              "<worksheet "
+              "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+              "<row><c t=\"s\"><v>0</v></c><c><v>1.5</v></c><c s=\"3\"/><c "
+              "t=\"str\"><f>A1</f><v>f</v></c></row>"
+              "<row><c t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><t>in</t></is></c><c "
+              "t=\"b\"><v>0</v></c>"
+              "<c t=\"e\"><v>#N/A</v></c></row></sheetData></worksheet>"}}));
         const QVariantList rows = readRange(path, QStringLiteral("A1:D2")).toList();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).toList(), (QVariantList{"rich text", 1.5, QVariant(), "f"}));
@@ -170,7 +185,8 @@ private slots:
         QString pairs;
         for (int i = 0; i < 32768; ++i)
             pairs += emoji;
-        const QVariantList values{std::nan(""), -qInf(), QVariant(1.5f), QString(40000, QChar(0x4e00)), pairs};
+        const QVariantList values{std::nan(""), -qInf(), QVariant(1.5f),
+                                  QString(40000, QChar(0x4e00)), pairs};
         const QString path = dir.filePath("limits.xlsx");
         {
             QAxObject app(QStringLiteral("Excel.Application"));
@@ -182,7 +198,8 @@ private slots:
                 ->dynamicCall("SetValue(const QVariant&)", QVariant(values));
             book->dynamicCall("SaveAs(const QString&)", path);
         }
-        const QVariantList row = readRange(path, QStringLiteral("A1:E1")).toList().value(0).toList();
+        const QVariantList row =
+            readRange(path, QStringLiteral("A1:E1")).toList().value(0).toList();
         QCOMPARE(row.size(), 5);
         QCOMPARE(row.at(0), QVariant(QStringLiteral("nan")));
         QCOMPARE(row.at(1), QVariant(QStringLiteral("-inf")));
@@ -203,7 +220,8 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("型号,额定转矩\nA-1,1.27\n");
         text.close();
-        renamePart(dir.filePath("nosheet.xlsx"), "xl/worksheets/sheet1.xml", "xl/worksheets/sheet1.xmx");
+        renamePart(dir.filePath("nosheet.xlsx"), "xl/worksheets/sheet1.xml",
+                   "xl/worksheets/sheet1.xmx");
         renamePart(dir.filePath("nobook.xlsx"), "xl/workbook.xml", "xl/workbook.xmx");
         claimHugePart(dir.filePath("huge.xlsx"), "xl/worksheets/sheet1.xml");
     }
@@ -257,14 +275,22 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<int>("sheet");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("second sheet missing") << "plain.xlsx" << "A1:B2" << 2 << "no sheet";
-        QTest::newRow("sheet 0") << "plain.xlsx" << "A1:B2" << 0 << "no sheet";
-        QTest::newRow("bad range") << "plain.xlsx" << "A1:B" << 1 << "no range";
-        QTest::newRow("not a workbook") << "text.xlsx" << "A1:B2" << 1 << "no workbook";
-        QTest::newRow("sheet part missing") << "nosheet.xlsx" << "A1:B2" << 1 << "no sheet";
-        QTest::newRow("workbook part missing") << "nobook.xlsx" << "A1:B2" << 1 << "no workbook";
-        QTest::newRow("no file") << "absent.xlsx" << "A1:B2" << 1 << "no workbook";
-        QTest::newRow("sheet part claims 3 GiB") << "huge.xlsx" << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("second sheet missing") << "plain.xlsx"
+                                              << "A1:B2" << 2 << "no sheet";
+        QTest::newRow("sheet 0") << "plain.xlsx"
+                                 << "A1:B2" << 0 << "no sheet";
+        QTest::newRow("bad range") << "plain.xlsx"
+                                   << "A1:B" << 1 << "no range";
+        QTest::newRow("not a workbook") << "text.xlsx"
+                                        << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("sheet part missing") << "nosheet.xlsx"
+                                            << "A1:B2" << 1 << "no sheet";
+        QTest::newRow("workbook part missing") << "nobook.xlsx"
+                                               << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("no file") << "absent.xlsx"
+                                 << "A1:B2" << 1 << "no workbook";
+        QTest::newRow("sheet part claims 3 GiB") << "huge.xlsx"
+                                                 << "A1:B2" << 1 << "no workbook";
     }
     void failuresGiveNoObject()
     {
@@ -281,11 +307,18 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("error");
-        QTest::newRow("sheet with a bad CRC") << "crc" << "sheet part damaged: xl/worksheets/sheet1.xml";
-        QTest::newRow("sheet cut short") << "cut sheet" << "sheet part does not parse: xl/worksheets/sheet1.xml";
-        QTest::newRow("shared strings cut short") << "cut strings" << "shared strings damaged";
-        QTest::newRow("one sheet listed 100000 times") << "repeat" << "sheet part listed twice: xl/worksheets/sheet1.xml";
-        QTest::newRow("widths of 10000 whole-sheet ranges") << "cols" << "sheet part does not parse: xl/worksheets/sheet1.xml";
+        QTest::newRow("sheet with a bad CRC") << "crc"
+                                              << "sheet part damaged: xl/worksheets/sheet1.xml";
+        QTest::newRow("sheet cut short") << "cut sheet"
+                                         << "sheet part does not parse: xl/worksheets/sheet1.xml";
+        QTest::newRow("shared strings cut short") << "cut strings"
+                                                  << "shared strings damaged";
+        QTest::newRow("one sheet listed 100000 times")
+            << "repeat"
+            << "sheet part listed twice: xl/worksheets/sheet1.xml";
+        QTest::newRow("widths of 10000 whole-sheet ranges")
+            << "cols"
+            << "sheet part does not parse: xl/worksheets/sheet1.xml";
     }
     void damagedPartsRefuseTheWorkbook()
     {
@@ -307,10 +340,14 @@ private slots:
                 return x.replace(from, to - from, x.mid(from, to - from).repeated(100000));
             }));
         } else {
-            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
-                return x.replace("<sheetData", "<cols>" + QByteArray("<col min=\"1\" max=\"16384\" width=\"9\"/>").repeated(10000)
-                                                    + "</cols><sheetData");
-            }));
+            QVERIFY(DamagedZip::changePart(
+                plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
+                    return x.replace("<sheetData",
+                                     "<cols>" +
+                                         QByteArray("<col min=\"1\" max=\"16384\" width=\"9\"/>")
+                                             .repeated(10000) +
+                                         "</cols><sheetData");
+                }));
         }
         QElapsedTimer clock;
         clock.start();
@@ -319,7 +356,8 @@ private slots:
         QVERIFY(!readXlsxWorkbook(path, &book, &why));
         QCOMPARE(why, error);
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(readRange(path, QStringLiteral("A1:B2")).toString(), QStringLiteral("no workbook"));
+        QCOMPARE(readRange(path, QStringLiteral("A1:B2")).toString(),
+                 QStringLiteral("no workbook"));
     }
 
     void columnWidthsStayBounded_data()
@@ -337,9 +375,11 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(double, width);
         const QString path = dir.filePath("width.xlsx");
-        QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
-            return x.replace("<sheetData", "<cols><col min=\"2\" max=\"3\" width=\"" + stored + "\"/></cols><sheetData");
-        }));
+        QVERIFY(
+            DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
+                return x.replace("<sheetData", "<cols><col min=\"2\" max=\"3\" width=\"" + stored +
+                                                   "\"/></cols><sheetData");
+            }));
         WorkbookData book;
         QVERIFY(readXlsxWorkbook(path, &book));
         const SheetData &sheet = book.sheets.first();
@@ -402,9 +442,10 @@ private slots:
         QAxObject *book = app.querySubObject("ActiveWorkBook");
         QVERIFY(book);
         QStringList raised;
-        connect(book, &QAxObject::exception, [&raised](int, const QString &source, const QString &desc, const QString &) {
-            raised << source + ": " + desc;
-        });
+        connect(book, &QAxObject::exception,
+                [&raised](int, const QString &source, const QString &desc, const QString &) {
+                    raised << source + ": " + desc;
+                });
         if (closeFirst)
             book->dynamicCall("Close()");
         QVERIFY(raised.isEmpty());
@@ -461,16 +502,19 @@ private slots:
             QVERIFY(book);
             QAxObject *sheet = book->querySubObject("Sheets")->querySubObject("Item(int)", 1);
             QVERIFY(sheet);
-            QAxObject *title = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"));
+            QAxObject *title =
+                sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"));
             title->setProperty("MergeCells", true);
             title->setProperty("Value", QStringLiteral("选型1"));
             sheet->querySubObject("Range(const QString&)", QStringLiteral("A2:D2"))
-                ->dynamicCall("SetValue(const QVariant&)", QStringList{"产品名称", "产品型号", "数量", "备注"});
+                ->dynamicCall("SetValue(const QVariant&)",
+                              QStringList{"产品名称", "产品型号", "数量", "备注"});
             const QVariantList block{QVariant(QStringList{"电机", "MV-1", "1", ""}),
                                      QVariant(QVariantList{"驱动器", "VXD60-A040S", 2.0, true})};
             sheet->querySubObject("Range(const QString&)", QStringLiteral("A3:D4"))
                 ->dynamicCall("SetValue(const QVariant&)", QVariant(block));
-            QAxObject *all = sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D4"));
+            QAxObject *all =
+                sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D4"));
             all->setProperty("HorizontalAlignment", -4108);
             all->setProperty("VerticalAlignment", -4108);
             all->setProperty("ColumnWidth", 20);
@@ -478,7 +522,8 @@ private slots:
             book->dynamicCall("Close()");
             app.dynamicCall("Quit()");
         }
-        QCOMPARE(QDir(dir.path()).entryList({".xlsx-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList({".xlsx-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
         QVERIFY(QFileInfo(path).permission(QFile::ReadOwner | QFile::WriteOwner));
 
         const QVariantList rows = readRange(path, QStringLiteral("A1:D4")).toList();
@@ -494,9 +539,12 @@ private slots:
                                ->querySubObject("Open(const QString &)", path)
                                ->querySubObject("Sheets")
                                ->querySubObject("Item(int)", 1);
-        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"))->property("MergeCells"),
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("A1:D1"))
+                     ->property("MergeCells"),
                  QVariant(true));
-        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("C1"))->property("ColumnWidth").toDouble(),
+        QCOMPARE(sheet->querySubObject("Range(const QString&)", QStringLiteral("C1"))
+                     ->property("ColumnWidth")
+                     .toDouble(),
                  20.0);
         // The layer does not read styles back; the centred format is in the file.
         const QByteArray styles = zipPart(path, "xl/styles.xml");

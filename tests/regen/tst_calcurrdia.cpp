@@ -18,8 +18,8 @@ using MotorFixture::row;
 
 namespace {
 
-const QStringList inputNames{"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEdit_4",
-                             "lineEdit_5", "lineEdit_6", "lineEdit_7", "lineEdit_10",
+const QStringList inputNames{"lineEdit_1",  "lineEdit_2", "lineEdit_3", "lineEdit_4",
+                             "lineEdit_5",  "lineEdit_6", "lineEdit_7", "lineEdit_10",
                              "lineEdit_11", "lineEdit_12"};
 
 QLineEdit* edit(QWidget& d, const QString& name)
@@ -143,18 +143,28 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
         // Each field holds 7 (2 for the motor inertia) before the typed text.
-        QTest::newRow("decimal") << "lineEdit_2" << "0.5" << 2 << 0.5 << "0.5";
-        QTest::newRow("decimal 12.5") << "lineEdit_3" << "12.5" << 3 << 12.5 << "12.5";
-        QTest::newRow("leading zero") << "lineEdit_2" << "05" << 2 << 7.0 << "7";
-        QTest::newRow("trailing point") << "lineEdit_5" << "1." << 5 << 7.0 << "7";
-        QTest::newRow("bare fraction") << "lineEdit_10" << ".5" << 10 << 7.0 << "7";
-        QTest::newRow("exponent") << "lineEdit_12" << "1e3" << 12 << 7.0 << "7";
-        QTest::newRow("negative") << "lineEdit_7" << "-3" << 7 << 7.0 << "7";
-        QTest::newRow("above bound") << "lineEdit_1" << "1000000" << 1 << 7.0 << "7";
-        QTest::newRow("load inertia 0.0004") << "lineEdit_1" << "0.0004" << 1 << 7.0 << "7";
-        QTest::newRow("motor inertia 0.0004") << "lineEdit_4" << "0.0004" << 4 << 0.0004
-                                              << "4.0e-04";
-        QTest::newRow("motor inertia 0") << "lineEdit_4" << "0" << 4 << 0.0 << "0";
+        QTest::newRow("decimal") << "lineEdit_2"
+                                 << "0.5" << 2 << 0.5 << "0.5";
+        QTest::newRow("decimal 12.5") << "lineEdit_3"
+                                      << "12.5" << 3 << 12.5 << "12.5";
+        QTest::newRow("leading zero") << "lineEdit_2"
+                                      << "05" << 2 << 7.0 << "7";
+        QTest::newRow("trailing point") << "lineEdit_5"
+                                        << "1." << 5 << 7.0 << "7";
+        QTest::newRow("bare fraction") << "lineEdit_10"
+                                       << ".5" << 10 << 7.0 << "7";
+        QTest::newRow("exponent") << "lineEdit_12"
+                                  << "1e3" << 12 << 7.0 << "7";
+        QTest::newRow("negative") << "lineEdit_7"
+                                  << "-3" << 7 << 7.0 << "7";
+        QTest::newRow("above bound") << "lineEdit_1"
+                                     << "1000000" << 1 << 7.0 << "7";
+        QTest::newRow("load inertia 0.0004") << "lineEdit_1"
+                                             << "0.0004" << 1 << 7.0 << "7";
+        QTest::newRow("motor inertia 0.0004") << "lineEdit_4"
+                                              << "0.0004" << 4 << 0.0004 << "4.0e-04";
+        QTest::newRow("motor inertia 0") << "lineEdit_4"
+                                         << "0" << 4 << 0.0 << "0";
     }
     void commit()
     {
@@ -182,20 +192,25 @@ private slots:
         QTest::addColumn<QString>("power");
         QTest::addColumn<QStringList>("inputs"); // J_L, J_M, n, t
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("400 W") << "T6/T6S" << "AC220V" << "400"
-                               << QStringList{"0.001", "0", "3000", "0.1"}
+        QTest::newRow("400 W") << "T6/T6S"
+                               << "AC220V"
+                               << "400" << QStringList{"0.001", "0", "3000", "0.1"}
                                << QStringList{"ok", "40Ω", "283.635W"};
-        QTest::newRow("minimum power") << "R1" << "AC220V" << "750"
-                                       << QStringList{"0.002", "0.001", "1500", "0.2"}
+        QTest::newRow("minimum power") << "R1"
+                                       << "AC220V"
+                                       << "750" << QStringList{"0.002", "0.001", "1500", "0.2"}
                                        << QStringList{"ok", "40Ω", "40W"};
-        QTest::newRow("no resistor") << "R1" << "AC220V" << "750"
-                                     << QStringList{"0.001", "0", "1000", "0.5"}
+        QTest::newRow("no resistor") << "R1"
+                                     << "AC220V"
+                                     << "750" << QStringList{"0.001", "0", "1000", "0.5"}
                                      << QStringList{"N/A", "N/A", "N/A"};
-        QTest::newRow("380 V") << "T6/T6S" << "AC380V" << "3000"
-                               << QStringList{"0.03", "0.02", "3000", "0.2"}
+        QTest::newRow("380 V") << "T6/T6S"
+                               << "AC380V"
+                               << "3000" << QStringList{"0.03", "0.02", "3000", "0.2"}
                                << QStringList{"ok", "35Ω", "11387.1W"};
-        QTest::newRow("380 V R4") << "R4" << "AC380V" << "2000"
-                                  << QStringList{"0.02", "0", "3000", "0.5"}
+        QTest::newRow("380 V R4") << "R4"
+                                  << "AC380V"
+                                  << "2000" << QStringList{"0.02", "0", "3000", "0.5"}
                                   << QStringList{"ok", "60Ω", "1281.22W"};
     }
     void servoCalculation()
@@ -245,29 +260,32 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("pick");
-        QTest::addColumn<int>("motor"); // its row in the catalogue
+        QTest::addColumn<int>("motor");          // its row in the catalogue
         QTest::addColumn<QStringList>("inputs"); // load, speed, time
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QStringList>("expected");
         // (2 + 10) kg x 0.5 x v²; 1000 W rows: 1410 uF at 220 V, 440 uF at 380 V.
-        QTest::newRow("linear 400 W") << 1 << "lma" << 0 << 0 << QStringList{"10", "2", "0.05"}
-                                      << "AC220V" << "" << QStringList{"ok", "40Ω", "58.26W"};
-        QTest::newRow("linear at top speed") << 1 << "LMB" << 0 << 1 << QStringList{"10", "3", "0.05"}
-                                             << "AC220V" << ""
-                                             << QStringList{"ok", "35Ω", "179.01W"};
+        QTest::newRow("linear 400 W")
+            << 1 << "lma" << 0 << 0 << QStringList{"10", "2", "0.05"} << "AC220V"
+            << "" << QStringList{"ok", "40Ω", "58.26W"};
+        QTest::newRow("linear at top speed")
+            << 1 << "LMB" << 0 << 1 << QStringList{"10", "3", "0.05"} << "AC220V"
+            << "" << QStringList{"ok", "35Ω", "179.01W"};
         QTest::newRow("linear above top speed")
-            << 1 << "lm" << 1 << 1 << QStringList{"10", "4", "0.05"} << "AC380V" << ""
-            << QStringList{"ok", "35Ω", "387.04W"};
+            << 1 << "lm" << 1 << 1 << QStringList{"10", "4", "0.05"} << "AC380V"
+            << "" << QStringList{"ok", "35Ω", "387.04W"};
         // No 400 W drive at 380 V: not "ok / 0Ω".
-        QTest::newRow("linear no drive row") << 1 << "lma" << 0 << 0 << QStringList{"10", "4", "0.05"}
-                                             << "AC380V" << "警告/未选择正确的驱动器参数！"
-                                             << QStringList{"", "", ""};
+        QTest::newRow("linear no drive row")
+            << 1 << "lma" << 0 << 0 << QStringList{"10", "4", "0.05"} << "AC380V"
+            << "警告/未选择正确的驱动器参数！" << QStringList{"", "", ""};
         // (0.01 + 0.04) x n² / 182; back-EMF 2 x n x 0.1047.
-        QTest::newRow("ddr 209 V") << 2 << "dda" << 0 << 0 << QStringList{"0.04", "1000", "0.1"}
-                                   << "AC220V" << "" << QStringList{"ok", "20Ω", "2210.49W"};
-        QTest::newRow("ddr 272 V") << 2 << "150" << 0 << 0 << QStringList{"0.04", "1300", "0.1"}
-                                   << "AC380V" << "" << QStringList{"ok", "20Ω", "3493.14W"};
+        QTest::newRow("ddr 209 V")
+            << 2 << "dda" << 0 << 0 << QStringList{"0.04", "1000", "0.1"} << "AC220V"
+            << "" << QStringList{"ok", "20Ω", "2210.49W"};
+        QTest::newRow("ddr 272 V")
+            << 2 << "150" << 0 << 0 << QStringList{"0.04", "1300", "0.1"} << "AC380V"
+            << "" << QStringList{"ok", "20Ω", "3493.14W"};
     }
     void pickedMotorPages()
     {

@@ -17,10 +17,8 @@ namespace {
 void fillFixture(MotorDatabase& db)
 {
     db.servoMotors = {
-        row(12, {{0, "XA-0401"}, {3, "0.25"}}),
-        row(12, {{0, "XA-0751"}, {3, "1.1"}}),
-        row(12, {{0, "xb-1001"}, {3, "bad"}}),
-        QStringList{"XB-2001"}, // damaged: model only
+        row(12, {{0, "XA-0401"}, {3, "0.25"}}), row(12, {{0, "XA-0751"}, {3, "1.1"}}),
+        row(12, {{0, "xb-1001"}, {3, "bad"}}), QStringList{"XB-2001"}, // damaged: model only
     };
     db.linearMotors = {
         row(22, {{0, "LM-100"}, {16, "VXD60-B040S"}}),
@@ -86,14 +84,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("models");
         QTest::addColumn<QStringList>("inertias");
-        QTest::newRow("lower case finds the first motor") << "xa" << QStringList{"XA-0401", "XA-0751"}
-                                                          << QStringList{"0.25", "1.1"};
-        QTest::newRow("middle of the model") << "075" << QStringList{"XA-0751"} << QStringList{"1.1"};
-        QTest::newRow("upper case finds lower") << "XB" << QStringList{"xb-1001", "XB-2001"}
-                                                << QStringList{"bad", ""};
-        QTest::newRow("empty lists all") << ""
-                                         << QStringList{"XA-0401", "XA-0751", "xb-1001", "XB-2001"}
-                                         << QStringList{"0.25", "1.1", "bad", ""};
+        QTest::newRow("lower case finds the first motor")
+            << "xa" << QStringList{"XA-0401", "XA-0751"} << QStringList{"0.25", "1.1"};
+        QTest::newRow("middle of the model")
+            << "075" << QStringList{"XA-0751"} << QStringList{"1.1"};
+        QTest::newRow("upper case finds lower")
+            << "XB" << QStringList{"xb-1001", "XB-2001"} << QStringList{"bad", ""};
+        QTest::newRow("empty lists all")
+            << "" << QStringList{"XA-0401", "XA-0751", "xb-1001", "XB-2001"}
+            << QStringList{"0.25", "1.1", "bad", ""};
     }
     void servoSearch()
     {
@@ -127,8 +126,7 @@ private slots:
         QVERIFY(t->columnViewportPosition(2) + t->columnWidth(2) <= t->viewport()->width());
         QCOMPARE(column(linear, 0), (QStringList{"LM-200", "LM-210", "LM-220", "LM-2xx"}));
         // The damaged last row has no drive column.
-        QCOMPARE(column(linear, 1),
-                 (QStringList{"VXD60-B075S", "VXD60-B150S", "VXD60-B200S", ""}));
+        QCOMPARE(column(linear, 1), (QStringList{"VXD60-B075S", "VXD60-B150S", "VXD60-B200S", ""}));
 
         ScrenDia ddr(db);
         ddr.searchDdrMotors("dd");

@@ -46,7 +46,8 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
 QJsonDocument runPython(const char *script, const QString &path)
 {
     QProcess python;
-    python.start(QString::fromLatin1(systemPython), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.start(QString::fromLatin1(systemPython),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
     if (!python.waitForFinished(30000) || python.exitCode() != 0) {
         qWarning().noquote() << "python:" << python.readAllStandardError();
         return {};
@@ -110,35 +111,66 @@ std::unique_ptr<SelectionDialog> selection(int length, const QMap<int, QString> 
 std::unique_ptr<SelectionDialog> ddrTurntable()
 {
     using namespace DdrSelection;
-    return selection(Count, {{MotorModel, "DM-135-20"}, {MotorQuantity, "1"}, {DriveModel, "VXD-20A"},
-                             {DriveQuantity, "1"}, {EncoderCable, "EC-03"}, {EncoderCableQuantity, "1"},
-                             {PowerCable, "PC-03"}, {PowerCableQuantity, "1"}, {Name, "转台轴"},
-                             {BrakeResistance, "N/A"}, {DriveVoltage, "220"}, {DrivePower, "750"}});
+    return selection(Count, {{MotorModel, "DM-135-20"},
+                             {MotorQuantity, "1"},
+                             {DriveModel, "VXD-20A"},
+                             {DriveQuantity, "1"},
+                             {EncoderCable, "EC-03"},
+                             {EncoderCableQuantity, "1"},
+                             {PowerCable, "PC-03"},
+                             {PowerCableQuantity, "1"},
+                             {Name, "转台轴"},
+                             {BrakeResistance, "N/A"},
+                             {DriveVoltage, "220"},
+                             {DrivePower, "750"}});
 }
 
 // Distinct texts in every slot, so an entry taken from the wrong place shows.
 std::unique_ptr<SelectionDialog> ddrIndexer()
 {
     using namespace DdrSelection;
-    return selection(Count, {{MotorModel, "DM-175-40"}, {MotorQuantity, "2"}, {MotorRemark, "备用"},
-                             {DriveModel, "VXD-40A"}, {DriveQuantity, "3"}, {DriveRemark, "柜内"},
-                             {EncoderCable, "EC-05"}, {EncoderCableQuantity, "4"}, {EncoderCableRemark, "屏蔽"},
-                             {PowerCable, "PC-05"}, {PowerCableQuantity, "5"}, {PowerCableRemark, "加长"},
-                             {Name, "分度盘"}, {BrakeResistance, "40"}, {BrakePower, "200"}});
+    return selection(Count, {{MotorModel, "DM-175-40"},
+                             {MotorQuantity, "2"},
+                             {MotorRemark, "备用"},
+                             {DriveModel, "VXD-40A"},
+                             {DriveQuantity, "3"},
+                             {DriveRemark, "柜内"},
+                             {EncoderCable, "EC-05"},
+                             {EncoderCableQuantity, "4"},
+                             {EncoderCableRemark, "屏蔽"},
+                             {PowerCable, "PC-05"},
+                             {PowerCableQuantity, "5"},
+                             {PowerCableRemark, "加长"},
+                             {Name, "分度盘"},
+                             {BrakeResistance, "40"},
+                             {BrakePower, "200"}});
 }
 
 std::unique_ptr<SelectionDialog> moduleAxis(const QString &name, const QString &motor)
 {
     using namespace ModuleSelection;
-    return selection(Count, {{MotorModel, motor}, {MotorQuantity, "2"}, {MotorRemark, "动子"},
-                             {DriveModel, "VXD-10A"}, {DriveQuantity, "3"}, {DriveRemark, "驱动备注"},
-                             {BaseModel, "LB-080"}, {MoverCount, "2"}, {LimitSwitch, "NPN.NC"},
-                             {Appearance, "铝原色"}, {EncoderCable, "EM-02"}, {EncoderCableQuantity, "4"},
-                             {PowerCable, "PM-02"}, {PowerCableQuantity, "5"}, {PowerCableRemark, "加长"},
-                             {Name, name}, {BrakeResistance, "N/A"}, {EncoderResolution, "0.5"}});
+    return selection(Count, {{MotorModel, motor},
+                             {MotorQuantity, "2"},
+                             {MotorRemark, "动子"},
+                             {DriveModel, "VXD-10A"},
+                             {DriveQuantity, "3"},
+                             {DriveRemark, "驱动备注"},
+                             {BaseModel, "LB-080"},
+                             {MoverCount, "2"},
+                             {LimitSwitch, "NPN.NC"},
+                             {Appearance, "铝原色"},
+                             {EncoderCable, "EM-02"},
+                             {EncoderCableQuantity, "4"},
+                             {PowerCable, "PM-02"},
+                             {PowerCableQuantity, "5"},
+                             {PowerCableRemark, "加长"},
+                             {Name, name},
+                             {BrakeResistance, "N/A"},
+                             {EncoderResolution, "0.5"}});
 }
 
-const QList<ExportRow> generalRows{{"电机", "SM-B060-04", "1", ""}, {"电机", "SM-B060-04", "3", "备用"}};
+const QList<ExportRow> generalRows{{"电机", "SM-B060-04", "1", ""},
+                                   {"电机", "SM-B060-04", "3", "备用"}};
 
 QList<ExportRow> rowsOf(QList<ExportRow> (*build)(const SelectionDialogs &),
                         const std::vector<std::unique_ptr<SelectionDialog>> &kept)
@@ -170,7 +202,8 @@ Outcome runExport(ExportLayout layout, const QList<ExportRow> &rows, ModalScript
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &watcher, [&] {
         if (qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-            out.buttonWhileAsked = button->isEnabled() ? "enabled " + button->text() : button->text();
+            out.buttonWhileAsked =
+                button->isEnabled() ? "enabled " + button->text() : button->text();
     });
     poll.start(0);
     out.written = exportRows(&dialog, button, layout, rows);
@@ -202,7 +235,10 @@ public:
     StandInNode(const QSharedPointer<AxNode> &inner, EngineLog *log) : m_inner(inner), m_log(log) {}
 
     QVariant get(const QByteArray &name, bool *ok) override { return m_inner->get(name, ok); }
-    bool set(const QByteArray &name, const QVariant &value) override { return m_inner->set(name, value); }
+    bool set(const QByteArray &name, const QVariant &value) override
+    {
+        return m_inner->set(name, value);
+    }
     QVariant call(const QByteArray &name, const QVariantList &args, bool *ok) override
     {
         m_log->calls << name;
@@ -280,18 +316,23 @@ private slots:
         ddr.push_back(ddrIndexer());
         QTest::newRow("two direct-drive selections, capital suffix")
             << int(ExportLayout::Selections) << rowsOf(buildDdrExportRows, ddr) << "DDR.CSV"
-            << "产品名称,产品型号,数量,备注\n电机,DM-135-20,1,\n驱动器,VXD-20A,1,\n编码器线,EC-03,1,\n"
+            << "产品名称,产品型号,数量,备注\n电机,DM-135-20,1,\n驱动器,VXD-20A,1,\n编码器线,EC-03,"
+               "1,\n"
                "动力延长线,PC-03,1,\n"
-               "产品名称,产品型号,数量,备注\n电机,DM-175-40,2,备用\n驱动器,VXD-40A,3,柜内\n编码器线,EC-05,4,屏蔽\n"
+               "产品名称,产品型号,数量,备注\n电机,DM-175-40,2,备用\n驱动器,VXD-40A,3,"
+               "柜内\n编码器线,EC-05,4,屏蔽\n"
                "动力延长线,PC-05,5,加长\n";
 
         std::vector<std::unique_ptr<SelectionDialog>> module;
         module.push_back(moduleAxis("直线轴X", "LM-80-200"));
         QTest::newRow("one linear module, resolution 0.5")
-            << int(ExportLayout::ModuleSelections) << rowsOf(buildModuleExportRows, module) << "module.csv"
-            << "序号,产品名称,产品型号,单位,数量,备注\n1,外观,铝原色,/,/,\n2,驱动器,VXD-10A,PCS,3,驱动备注\n"
+            << int(ExportLayout::ModuleSelections) << rowsOf(buildModuleExportRows, module)
+            << "module.csv"
+            << "序号,产品名称,产品型号,单位,数量,备注\n1,外观,铝原色,/,/"
+               ",\n2,驱动器,VXD-10A,PCS,3,驱动备注\n"
                "3,电机型号,LM-80-200,PCS,2,动子\n4,分辨率,0.5,μm,/,\n5,磁栅/光栅,/,PCS,2,\n"
-               "6,极限开关,NPN.NC,PCS,/,\n7,编码器转接线,EM-02,PCS,4,\n8,动力延长线,PM-02,PCS,5,加长\n";
+               "6,极限开关,NPN.NC,PCS,/"
+               ",\n7,编码器转接线,EM-02,PCS,4,\n8,动力延长线,PM-02,PCS,5,加长\n";
     }
     void csvText()
     {
@@ -323,14 +364,16 @@ private slots:
         QVERIFY(out.written);
         QCOMPARE(out.seen.size(), 3); // the save dialog asked before replacing
         QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
-        QCOMPARE(QString::fromUtf8(fileBytes(path)), QStringLiteral("产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n"));
+        QCOMPARE(QString::fromUtf8(fileBytes(path)),
+                 QStringLiteral("产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n"));
     }
 
     // Remarks a spreadsheet would split or run into the next line come back
     // as the one field they were.
     void awkwardRemarksStayOneField()
     {
-        const QStringList remarks{"备用, 2 台", "12\" 屏", "第一行\n第二行", "回车\r后", "\"\"", ",", "普通"};
+        const QStringList remarks{"备用, 2 台", "12\" 屏", "第一行\n第二行", "回车\r后", "\"\"",
+                                  ",",          "普通"};
         QList<ExportRow> rows;
         for (const QString &remark : remarks)
             rows << ExportRow{"电机", "SM-B060-04", "1", remark};
@@ -347,7 +390,7 @@ private slots:
             QCOMPARE(fields.at(3).toString(), remarks.at(i));
         }
         QVERIFY(fileBytes(path).contains("\"备用, 2 台\"\n")); // quoted, not rewritten
-        QVERIFY(fileBytes(path).contains(",普通\n"));            // plain fields stay bare
+        QVERIFY(fileBytes(path).contains(",普通\n"));          // plain fields stay bare
     }
 
     // Two direct-drive blocks: merged titles, the second block's own texts,
@@ -361,7 +404,8 @@ private slots:
         const QString path = dir.filePath("ddr.xlsx");
         ModalScript script;
         script.chooseFile(path).clickBox(QMessageBox::Ok);
-        const Outcome out = runExport(ExportLayout::Selections, rowsOf(buildDdrExportRows, kept), script);
+        const Outcome out =
+            runExport(ExportLayout::Selections, rowsOf(buildDdrExportRows, kept), script);
         QVERIFY(out.written);
         QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
 
@@ -369,13 +413,19 @@ private slots:
         QVERIFY(book.read);
         const QStringList header{"产品名称", "产品型号", "数量", "备注"};
         const QStringList empty{"", "", "", ""};
-        const QList<QStringList> expected{
-            {"转台轴", "", "", ""}, header,
-            {"电机", "DM-135-20", "1", ""}, {"驱动器", "VXD-20A", "1", ""},
-            {"编码器线", "EC-03", "1", ""}, {"动力延长线", "PC-03", "1", ""}, empty,
-            {"分度盘", "", "", ""}, header,
-            {"电机", "DM-175-40", "2", "备用"}, {"驱动器", "VXD-40A", "3", "柜内"},
-            {"编码器线", "EC-05", "4", "屏蔽"}, {"动力延长线", "PC-05", "5", "加长"}};
+        const QList<QStringList> expected{{"转台轴", "", "", ""},
+                                          header,
+                                          {"电机", "DM-135-20", "1", ""},
+                                          {"驱动器", "VXD-20A", "1", ""},
+                                          {"编码器线", "EC-03", "1", ""},
+                                          {"动力延长线", "PC-03", "1", ""},
+                                          empty,
+                                          {"分度盘", "", "", ""},
+                                          header,
+                                          {"电机", "DM-175-40", "2", "备用"},
+                                          {"驱动器", "VXD-40A", "3", "柜内"},
+                                          {"编码器线", "EC-05", "4", "屏蔽"},
+                                          {"动力延长线", "PC-05", "5", "加长"}};
         QCOMPARE(book.rows, expected);
         QCOMPARE(book.merged, (QStringList{"A1:D1", "A8:D8"}));
         QCOMPARE(book.widths, (QList<double>{20, 20, 20, 20, 0, 0, 0}));
@@ -383,7 +433,8 @@ private slots:
         for (int r = 0; r < book.align.size(); ++r) {
             const bool title = r == 0 || r == 7;
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(book.align.at(r).value(c), QString(title && c > 0 ? "merged" : "center/center"));
+                QCOMPARE(book.align.at(r).value(c),
+                         QString(title && c > 0 ? "merged" : "center/center"));
         }
     }
 
@@ -395,14 +446,17 @@ private slots:
         const QString path = dir.filePath("module.xlsx");
         ModalScript script;
         script.chooseFile(path).clickBox(QMessageBox::Ok);
-        QVERIFY(runExport(ExportLayout::ModuleSelections, rowsOf(buildModuleExportRows, kept), script).written);
+        QVERIFY(
+            runExport(ExportLayout::ModuleSelections, rowsOf(buildModuleExportRows, kept), script)
+                .written);
 
         const Workbook book = readWorkbook(path);
         QVERIFY(book.read);
         QCOMPARE(book.rows.size(), 21);
         QCOMPARE(book.merged, (QStringList{"A1:F1", "A12:F12"}));
         QCOMPARE(book.rows.at(0), (QStringList{"直线轴X", "", "", "", "", ""}));
-        QCOMPARE(book.rows.at(1), (QStringList{"序号", "产品名称", "产品型号", "单位", "数量", "备注"}));
+        QCOMPARE(book.rows.at(1),
+                 (QStringList{"序号", "产品名称", "产品型号", "单位", "数量", "备注"}));
         QCOMPARE(book.rows.at(10), (QStringList{"", "", "", "", "", ""}));
         QCOMPARE(book.rows.at(11), (QStringList{"直线轴Y", "", "", "", "", ""}));
         QCOMPARE(book.rows.at(15), (QStringList{"3", "电机型号", "LM-60-150", "PCS", "2", "动子"}));
@@ -421,10 +475,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "plainlist" << "plainlist.xlsx";
-        QTest::newRow("other suffix") << "list.txt" << "list.txt.xlsx";
-        QTest::newRow("trailing dot") << "dotted." << "dotted.xlsx";
-        QTest::newRow("capital suffix") << "LIST.XLSX" << "LIST.XLSX";
+        QTest::newRow("no suffix") << "plainlist"
+                                   << "plainlist.xlsx";
+        QTest::newRow("other suffix") << "list.txt"
+                                      << "list.txt.xlsx";
+        QTest::newRow("trailing dot") << "dotted."
+                                      << "dotted.xlsx";
+        QTest::newRow("capital suffix") << "LIST.XLSX"
+                                        << "LIST.XLSX";
     }
     void generalWorkbook()
     {
@@ -440,7 +498,8 @@ private slots:
 
         const Workbook book = readWorkbook(dir.filePath(written));
         QVERIFY(book.read);
-        const QList<QStringList> expected{{"产品名称", "产品型号", "数量", "备注"}, rows.at(0), rows.at(1), rows.at(2)};
+        const QList<QStringList> expected{
+            {"产品名称", "产品型号", "数量", "备注"}, rows.at(0), rows.at(1), rows.at(2)};
         QCOMPARE(book.rows, expected);
         QVERIFY(book.merged.isEmpty());
         QCOMPARE(book.widths, (QList<double>{0, 0, 0, 0, 0, 0, 0}));
@@ -466,7 +525,9 @@ private slots:
         old.write("older file");
         old.close();
         ModalScript script;
-        script.chooseFile(dir.filePath("kept")).clickBox(QMessageBox::StandardButton(answer)).clickBox(QMessageBox::Ok);
+        script.chooseFile(dir.filePath("kept"))
+            .clickBox(QMessageBox::StandardButton(answer))
+            .clickBox(QMessageBox::Ok);
         const Outcome out = runExport(ExportLayout::General, generalRows, script);
         QCOMPARE(out.written, replaced);
         QCOMPARE(out.seen.value(1).title, QStringLiteral("提示"));
@@ -509,11 +570,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("csv in a folder that is a file")
-            << "plain.txt/list.csv" << "无法创建文件，数据未导出！";
+        QTest::newRow("csv in a folder that is a file") << "plain.txt/list.csv"
+                                                        << "无法创建文件，数据未导出！";
         QTest::newRow("workbook in a folder that is a file")
-            << "plain.txt/list.xlsx" << "表格程序未能保存文件，数据未导出！";
-        QTest::newRow("name that is a folder") << "folder" << "该名称是一个文件夹，数据未导出！";
+            << "plain.txt/list.xlsx"
+            << "表格程序未能保存文件，数据未导出！";
+        QTest::newRow("name that is a folder") << "folder"
+                                               << "该名称是一个文件夹，数据未导出！";
     }
     void failuresAreReported()
     {
@@ -539,7 +602,8 @@ private slots:
         QTest::addColumn<QByteArray>("missing");
         QTest::addColumn<QByteArray>("rejected");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no engine") << false << QByteArray() << QByteArray() << "没有可用的EXCEL插件！";
+        QTest::newRow("no engine")
+            << false << QByteArray() << QByteArray() << "没有可用的EXCEL插件！";
         QTest::newRow("no workbooks") << true << QByteArray("workbooks") << QByteArray()
                                       << "表格程序没有响应（WorkBooks），数据未导出！";
         QTest::newRow("no active workbook") << true << QByteArray("activeworkbook") << QByteArray()
@@ -550,8 +614,8 @@ private slots:
                                   << "表格程序没有响应（Item(int)），数据未导出！";
         QTest::newRow("no range") << true << QByteArray("range") << QByteArray()
                                   << "表格程序没有响应（Range(A1:D1)），数据未导出！";
-        QTest::newRow("save rejected") << true << QByteArray() << QByteArray("saveas")
-                                       << "表格程序未能保存文件，数据未导出！";
+        QTest::newRow("save rejected")
+            << true << QByteArray() << QByteArray("saveas") << "表格程序未能保存文件，数据未导出！";
     }
     void engineFailures()
     {
@@ -567,7 +631,9 @@ private slots:
         engine.log.missing = missing;
         engine.log.rejected = rejected;
         ModalScript script;
-        script.chooseFile(path).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok); // replace it, then the warning
+        script.chooseFile(path)
+            .clickBox(QMessageBox::Yes)
+            .clickBox(QMessageBox::Ok); // replace it, then the warning
         const Outcome out = runExport(ExportLayout::Selections, {ExportRow{"轴1"}}, script);
         QVERIFY(!out.written);
         QCOMPARE(lastMessage(out), "警告: " + reason + "\n" + QDir::toNativeSeparators(path));
@@ -586,17 +652,26 @@ private slots:
     {
         std::vector<std::unique_ptr<SelectionDialog>> ddr;
         ddr.push_back(ddrIndexer());
-        const ExportRow expected{"分度盘", "DM-175-40", "2", "备用", "VXD-40A", "3", "柜内",
-                                 "EC-05", "4", "屏蔽", "PC-05", "5", "加长"};
+        const ExportRow expected{"分度盘", "DM-175-40", "2",    "备用",  "VXD-40A", "3",   "柜内",
+                                 "EC-05",  "4",         "屏蔽", "PC-05", "5",       "加长"};
         QCOMPARE(rowsOf(buildDdrExportRows, ddr), QList<ExportRow>{expected});
 
         using namespace LinearSelection;
         std::vector<std::unique_ptr<SelectionDialog>> linear;
-        linear.push_back(selection(Count, {{MotorModel, "DM-175-40"}, {MotorQuantity, "2"}, {MotorRemark, "备用"},
-                                           {DriveModel, "VXD-40A"}, {DriveQuantity, "3"}, {DriveRemark, "柜内"},
-                                           {6, "x"}, {EncoderCable, "EC-05"}, {EncoderCableQuantity, "4"},
-                                           {EncoderCableRemark, "屏蔽"}, {PowerCable, "PC-05"},
-                                           {PowerCableQuantity, "5"}, {PowerCableRemark, "加长"}, {Name, "分度盘"}}));
+        linear.push_back(selection(Count, {{MotorModel, "DM-175-40"},
+                                           {MotorQuantity, "2"},
+                                           {MotorRemark, "备用"},
+                                           {DriveModel, "VXD-40A"},
+                                           {DriveQuantity, "3"},
+                                           {DriveRemark, "柜内"},
+                                           {6, "x"},
+                                           {EncoderCable, "EC-05"},
+                                           {EncoderCableQuantity, "4"},
+                                           {EncoderCableRemark, "屏蔽"},
+                                           {PowerCable, "PC-05"},
+                                           {PowerCableQuantity, "5"},
+                                           {PowerCableRemark, "加长"},
+                                           {Name, "分度盘"}}));
         QCOMPARE(rowsOf(buildLinearExportRows, linear), QList<ExportRow>{expected});
 
         // A result shorter than its layout gives empty texts, not a crash.

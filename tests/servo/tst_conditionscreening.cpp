@@ -10,8 +10,8 @@ namespace {
 
 // model, voltage, inertia class, rotor inertia, flange, rated torque, max torque,
 // rated speed, max speed, rated power, encoder, brake
-const ServoMotorRecord motor{"SM-C060A0-L", "AC220V", "低惯量", "0.27", "60", "1.27", "3.81",
-                             "3000", "6000", "400", "17Bit绝对值", "带抱闸"};
+const ServoMotorRecord motor{"SM-C060A0-L", "AC220V", "低惯量", "0.27", "60",          "1.27",
+                             "3.81",        "3000",   "6000",   "400",  "17Bit绝对值", "带抱闸"};
 
 ServoMotorRecord withField(int field, const QString &text)
 {
@@ -41,8 +41,8 @@ private slots:
         QCOMPARE(torquePresets().size(), 35);
         QCOMPARE(powerPresets().size(), 25);
         // Near-equal ratings stay separate items.
-        QVERIFY(torquePresets().contains("5.39") && torquePresets().contains("5.4")
-                && torquePresets().contains("5.41"));
+        QVERIFY(torquePresets().contains("5.39") && torquePresets().contains("5.4") &&
+                torquePresets().contains("5.41"));
     }
 
     void singleCondition_data()
@@ -53,11 +53,12 @@ private slots:
         QTest::newRow("text off") << motor << textCondition(BrakeField, "") << true;
         QTest::newRow("text equal") << motor << textCondition(BrakeField, "带抱闸") << true;
         QTest::newRow("text other") << motor << textCondition(BrakeField, "无抱闸") << false;
-        QTest::newRow("text case differs") << withField(VoltageField, "ac220V")
-                                           << textCondition(VoltageField, "AC220V") << false;
-        QTest::newRow("text trailing blank") << withField(VoltageField, "AC220V ")
-                                             << textCondition(VoltageField, "AC220V") << false;
-        QTest::newRow("range low end") << motor << rangeCondition(RatedPowerField, "400", "750") << true;
+        QTest::newRow("text case differs")
+            << withField(VoltageField, "ac220V") << textCondition(VoltageField, "AC220V") << false;
+        QTest::newRow("text trailing blank")
+            << withField(VoltageField, "AC220V ") << textCondition(VoltageField, "AC220V") << false;
+        QTest::newRow("range low end")
+            << motor << rangeCondition(RatedPowerField, "400", "750") << true;
         QTest::newRow("range high end") << withField(RatedPowerField, "750")
                                         << rangeCondition(RatedPowerField, "400", "750") << true;
         QTest::newRow("range below") << withField(RatedPowerField, "399.9")
@@ -66,8 +67,9 @@ private slots:
                                      << rangeCondition(RatedPowerField, "400", "750") << false;
         QTest::newRow("range one value") << withField(RatedTorqueField, "5.4")
                                          << rangeCondition(RatedTorqueField, "5.4", "5.4") << true;
-        QTest::newRow("range one value, near") << withField(RatedTorqueField, "5.41")
-                                               << rangeCondition(RatedTorqueField, "5.4", "5.4") << false;
+        QTest::newRow("range one value, near")
+            << withField(RatedTorqueField, "5.41") << rangeCondition(RatedTorqueField, "5.4", "5.4")
+            << false;
         QTest::newRow("range off") << withField(RatedPowerField, "9999")
                                    << rangeCondition(RatedPowerField, "", "") << true;
         // A catalogue text that is no number reads as 0, below every preset.
@@ -77,14 +79,15 @@ private slots:
                                          << rangeCondition(RatedPowerField, "50", "7500") << false;
         QTest::newRow("nan") << withField(RatedPowerField, "nan")
                              << rangeCondition(RatedPowerField, "50", "7500") << false;
-        QTest::newRow("not a number, off") << withField(RatedPowerField, "4OO")
-                                           << rangeCondition(RatedPowerField, "", "") << true;
+        QTest::newRow("not a number, off")
+            << withField(RatedPowerField, "4OO") << rangeCondition(RatedPowerField, "", "") << true;
         // A short row reads its missing texts as empty, never beyond its end.
-        QTest::newRow("short row, text") << ServoMotorRecord{"SM-X"}
-                                         << textCondition(BrakeField, "带抱闸") << false;
+        QTest::newRow("short row, text")
+            << ServoMotorRecord{"SM-X"} << textCondition(BrakeField, "带抱闸") << false;
         QTest::newRow("short row, range") << ServoMotorRecord{"SM-X", "AC220V"}
                                           << rangeCondition(FlangeField, "40", "180") << false;
-        QTest::newRow("short row, off") << ServoMotorRecord{} << textCondition(BrakeField, "") << true;
+        QTest::newRow("short row, off")
+            << ServoMotorRecord{} << textCondition(BrakeField, "") << true;
     }
     void singleCondition()
     {

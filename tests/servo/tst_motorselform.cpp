@@ -72,15 +72,16 @@ ScreenRules shownRules(MotorSelForm &f)
 
 void handOver(MotorSelForm &f, MotorRequirements q = fixtureRequirements())
 {
-    f.setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio,
-                      q.totalEfficiency, q.maxSpeed, q.mechanismEfficiency);
+    f.setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio, q.totalEfficiency,
+                      q.maxSpeed, q.mechanismEfficiency);
 }
 
 void clickRow(MotorSelForm &f, int row)
 {
     auto *t = child<QTableWidget>(&f, "tableWidget");
     t->scrollToItem(t->item(row, 0));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(row, 0)).center());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualItemRect(t->item(row, 0)).center());
 }
 
 // Records selmotorok and ProjectChanged in the order they come.
@@ -95,10 +96,10 @@ struct SignalLog
     QStringList events;
 };
 
-const QStringList sectionFields{"motorModel",   "turnInertiaRatioEdit", "voltageEdit",
-                                "ratedTorqueEdit", "ratedSpeedEdit",   "flangeEdit",
-                                "maxInertiaEdit",  "motorPowerEdit",   "maxTorqueEdit",
-                                "maxSpeedEdit",    "encoderEdit",      "otherSpecificationEdit"};
+const QStringList sectionFields{
+    "motorModel",     "turnInertiaRatioEdit", "voltageEdit",    "ratedTorqueEdit",
+    "ratedSpeedEdit", "flangeEdit",           "maxInertiaEdit", "motorPowerEdit",
+    "maxTorqueEdit",  "maxSpeedEdit",         "encoderEdit",    "otherSpecificationEdit"};
 
 QStringList section(MotorSelForm &f)
 {
@@ -117,10 +118,7 @@ class TestMotorSelForm : public QObject
     MotorDatabase db{QStringLiteral("none.xml")};
 
 private slots:
-    void initTestCase()
-    {
-        db.servoMotors = fixtureMotors();
-    }
+    void initTestCase() { db.servoMotors = fixtureMotors(); }
 
     void newPage()
     {
@@ -187,7 +185,8 @@ private slots:
         handOver(f);
         child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
-        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->item(1, 2)->text(), QStringLiteral("2.500"));
+        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->item(1, 2)->text(),
+                 QStringLiteral("2.500"));
         child<QComboBox>(&f, "bandBox")->setCurrentText("带抱闸");
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-04", "SV-H130-75"}));
         child<QDoubleSpinBox>(&f, "maxpp")->setValue(0.75);
@@ -210,7 +209,8 @@ private slots:
         QCOMPARE(t->rowCount(), 1);
         QCOMPARE(t->columnSpan(0, 0), 11);
         QCOMPARE(t->item(0, 0)->text(),
-                 QStringLiteral("没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围"));
+                 QStringLiteral(
+                     "没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围"));
         QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("0"));
         clickRow(f, 0);
         QVERIFY(!f.motorChosen);
@@ -271,8 +271,10 @@ private slots:
     void loadedRulesShownAndReset()
     {
         MotorSelForm f(&db);
-        f.loadSettings({{"selScr0/vstr", "AC380V"}, {"selScr0/Tclass", "1.000"},
-                        {"selScr0/minp", "400.000"}, {"selScr0/maxjr", "3.000"}},
+        f.loadSettings({{"selScr0/vstr", "AC380V"},
+                        {"selScr0/Tclass", "1.000"},
+                        {"selScr0/minp", "400.000"},
+                        {"selScr0/maxjr", "3.000"}},
                        0);
         QCOMPARE(f.rules.vstr, QStringLiteral("AC380V"));
         QCOMPARE(f.rules.minp, 400.0);
@@ -309,9 +311,9 @@ private slots:
             QCOMPARE(log.events, (QStringList{"chosen", "changed"}));
             chosen = fixtureMotors().at(1);
             QCOMPARE(f.chosenMotor, chosen);
-            QCOMPARE(section(f), (QStringList{"SV-A060-04", "2.500", "AC220V", "1.27", "3000",
-                                              "60", "2.0", "400", "2.0", "3000", "17Bit增量式",
-                                              "带抱闸"}));
+            QCOMPARE(section(f),
+                     (QStringList{"SV-A060-04", "2.500", "AC220V", "1.27", "3000", "60", "2.0",
+                                  "400", "2.0", "3000", "17Bit增量式", "带抱闸"}));
             // a new screening that drops the motor keeps the choice
             child<QComboBox>(&f, "VBox")->setCurrentText("AC380V");
             QVERIFY(f.motorChosen);
@@ -336,13 +338,12 @@ private slots:
         ProjectMap map;
         for (const QString &key : settings.allKeys())
             map.insert(key, settings.value(key).toString());
-        const ProjectMap expected{
-            {"selScr2/vstr", ""},          {"selScr2/flstr", ""},
-            {"selScr2/encostr", ""},       {"selScr2/bandstr", ""},
-            {"selScr2/Tclass", "1.000"},   {"selScr2/minp", "400.000"},
-            {"selScr2/maxp", "7500.000"},  {"selScr2/minjr", "0.000"},
-            {"selScr2/maxjr", "10.000"},   {"selScr2/model", "SV-A060-04"},
-            {"selScr2/JRation", "2.500"}};
+        const ProjectMap expected{{"selScr2/vstr", ""},         {"selScr2/flstr", ""},
+                                  {"selScr2/encostr", ""},      {"selScr2/bandstr", ""},
+                                  {"selScr2/Tclass", "1.000"},  {"selScr2/minp", "400.000"},
+                                  {"selScr2/maxp", "7500.000"}, {"selScr2/minjr", "0.000"},
+                                  {"selScr2/maxjr", "10.000"},  {"selScr2/model", "SV-A060-04"},
+                                  {"selScr2/JRation", "2.500"}};
         QCOMPARE(map, expected);
 
         MotorSelForm reopened(&db);
@@ -409,10 +410,14 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("model");
-        QTest::newRow("visited, motor chosen from the table") << "clicked" << "SV-H130-75";
-        QTest::newRow("motor no longer a candidate") << "outgrown" << "SV-A060-04";
-        QTest::newRow("opened from a file, not visited") << "loaded" << "SV-A060-04";
-        QTest::newRow("no motor: rules only") << "none" << "";
+        QTest::newRow("visited, motor chosen from the table") << "clicked"
+                                                              << "SV-H130-75";
+        QTest::newRow("motor no longer a candidate") << "outgrown"
+                                                     << "SV-A060-04";
+        QTest::newRow("opened from a file, not visited") << "loaded"
+                                                         << "SV-A060-04";
+        QTest::newRow("no motor: rules only") << "none"
+                                              << "";
     }
 
     void paste()
@@ -423,8 +428,10 @@ private slots:
         auto *s = new MotorSelForm(&db, &sourceAxis);
         s->show();
         if (source == "loaded") {
-            s->loadSettings({{"selScr0/model", "SV-A060-04"}, {"selScr0/JRation", "2.500"},
-                             {"selScr0/maxjr", "20.000"}}, 0);
+            s->loadSettings({{"selScr0/model", "SV-A060-04"},
+                             {"selScr0/JRation", "2.500"},
+                             {"selScr0/maxjr", "20.000"}},
+                            0);
         } else {
             handOver(*s);
             child<QComboBox>(s, "TBox")->setCurrentIndex(2);

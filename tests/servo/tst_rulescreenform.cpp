@@ -82,8 +82,11 @@ class TestRuleScreenForm : public QObject
     std::unique_ptr<MotorDatabase> db;
     std::unique_ptr<RuleScreenForm> form;
 
-    template<class T = QComboBox>
-    T *child(const QString &name) const { return form->findChild<T *>(name); }
+    template <class T = QComboBox>
+    T *child(const QString &name) const
+    {
+        return form->findChild<T *>(name);
+    }
     QTableWidget *table() const { return child<QTableWidget>("tableWidget"); }
 
     void pick(const QString &box, const QString &text)
@@ -133,13 +136,15 @@ private slots:
         QCOMPARE(form->size(), QSize(1200, 650));
         QVERIFY(80 + form->height() <= 750);
         form->show();
-        for (const char *name : {"ModelSearchBtn", "resetConditionBtn", "lookSelResBtn", "searchBtn"}) {
+        for (const char *name :
+             {"ModelSearchBtn", "resetConditionBtn", "lookSelResBtn", "searchBtn"}) {
             QWidget *button = child<QPushButton>(name);
             const QRect onPage(button->mapTo(form.get(), QPoint()), button->size());
             QVERIFY2(form->rect().contains(onPage), name);
         }
         QCOMPARE(table()->columnCount(), 12);
-        QCOMPARE(table()->horizontalHeaderItem(8)->text(), QStringLiteral("最大惯量\nx10-⁴[kg·m²]"));
+        QCOMPARE(table()->horizontalHeaderItem(8)->text(),
+                 QStringLiteral("最大惯量\nx10-⁴[kg·m²]"));
         QCOMPARE(table()->horizontalHeaderItem(11)->text(), QStringLiteral("添加选型"));
     }
 
@@ -172,7 +177,9 @@ private slots:
     {
         const QMap<QString, QStringList> textBoxes{
             {"vBox", {"所有", "DC48V", "DC24V", "AC220V", "AC380V"}},
-            {"JBox", {"所有", "低惯量", "中惯量", "中惯量高速", "高惯量", "超高惯量", "低速大转矩", "低齿槽切削"}},
+            {"JBox",
+             {"所有", "低惯量", "中惯量", "中惯量高速", "高惯量", "超高惯量", "低速大转矩",
+              "低齿槽切削"}},
             {"encoBox", {"所有", "17Bit绝对值", "17Bit增量式", "多圈23Bit绝对值"}},
             {"bandBox", {"所有", "带抱闸", "无抱闸"}}};
         const auto itemsOf = [this](const QString &name) {
@@ -184,8 +191,8 @@ private slots:
         };
         for (auto it = textBoxes.begin(); it != textBoxes.end(); ++it)
             QCOMPARE(itemsOf(it.key()), it.value());
-        const QMap<QString, int> rangeCounts{{"flangBox", 8}, {"TBox", 36}, {"SpeedBox", 5},
-                                             {"maxVBox", 12}, {"pBox", 26}};
+        const QMap<QString, int> rangeCounts{
+            {"flangBox", 8}, {"TBox", 36}, {"SpeedBox", 5}, {"maxVBox", 12}, {"pBox", 26}};
         for (auto it = rangeCounts.begin(); it != rangeCounts.end(); ++it) {
             const QStringList low = itemsOf(it.key());
             QCOMPARE(low.size(), it.value());
@@ -194,10 +201,12 @@ private slots:
             for (int i = 2; i < low.size(); ++i)
                 QVERIFY(low[i - 1].toDouble() < low[i].toDouble());
         }
-        QCOMPARE(itemsOf("flangBox").mid(1), QStringList({"40", "60", "80", "100", "110", "130", "180"}));
+        QCOMPARE(itemsOf("flangBox").mid(1),
+                 QStringList({"40", "60", "80", "100", "110", "130", "180"}));
         QCOMPARE(itemsOf("SpeedBox").mid(1), QStringList({"1000", "1500", "2000", "3000"}));
-        QCOMPARE(itemsOf("maxVBox").mid(1), QStringList({"1500", "2000", "2500", "3000", "3200", "3500",
-                                                          "4000", "4500", "5000", "6000", "6500"}));
+        QCOMPARE(itemsOf("maxVBox").mid(1),
+                 QStringList({"1500", "2000", "2500", "3000", "3200", "3500", "4000", "4500",
+                              "5000", "6000", "6500"}));
         for (const QString &name : textBoxes.keys() + rangeCounts.keys())
             QCOMPARE(child(name)->currentIndex(), 0);
     }
@@ -206,20 +215,20 @@ private slots:
     {
         QTest::addColumn<Picks>("picks");
         QTest::addColumn<QStringList>("models");
-        QTest::newRow("all") << Picks{}
-                             << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M", "SM-H130B5-M",
-                                            "SM-H130C0-H", "SM-D060A0-L"};
+        QTest::newRow("all") << Picks{} << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M",
+                                                       "SM-H130B5-M", "SM-H130C0-H", "SM-D060A0-L"};
         QTest::newRow("power 400-750 W, ends inclusive")
-            << Picks{{"pBox", "400"}, {"pBox_2", "750"}} << QStringList{"SM-C060A0-L", "SM-C080A0-M"};
+            << Picks{{"pBox", "400"}, {"pBox_2", "750"}}
+            << QStringList{"SM-C060A0-L", "SM-C080A0-M"};
         QTest::newRow("power and inertia class")
-            << Picks{{"pBox", "400"}, {"pBox_2", "750"}, {"JBox", "低惯量"}} << QStringList{"SM-C060A0-L"};
+            << Picks{{"pBox", "400"}, {"pBox_2", "750"}, {"JBox", "低惯量"}}
+            << QStringList{"SM-C060A0-L"};
         QTest::newRow("torque 0.16-1.27 N·m")
             << Picks{{"TBox", "0.16"}, {"TBox_2", "1.27"}}
             << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-D060A0-L"};
         QTest::newRow("torque one value") << Picks{{"TBox", "9.55"}} << QStringList{"SM-H130B5-M"};
-        QTest::newRow("flange 130 only")
-            << Picks{{"flangBox", "130"}, {"flangBox_2", "130"}}
-            << QStringList{"SM-H130B5-M", "SM-H130C0-H"};
+        QTest::newRow("flange 130 only") << Picks{{"flangBox", "130"}, {"flangBox_2", "130"}}
+                                         << QStringList{"SM-H130B5-M", "SM-H130C0-H"};
         QTest::newRow("speed 1500-2000 with brake")
             << Picks{{"SpeedBox", "1500"}, {"SpeedBox_2", "2000"}, {"bandBox", "带抱闸"}}
             << QStringList{"SM-H130B5-M"};
@@ -248,8 +257,8 @@ private slots:
         QStringList shown;
         for (int c = 0; c < 11; ++c)
             shown << table()->item(3, c)->text();
-        QCOMPARE(shown, QStringList({"SM-H130B5-M", "AC380V", "130", "9.55", "28.65", "1500", "3000",
-                                     "1500", "12.5", "多圈23Bit绝对值", "带抱闸"}));
+        QCOMPARE(shown, QStringList({"SM-H130B5-M", "AC380V", "130", "9.55", "28.65", "1500",
+                                     "3000", "1500", "12.5", "多圈23Bit绝对值", "带抱闸"}));
         QCOMPARE(table()->item(3, 0)->textAlignment(), int(Qt::AlignCenter));
         QVERIFY(addButton(5));
         QCOMPARE(addButton(5)->size(), QSize(32, 32));
@@ -355,11 +364,11 @@ private slots:
         QTest::newRow("sm-c") << "sm-c" << false
                               << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M"};
         QTest::newRow("a0") << "a0" << false
-                            << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M", "SM-D060A0-L"};
+                            << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M",
+                                           "SM-D060A0-L"};
         QTest::newRow("empty text lists all")
-            << "" << false
-            << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M", "SM-H130B5-M", "SM-H130C0-H",
-                           "SM-D060A0-L"};
+            << "" << false << QStringList{"SM-C040A0-L", "SM-C060A0-L", "SM-C080A0-M",
+                                          "SM-H130B5-M", "SM-H130C0-H", "SM-D060A0-L"};
         QTest::newRow("found nowhere") << "xyz" << false << QStringList{};
         QTest::newRow("cancel keeps the results") << "sm" << true << before;
     }
@@ -399,9 +408,9 @@ private slots:
 
     void resetReturnsEverythingToAny()
     {
-        const QStringList boxes{"vBox", "JBox", "bandBox", "encoBox", "flangBox", "flangBox_2",
-                                "TBox", "TBox_2", "SpeedBox", "SpeedBox_2", "maxVBox", "maxVBox_2",
-                                "pBox", "pBox_2"};
+        const QStringList boxes{"vBox",       "JBox",      "bandBox", "encoBox",  "flangBox",
+                                "flangBox_2", "TBox",      "TBox_2",  "SpeedBox", "SpeedBox_2",
+                                "maxVBox",    "maxVBox_2", "pBox",    "pBox_2"};
         for (const QString &name : boxes)
             child(name)->setCurrentIndex(child(name)->count() - 1);
         ModalScript script;
@@ -423,7 +432,9 @@ private slots:
         child<QPushButton>("searchBtn")->click();
         form->selectionSaved = true;
         ModalScript script;
-        script.clickBox(QMessageBox::Cancel).clickBox(QMessageBox::Cancel).clickBox(QMessageBox::Cancel);
+        script.clickBox(QMessageBox::Cancel)
+            .clickBox(QMessageBox::Cancel)
+            .clickBox(QMessageBox::Cancel);
         addButton(0)->click();
         QVERIFY(!form->selectionSaved);
         addButton(0)->click();
@@ -448,7 +459,7 @@ private slots:
         connect(&stranger, &QPushButton::clicked, form.get(), &RuleScreenForm::addSevro);
         stranger.click(); // no "item"
         stranger.setProperty("item", QVariant::fromValue(static_cast<void *>(&stranger)));
-        stranger.click(); // an item not in the table
+        stranger.click();                                  // an item not in the table
         QMetaObject::invokeMethod(form.get(), "addSevro"); // no sender
         QVERIFY(form->selectionRows.isEmpty());
     }
@@ -485,7 +496,10 @@ class TestLeavingScreening : public QObject
         page->findChild<QPushButton *>("searchBtn")->click();
         ModalScript added;
         added.clickBox(QMessageBox::Cancel);
-        page->findChild<QTableWidget *>("tableWidget")->cellWidget(0, 11)->findChild<QPushButton *>()->click();
+        page->findChild<QTableWidget *>("tableWidget")
+            ->cellWidget(0, 11)
+            ->findChild<QPushButton *>()
+            ->click();
         return page;
     }
 
@@ -510,12 +524,16 @@ private slots:
         QTest::addColumn<bool>("kept");
         const QStringList ways{"newlineSel", "newModeProject", "newruleBtn", "openBtn", "close"};
         for (const QString &way : ways) {
-            QTest::newRow(qPrintable(way + ", save, exported")) << way << "pushButton" << 1 << false;
-            QTest::newRow(qPrintable(way + ", save, not exported")) << way << "pushButton" << 0 << true;
-            QTest::newRow(qPrintable(way + ", do not save")) << way << "pushButton_2" << -1 << false;
+            QTest::newRow(qPrintable(way + ", save, exported"))
+                << way << "pushButton" << 1 << false;
+            QTest::newRow(qPrintable(way + ", save, not exported"))
+                << way << "pushButton" << 0 << true;
+            QTest::newRow(qPrintable(way + ", do not save"))
+                << way << "pushButton_2" << -1 << false;
             QTest::newRow(qPrintable(way + ", abort")) << way << "pushButton_3" << -1 << true;
         }
-        QTest::newRow("newlineSel, prompt closed") << "newlineSel" << "" << -1 << true;
+        QTest::newRow("newlineSel, prompt closed") << "newlineSel"
+                                                   << "" << -1 << true;
     }
     void prompt()
     {
@@ -542,7 +560,8 @@ private slots:
         const bool let = leave(f, way);
         QVERIFY(script.done());
         QCOMPARE(script.unexpected, 0);
-        QCOMPARE(script.seen[0].title, way == "close" ? QStringLiteral("关闭程序") : QStringLiteral("新建工程"));
+        QCOMPARE(script.seen[0].title,
+                 way == "close" ? QStringLiteral("关闭程序") : QStringLiteral("新建工程"));
         if (list >= 0)
             QCOMPARE(script.seen[1].title, QStringLiteral("选型结果"));
         // Going on past the prompt reaches the open's file dialog.

@@ -40,14 +40,18 @@ private slots:
         QTest::addColumn<QString>("power");
         QTest::addColumn<QString>("inertia");
         // 2.5 + 0.0005·2000 = 3.5; 2800·2π/60 · 5.25 / 0.9 = 1710.4226
-        QTest::newRow("load torque added") << MotorRequirements{2.5, 0.0005, 2000, 1, 1, 2800, 0.9}
-                                           << "3.5" << "1710.423" << "5.0e-04";
+        QTest::newRow("load torque added")
+            << MotorRequirements{2.5, 0.0005, 2000, 1, 1, 2800, 0.9} << "3.5"
+            << "1710.423"
+            << "5.0e-04";
         // 0.001·1000 = 1; 3000·2π/60 · 1.5 / 0.9 = 523.5988
-        QTest::newRow("inertia only") << MotorRequirements{0, 0.001, 1000, 1, 1, 3000, 0.9}
-                                      << "1" << "523.599" << "0.001";
+        QTest::newRow("inertia only") << MotorRequirements{0, 0.001, 1000, 1, 1, 3000, 0.9} << "1"
+                                      << "523.599"
+                                      << "0.001";
         // J already at the motor shaft: 0.4 + 0.0012·800/0.8 = 1.6, not 0.012
         QTest::newRow("behind a 10:1 reducer")
-            << MotorRequirements{0.4, 0.0012, 800, 10, 0.8, 1500, 0.9} << "1.6" << "418.879"
+            << MotorRequirements{0.4, 0.0012, 800, 10, 0.8, 1500, 0.9} << "1.6"
+            << "418.879"
             << "0.001";
     }
 
@@ -70,8 +74,8 @@ private slots:
         const double tmax = requiredMaxTorque(q);
         QCOMPARE(tmax, 1.5);
         const MotorList c = findCandidates(fixtureMotors(), q, tmax);
-        QCOMPARE(models(c.motors), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75",
-                                                "SV-Z000-00"}));
+        QCOMPARE(models(c.motors),
+                 (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75", "SV-Z000-00"}));
         QCOMPARE(ratioTexts(c.ratios.mid(0, 3)), (QStringList{"5.000", "2.500", "0.500"}));
         QVERIFY(std::isinf(c.ratios.at(3)));
     }
@@ -101,28 +105,44 @@ private slots:
                              << QStringList{"SV-A060-07", "SV-H130-75"};
         QTest::newRow("100%") << with([](ScreenRules &r) { r.Tclass = 1.0; })
                               << QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"};
-        QTest::newRow("voltage") << with([](ScreenRules &r) { r.Tclass = 1.0; r.vstr = "AC380V"; })
-                                 << QStringList{"SV-H130-75"};
-        QTest::newRow("brake") << with([](ScreenRules &r) { r.Tclass = 1.0; r.bandstr = "带抱闸"; })
-                               << QStringList{"SV-A060-04", "SV-H130-75"};
-        QTest::newRow("flange") << with([](ScreenRules &r) { r.Tclass = 1.0; r.flstr = "60"; })
-                                << QStringList{"SV-A060-07", "SV-A060-04"};
-        QTest::newRow("encoder, exact text")
-            << with([](ScreenRules &r) { r.Tclass = 1.0; r.encostr = "17bit绝对值"; })
-            << QStringList{};
-        QTest::newRow("power 400 W to 750 W, both inclusive")
-            << with([](ScreenRules &r) { r.Tclass = 1.0; r.minp = 400; r.maxp = 750; })
-            << QStringList{"SV-A060-07", "SV-A060-04"};
-        QTest::newRow("power up to 7499 W")
-            << with([](ScreenRules &r) { r.Tclass = 1.0; r.maxp = 7499; })
-            << QStringList{"SV-A060-07", "SV-A060-04"};
-        QTest::newRow("ratio 1 to 4") << with([](ScreenRules &r) { r.Tclass = 1.0; r.minjr = 1; r.maxjr = 4; })
-                                      << QStringList{"SV-A060-04"};
-        QTest::newRow("ratio up to 2.5, inclusive")
-            << with([](ScreenRules &r) { r.Tclass = 1.0; r.maxjr = 2.5; })
-            << QStringList{"SV-A060-04", "SV-H130-75"};
-        QTest::newRow("crossed power bounds") << with([](ScreenRules &r) { r.minp = 7500; r.maxp = 50; })
-                                              << QStringList{};
+        QTest::newRow("voltage") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.vstr = "AC380V";
+        }) << QStringList{"SV-H130-75"};
+        QTest::newRow("brake") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.bandstr = "带抱闸";
+        }) << QStringList{"SV-A060-04", "SV-H130-75"};
+        QTest::newRow("flange") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.flstr = "60";
+        }) << QStringList{"SV-A060-07", "SV-A060-04"};
+        QTest::newRow("encoder, exact text") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.encostr = "17bit绝对值";
+        }) << QStringList{};
+        QTest::newRow("power 400 W to 750 W, both inclusive") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.minp = 400;
+            r.maxp = 750;
+        }) << QStringList{"SV-A060-07", "SV-A060-04"};
+        QTest::newRow("power up to 7499 W") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.maxp = 7499;
+        }) << QStringList{"SV-A060-07", "SV-A060-04"};
+        QTest::newRow("ratio 1 to 4") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.minjr = 1;
+            r.maxjr = 4;
+        }) << QStringList{"SV-A060-04"};
+        QTest::newRow("ratio up to 2.5, inclusive") << with([](ScreenRules &r) {
+            r.Tclass = 1.0;
+            r.maxjr = 2.5;
+        }) << QStringList{"SV-A060-04", "SV-H130-75"};
+        QTest::newRow("crossed power bounds") << with([](ScreenRules &r) {
+            r.minp = 7500;
+            r.maxp = 50;
+        }) << QStringList{};
     }
 
     void screening()
@@ -183,8 +203,8 @@ private slots:
     // there would let no motor pass.
     void missingRuleKeysKeepDefaults()
     {
-        const ProjectMap map{{"selScr0/Tclass", "x"}, {"selScr0/maxjr", "nan"},
-                             {"selScr0/vstr", "AC220V"}};
+        const ProjectMap map{
+            {"selScr0/Tclass", "x"}, {"selScr0/maxjr", "nan"}, {"selScr0/vstr", "AC220V"}};
         ScreenRules expected;
         expected.vstr = "AC220V";
         QCOMPARE(readScreenRules(map, 0), expected);

@@ -28,8 +28,9 @@ inline Parts readParts(const QString &path)
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
         char name[512];
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
-            || unzOpenCurrentFile(zip) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            unzOpenCurrentFile(zip) != UNZ_OK)
             break;
         QByteArray data;
         char buffer[65536];
@@ -51,12 +52,12 @@ inline bool writeParts(const QString &path, const Parts &parts)
         return false;
     bool ok = true;
     for (const auto &part : parts) {
-        ok = ok
-             && zipOpenNewFileInZip64(zip, part.first.constData(), nullptr, nullptr, 0, nullptr, 0,
-                                      nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1)
-                    == ZIP_OK
-             && zipWriteInFileInZip(zip, part.second.constData(), unsigned(part.second.size())) == ZIP_OK
-             && zipCloseFileInZip(zip) == ZIP_OK;
+        ok = ok &&
+             zipOpenNewFileInZip64(zip, part.first.constData(), nullptr, nullptr, 0, nullptr, 0,
+                                   nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1) == ZIP_OK &&
+             zipWriteInFileInZip(zip, part.second.constData(), unsigned(part.second.size())) ==
+                 ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
@@ -86,7 +87,8 @@ bool changePart(const QString &from, const QString &to, const QByteArray &name, 
 
 // Rewrites a 4-byte field of a part's local and central header in place (the
 // field's offset from each header's signature given), where names are plain.
-inline bool patchHeaders(const QString &path, const QByteArray &name, int localField, int centralField,
+inline bool patchHeaders(const QString &path, const QByteArray &name, int localField,
+                         int centralField,
                          const std::function<QByteArray(const QByteArray &)> &patch)
 {
     QFile f(path);

@@ -100,14 +100,19 @@ void TstInertiaCalculator::pieceInertia_data()
     QTest::addColumn<InertiaItem>("piece");
     QTest::addColumn<double>("J");
     // worked by hand, kg·m²
-    QTest::newRow("solid cylinder") << int(SolidCylinder) << item(2, 0.1, 0, 0, 0, 0.2) << 0.09;     // 0.01 + 0.08
-    QTest::newRow("solid cylinder on axis") << int(SolidCylinder) << item(2, 0.1, 0, 0, 0, 0) << 0.01;
-    QTest::newRow("hollow cylinder") << int(HollowCylinder) << item(3, 0.2, 0.1, 0, 0, 0.1) << 0.105;  // 0.075 + 0.03
-    QTest::newRow("block") << int(SolidBlock) << item(12, 0, 0, 0.3, 0.4, 0.5) << 3.25;  // 0.25 + 3
-    QTest::newRow("hollow block ignores e") << int(HollowBlock) << item(12, 0.1, 0, 0.3, 0.4, 1.0, 2) << 0.24;  // 0.25 - 0.01
-    QTest::newRow("cross cylinder") << int(CrossCylinder) << item(4, 0.1, 0, 0.6, 0, 0.5) << 1.13;  // 0.13 + 1
-    QTest::newRow("thin bar") << int(ThinBar) << item(6, 0, 0, 1.0, 0, 0.5) << 2.0;  // 0.5 + 1.5
-    QTest::newRow("sphere") << int(Sphere) << item(5, 0.2, 0, 0, 0, 0.1) << 0.13;  // 0.08 + 0.05
+    QTest::newRow("solid cylinder")
+        << int(SolidCylinder) << item(2, 0.1, 0, 0, 0, 0.2) << 0.09; // 0.01 + 0.08
+    QTest::newRow("solid cylinder on axis")
+        << int(SolidCylinder) << item(2, 0.1, 0, 0, 0, 0) << 0.01;
+    QTest::newRow("hollow cylinder")
+        << int(HollowCylinder) << item(3, 0.2, 0.1, 0, 0, 0.1) << 0.105; // 0.075 + 0.03
+    QTest::newRow("block") << int(SolidBlock) << item(12, 0, 0, 0.3, 0.4, 0.5) << 3.25; // 0.25 + 3
+    QTest::newRow("hollow block ignores e")
+        << int(HollowBlock) << item(12, 0.1, 0, 0.3, 0.4, 1.0, 2) << 0.24; // 0.25 - 0.01
+    QTest::newRow("cross cylinder")
+        << int(CrossCylinder) << item(4, 0.1, 0, 0.6, 0, 0.5) << 1.13;              // 0.13 + 1
+    QTest::newRow("thin bar") << int(ThinBar) << item(6, 0, 0, 1.0, 0, 0.5) << 2.0; // 0.5 + 1.5
+    QTest::newRow("sphere") << int(Sphere) << item(5, 0.2, 0, 0, 0, 0.1) << 0.13;   // 0.08 + 0.05
     QTest::newRow("unknown shape") << 7 << item(5, 0.2, 0, 0, 0, 0.1) << 0.0;
 }
 
@@ -136,7 +141,7 @@ void TstInertiaCalculator::totalsSumCountTimesMass()
     InertiaItem a = item(2, 0.1, 0, 0, 0, 0);
     a.count = 3;
     a.J = 0.03;
-    InertiaItem b = item(12, 0.1, 0, 0.3, 0.4, 0, 2);  // hole mass is not subtracted
+    InertiaItem b = item(12, 0.1, 0, 0.3, 0.4, 0, 2); // hole mass is not subtracted
     b.J = 0.24;
     const InertiaTotals t = inertiaTotals({a, b});
     QCOMPARE(t.inertia, 0.27);
@@ -186,7 +191,7 @@ void TstInertiaCalculator::mixedObjectsGiveTotals()
     // a sphere in a new column left of it
     QTest::mouseClick(button(d, FirstObject, QStringLiteral("添加")), Qt::LeftButton);
     QCOMPARE(tableOf(d)->columnCount(), 5);
-    QCOMPARE(cell(d, RowJ, FirstObject + 1), QStringLiteral("0.03"));  // moved right
+    QCOMPARE(cell(d, RowJ, FirstObject + 1), QStringLiteral("0.03")); // moved right
     shapeBox(d, FirstObject)->setCurrentIndex(Sphere);
     QCOMPARE(d.picture->picturePath(), QStringLiteral(":/rec/qiu.png"));
     type(d, RowMass, FirstObject, QStringLiteral("1"));
@@ -204,14 +209,14 @@ void TstInertiaCalculator::mixedObjectsGiveTotals()
 void TstInertiaCalculator::enteredUnitIsConverted()
 {
     JCalculateDialog d;
-    unitBox(d, "r1Box_3")->setCurrentIndex(2);  // mm
-    unitBox(d, "mBox")->setCurrentIndex(1);     // g
+    unitBox(d, "r1Box_3")->setCurrentIndex(2); // mm
+    unitBox(d, "mBox")->setCurrentIndex(1);    // g
     type(d, RowR1, FirstObject, QStringLiteral("100"));
     type(d, RowMass, FirstObject, QStringLiteral("2000"));
     QCOMPARE(d.items[0].r1, 0.1);
     QCOMPARE(d.items[0].mass, 2.0);
     QCOMPARE(cell(d, RowJ, FirstObject), QStringLiteral("0.01"));
-    unitBox(d, "jBox_7")->setCurrentIndex(2);  // kg·mm²
+    unitBox(d, "jBox_7")->setCurrentIndex(2); // kg·mm²
     // 0.1² is a hair above 0.01 in binary: the search stops at one decimal
     QCOMPARE(cell(d, RowJ, FirstObject), QStringLiteral("10000.0"));
     QCOMPARE(d.items[0].J, 0.01);
@@ -237,7 +242,7 @@ void TstInertiaCalculator::invalidEntryRestoresOwnValue()
 void TstInertiaCalculator::unitChangeKeepsStoredValues()
 {
     JCalculateDialog d;
-    unitBox(d, "r1Box_3")->setCurrentIndex(2);  // mm
+    unitBox(d, "r1Box_3")->setCurrentIndex(2); // mm
     type(d, RowMass, FirstObject, QStringLiteral("2"));
     type(d, RowR1, FirstObject, QStringLiteral("123.4567"));
     QCOMPARE(cell(d, RowR1, FirstObject), QStringLiteral("123.457"));
@@ -250,7 +255,7 @@ void TstInertiaCalculator::unitChangeKeepsStoredValues()
     countBox(d, FirstObject)->setValue(2);
     QCOMPARE(d.items[0].r1, r1);
     QCOMPARE(d.items[0].J, 2 * 2 * r1 * r1 * 0.5);
-    shapeBox(d, FirstObject)->setCurrentIndex(HollowCylinder);  // keeps m, r1, e
+    shapeBox(d, FirstObject)->setCurrentIndex(HollowCylinder); // keeps m, r1, e
     QCOMPARE(d.items[0].r1, r1);
     unitBox(d, "r1Box_3")->setCurrentIndex(2);
     QCOMPARE(cell(d, RowR1, FirstObject), QStringLiteral("123.457"));
@@ -281,7 +286,7 @@ void TstInertiaCalculator::shapeChangeSwitchesRows()
     type(d, RowB, FirstObject, QStringLiteral("0.4"));
     QCOMPARE(cell(d, RowJ, FirstObject), QStringLiteral("3.25"));
     QCOMPARE(d.picture->picturePath(), QStringLiteral(":/rec/changfangti.png"));
-    QCOMPARE(d.picture->height(), 250);  // keeps its size
+    QCOMPARE(d.picture->height(), 250); // keeps its size
 
     // a hollow block has no eccentricity
     shapeBox(d, FirstObject)->setCurrentIndex(HollowBlock);
@@ -294,7 +299,7 @@ void TstInertiaCalculator::largestEntryAndTinyEntry()
 {
     JCalculateDialog d;
     type(d, RowMass, FirstObject, QStringLiteral("99999.9"));
-    QCOMPARE(cell(d, RowMass, FirstObject), QStringLiteral("99999.898"));  // single precision
+    QCOMPARE(cell(d, RowMass, FirstObject), QStringLiteral("99999.898")); // single precision
     type(d, RowMass, FirstObject, QStringLiteral("100000"));
     QCOMPARE(cell(d, RowMass, FirstObject), QStringLiteral("99999.898"));
     type(d, RowR1, FirstObject, QStringLiteral("0.0005"));

@@ -35,11 +35,11 @@ void TstInputCommit::pattern_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    for (const char* t : {"0.5", "-1", "10", "0", "-0.5", "12.25", "-0", "123", "1.0", "-10.75",
-                          "999999.9"})
+    for (const char* t :
+         {"0.5", "-1", "10", "0", "-0.5", "12.25", "-0", "123", "1.0", "-10.75", "999999.9"})
         QTest::newRow(t) << QString::fromLatin1(t) << true;
-    const char* refused[] = {"1.", ".5", "05", "00", "+1", "1e3", "1,5", " 1", "1 ", "-", "",
-                             "1.2.3", "--1", "-05", "0x1", "1-", "12a", "1.5e2"};
+    const char* refused[] = {"1.", ".5", "05",    "00",  "+1",  "1e3", "1,5", " 1",  "1 ",
+                             "-",  "",   "1.2.3", "--1", "-05", "0x1", "1-",  "12a", "1.5e2"};
     for (const char* t : refused)
         QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(t))))
             << QString::fromLatin1(t) << false;
@@ -65,17 +65,25 @@ void TstInputCommit::commit_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("shown");
     QTest::newRow("plain") << 0.0 << 1.0 << "10" << 0.0 << 999999.9 << 10.0 << "10.000";
-    QTest::newRow("refused text redisplays") << 12.5 << 1.0 << "1." << 0.0 << 999999.9 << 12.5 << "12.500";
-    QTest::newRow("tiny general format") << 1.0 << 1.0 << "0.0005" << 0.0 << 999999.9 << 0.0005 << "0.0005";
+    QTest::newRow("refused text redisplays")
+        << 12.5 << 1.0 << "1." << 0.0 << 999999.9 << 12.5 << "12.500";
+    QTest::newRow("tiny general format")
+        << 1.0 << 1.0 << "0.0005" << 0.0 << 999999.9 << 0.0005 << "0.0005";
     QTest::newRow("zero") << 1.0 << 1.0 << "0" << 0.0 << 999999.9 << 0.0 << "0";
-    QTest::newRow("negative general format") << 0.0 << 1.0 << "-2.5" << -90.0 << 90.0 << -2.5 << "-2.5";
+    QTest::newRow("negative general format")
+        << 0.0 << 1.0 << "-2.5" << -90.0 << 90.0 << -2.5 << "-2.5";
     QTest::newRow("below min keeps old") << 3.0 << 1.0 << "-1" << 0.0 << 999999.9 << 3.0 << "3.000";
-    QTest::newRow("above max keeps old") << 3.0 << 1.0 << "1000000" << 0.0 << 999999.9 << 3.0 << "3.000";
-    QTest::newRow("bounds inclusive") << 3.0 << 1.0 << "999999.9" << 0.0 << 999999.9 << 999999.9 << "999999.900";
-    QTest::newRow("grams stored as kg") << 0.0 << 1000.0 << "100" << 0.0 << 999999.9 << 0.1 << "100.000";
+    QTest::newRow("above max keeps old")
+        << 3.0 << 1.0 << "1000000" << 0.0 << 999999.9 << 3.0 << "3.000";
+    QTest::newRow("bounds inclusive")
+        << 3.0 << 1.0 << "999999.9" << 0.0 << 999999.9 << 999999.9 << "999999.900";
+    QTest::newRow("grams stored as kg")
+        << 0.0 << 1000.0 << "100" << 0.0 << 999999.9 << 0.1 << "100.000";
     // bounds are in the stored unit: 1000 kt is 1e9 kg, refused
-    QTest::newRow("kt over bound") << 5.0 << 0.000001 << "1000" << 0.0 << 999999.9 << 5.0 << "5e-06";
-    QTest::newRow("kt within bound") << 5.0 << 0.000001 << "0.5" << 0.0 << 999999.9 << 500000.0 << "0.500";
+    QTest::newRow("kt over bound")
+        << 5.0 << 0.000001 << "1000" << 0.0 << 999999.9 << 5.0 << "5e-06";
+    QTest::newRow("kt within bound")
+        << 5.0 << 0.000001 << "0.5" << 0.0 << 999999.9 << 500000.0 << "0.500";
     QTest::newRow("general format exponent") << 1e-7 << 1.0 << "x" << 0.0 << 1.0 << 1e-7 << "1e-07";
 }
 
@@ -92,12 +100,12 @@ void TstInputCommit::commit()
     double values[3] = {-7, stored, -7};
     double factors[3] = {1, factor, 1};
     QLineEdit edit;
-    QTest::keyClicks(&edit, typed);  // as the user types it
+    QTest::keyClicks(&edit, typed); // as the user types it
     commitLineEdit(guards, values, factors, 1, edit.text(), &edit, min, max);
     QCOMPARE(values[1], value);
     QCOMPARE(edit.text(), shown);
     QCOMPARE(int(guards[1]), 0);
-    QCOMPARE(values[0], -7.0);  // neighbours untouched
+    QCOMPARE(values[0], -7.0); // neighbours untouched
     QCOMPARE(values[2], -7.0);
 }
 
@@ -111,9 +119,8 @@ void TstInputCommit::returnInUneditedFieldKeepsValue()
     QLineEdit edit;
     edit.setText(commitText(values[0] * factors[0]));
     QCOMPARE(edit.text(), QStringLiteral("0.001"));
-    connect(&edit, &QLineEdit::editingFinished, &edit, [&] {
-        commitLineEdit(guards, values, factors, 0, edit.text(), &edit, 0, 999999.9);
-    });
+    connect(&edit, &QLineEdit::editingFinished, &edit,
+            [&] { commitLineEdit(guards, values, factors, 0, edit.text(), &edit, 0, 999999.9); });
     QTest::keyClick(&edit, Qt::Key_Return);
     QCOMPARE(values[0], 1234.5678);
     QCOMPARE(edit.text(), QStringLiteral("0.001"));
@@ -158,9 +165,10 @@ void TstInputCommit::checkRangeStyles()
 {
     const QString normal = readStyleSheet(QStringLiteral(":/rec/Edit.qss"));
     QVERIFY(normal.contains(QStringLiteral("border: 1px solid gray")));
-    const QString error = QStringLiteral(
-        " border: 2px solid red;border-radius: 3px;padding: 1px 2px 1px 3px;color: #000;font: normal "
-        "normal 12px \"Microsoft YaHei\";background: transparent;background-color:  rgb(255,255,255);");
+    const QString error = QStringLiteral(" border: 2px solid red;border-radius: 3px;padding: 1px "
+                                         "2px 1px 3px;color: #000;font: normal "
+                                         "normal 12px \"Microsoft YaHei\";background: "
+                                         "transparent;background-color:  rgb(255,255,255);");
     QCOMPARE(errorStyleSheet(), error);
 
     double values[4] = {0.001, 999999.9, 0.0, std::numeric_limits<double>::quiet_NaN()};
@@ -171,7 +179,7 @@ void TstInputCommit::checkRangeStyles()
     QCOMPARE(field.styleSheet(), error);
     QVERIFY(checkRange(values, 1, &field, 0.001, 999999.9));
     QCOMPARE(field.styleSheet(), normal);
-    QVERIFY(checkRange(values, 3, &field, 0.001, 999999.9));  // NaN counts as inside
+    QVERIFY(checkRange(values, 3, &field, 0.001, 999999.9)); // NaN counts as inside
 }
 
 namespace {
@@ -226,7 +234,7 @@ void TstInputCommit::styleSheetsReachEveryLevel()
     QVERIFY(!edit.isEmpty() && !box.isEmpty() && !label.isEmpty() && !button.isEmpty());
     QVERIFY(box.contains(QStringLiteral(":/rec/arrow.png")));
     QCOMPARE(f.plain->styleSheet(), edit);
-    QCOMPARE(f.select->styleSheet(), edit);  // no meta-object of its own: a QLineEdit
+    QCOMPARE(f.select->styleSheet(), edit); // no meta-object of its own: a QLineEdit
     QCOMPARE(f.combo->styleSheet(), box);
     QCOMPARE(f.label->styleSheet(), label);
     QCOMPARE(f.button->styleSheet(), button);
@@ -274,7 +282,8 @@ void TstInputCommit::childrenOrderAndClassFilter()
     QVERIFY(allChildren(nullptr).isEmpty());
     QVERIFY(allChildren(a2).isEmpty());
 
-    const QList<QObject*> edits = filterByClassName(allChildren(&root), QStringLiteral("QLineEdit"));
+    const QList<QObject*> edits =
+        filterByClassName(allChildren(&root), QStringLiteral("QLineEdit"));
     QCOMPARE(edits.size(), 1);
     QCOMPARE(edits.first(), static_cast<QObject*>(b));
     QVERIFY(filterByClassName(allChildren(&root), QStringLiteral("qlineedit")).isEmpty());

@@ -25,9 +25,10 @@ private slots:
 };
 
 using FactorFn = double (*)(int);
-static const FactorFn families[] = {angleUnitFactor, forceUnitFactor, inertiaUnitFactor,
-                                    torqueUnitFactor, massUnitFactor, densityUnitFactor,
-                                    rotaryTravelUnitFactor, linearTravelUnitFactor, lengthUnitFactor};
+static const FactorFn families[] = {
+    angleUnitFactor,        forceUnitFactor,        inertiaUnitFactor,
+    torqueUnitFactor,       massUnitFactor,         densityUnitFactor,
+    rotaryTravelUnitFactor, linearTravelUnitFactor, lengthUnitFactor};
 enum { Angle, Force, Inertia, Torque, Mass, Density, RotaryTravel, LinearTravel, Length };
 
 void TstNumberDisplay::unitFactors_data()
@@ -35,7 +36,12 @@ void TstNumberDisplay::unitFactors_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("factor");
-    struct Table { int family; const char* name; QVector<double> factors; };
+    struct Table
+    {
+        int family;
+        const char* name;
+        QVector<double> factors;
+    };
     const Table tables[] = {
         {Angle, "angle", {0.00278, 0.0175, 1, 60, 3600}},
         {Force, "force", {0.000001, 0.001, 1}},
@@ -135,7 +141,7 @@ void TstNumberDisplay::decimalsOutsideIntRange()
     QCOMPARE(::formatNumber(3e9 + 0.5, 3), QStringLiteral("3000000000.5"));
     QCOMPARE(decimalsNeeded(5e12, 3), 0);
     QCOMPARE(::formatNumber(-5e12, 3), QStringLiteral("-5000000000000"));
-    QCOMPARE(decimalsNeeded(2147483.6475, 3), 3);  // x*1000 just past 2^31
+    QCOMPARE(decimalsNeeded(2147483.6475, 3), 3); // x*1000 just past 2^31
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const int dn = decimalsNeeded(nan, 3);

@@ -37,21 +37,17 @@ void TestProfilePhases::phases_data()
     QTest::addColumn<QVector<double>>("out"); // v, a, d, t_a, t_v, t_d, cycle
     QTest::addColumn<bool>("capped");
     // L = 10, v = 2, a = 1: t_a = t_d = 2 s, t_v = (10 - 4) / 2 = 3 s.
-    QTest::newRow("speed, trapezoid")
-        << PhaseDemand{true, false, 10, 2, 1, 0, 0, 0, 0.5}
-        << QVector<double>{2, 1, 1, 2, 3, 2, 7.5} << false;
+    QTest::newRow("speed, trapezoid") << PhaseDemand{true, false, 10, 2, 1, 0, 0, 0, 0.5}
+                                      << QVector<double>{2, 1, 1, 2, 3, 2, 7.5} << false;
     // sqrt(1 x 4) = 2 < 3: capped to a triangle without a constant phase.
-    QTest::newRow("speed above the cap")
-        << PhaseDemand{true, false, 4, 3, 1, 0, 0, 0, 0} << QVector<double>{2, 1, 1, 2, 0, 2, 4}
-        << true;
+    QTest::newRow("speed above the cap") << PhaseDemand{true, false, 4, 3, 1, 0, 0, 0, 0}
+                                         << QVector<double>{2, 1, 1, 2, 0, 2, 4} << true;
     // v = 2 x 12 / (1 + 3 + 2 x 4) = 2; a = 2, d = 2 / 3.
-    QTest::newRow("distance, trapezoid")
-        << PhaseDemand{false, false, 12, 0, 0, 1, 4, 3, 1}
-        << QVector<double>{2, 2, 2.0 / 3, 1, 4, 3, 9} << false;
+    QTest::newRow("distance, trapezoid") << PhaseDemand{false, false, 12, 0, 0, 1, 4, 3, 1}
+                                         << QVector<double>{2, 2, 2.0 / 3, 1, 4, 3, 9} << false;
     // The typed constant time does not count in a triangle: v = 2 x 6 / 4.
-    QTest::newRow("distance, triangle")
-        << PhaseDemand{false, true, 6, 0, 0, 1, 4, 3, 0}
-        << QVector<double>{3, 3, 1, 1, 0, 3, 4} << false;
+    QTest::newRow("distance, triangle") << PhaseDemand{false, true, 6, 0, 0, 1, 4, 3, 0}
+                                        << QVector<double>{3, 3, 1, 1, 0, 3, 4} << false;
 }
 
 void TestProfilePhases::phases()

@@ -65,16 +65,16 @@ void TstToolkitWidgets::pixWidgetFixes_data()
     QTest::addColumn<QSize>("arg");
     QTest::addColumn<QSize>("widget");
     QTest::addColumn<QRect>("label");
-    QTest::newRow("fixHeight 250") << QSize(400, 200) << "height" << QSize(0, 250) << QSize(500, 250)
-                                   << QRect(0, 0, 500, 250);
+    QTest::newRow("fixHeight 250")
+        << QSize(400, 200) << "height" << QSize(0, 250) << QSize(500, 250) << QRect(0, 0, 500, 250);
     QTest::newRow("fixWidth 330") << QSize(400, 200) << "width" << QSize(330, 0) << QSize(330, 165)
                                   << QRect(0, 0, 330, 165);
-    QTest::newRow("fitInto width limits") << QSize(400, 200) << "fit" << QSize(330, 250)
-                                          << QSize(330, 165) << QRect(0, 0, 330, 165);
-    QTest::newRow("fitInto height limits") << QSize(200, 400) << "fit" << QSize(330, 250)
-                                           << QSize(125, 250) << QRect(0, 0, 125, 250);
-    QTest::newRow("fitInto tie is width-limited") << QSize(300, 300) << "fit" << QSize(250, 250)
-                                                  << QSize(250, 250) << QRect(0, 0, 250, 250);
+    QTest::newRow("fitInto width limits")
+        << QSize(400, 200) << "fit" << QSize(330, 250) << QSize(330, 165) << QRect(0, 0, 330, 165);
+    QTest::newRow("fitInto height limits")
+        << QSize(200, 400) << "fit" << QSize(330, 250) << QSize(125, 250) << QRect(0, 0, 125, 250);
+    QTest::newRow("fitInto tie is width-limited")
+        << QSize(300, 300) << "fit" << QSize(250, 250) << QSize(250, 250) << QRect(0, 0, 250, 250);
 }
 
 void TstToolkitWidgets::pixWidgetFixes()
@@ -185,7 +185,10 @@ void TstToolkitWidgets::chartViewReportsPointer()
 
     QStringList order;
     QPointF value, widgetPos, value2;
-    connect(&view, &MyChartView::mousemovePos, this, [&](QPointF p) { order << "move"; value = p; });
+    connect(&view, &MyChartView::mousemovePos, this, [&](QPointF p) {
+        order << "move";
+        value = p;
+    });
     connect(&view, &MyChartView::mouseposinWidget, this, [&](QPointF p, QPointF p1) {
         order << "widget";
         widgetPos = p;
@@ -216,9 +219,11 @@ void TstToolkitWidgets::chartViewReportsPointer()
     QApplication::sendEvent(&view, &enter);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&view, &leave);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &release);
     QCOMPARE(order, QStringList({"in", "out"}));
 }
@@ -230,9 +235,13 @@ void TstToolkitWidgets::toolBoxSizes()
     QCOMPARE(box.boxHeight, 0);
     auto* area = box.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
     QVERIFY(area);
-    struct Step { QSize widget; int w, h; };
-    const Step steps[] = {{QSize(300, 200), 500, 500}, {QSize(600, 400), 600, 900},
-                          {QSize(400, 100), 500, 1000}};
+    struct Step
+    {
+        QSize widget;
+        int w, h;
+    };
+    const Step steps[] = {
+        {QSize(300, 200), 500, 500}, {QSize(600, 400), 600, 900}, {QSize(400, 100), 500, 1000}};
     QList<QWidget*> widgets;
     for (const Step& s : steps) {
         auto* w = new QWidget;
@@ -279,20 +288,23 @@ void TstToolkitWidgets::toolPageFolds()
             .toImage();
     };
     QVERIFY(page->isExpanded());
-    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(), arrowImage(":/rec/down-arrow.png"));
+    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(),
+             arrowImage(":/rec/down-arrow.png"));
     const QSize size = box.size();
 
     QTest::mouseClick(header, Qt::LeftButton);
     QVERIFY(!page->isExpanded());
     QVERIFY(body->isHidden());
     QVERIFY(content->isHidden() || !content->isVisible());
-    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(), arrowImage(":/rec/left-arrow.png"));
+    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(),
+             arrowImage(":/rec/left-arrow.png"));
     QCOMPARE(box.size(), size);
 
     QTest::mouseClick(header, Qt::LeftButton);
     QVERIFY(page->isExpanded());
     QVERIFY(!body->isHidden());
-    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(), arrowImage(":/rec/down-arrow.png"));
+    QCOMPARE(page->arrow()->pixmap(Qt::ReturnByValue).toImage(),
+             arrowImage(":/rec/down-arrow.png"));
     QCOMPARE(box.size(), size);
 }
 

@@ -14,8 +14,8 @@ private slots:
     {
         const QRegularExpression path(QStringLiteral(":/rec/[^\"'<)\\s]+"));
         QMap<QString, QString> named; // path -> first file naming it
-        const QStringList folders{"app",    "toolkit", "motordb", "axis",  "motion", "servo",
-                                  "results", "ddr",    "linear",  "regen", "platform", "rec"};
+        const QStringList folders{"app",     "toolkit", "motordb", "axis",  "motion",   "servo",
+                                  "results", "ddr",     "linear",  "regen", "platform", "rec"};
         for (const QString &folder : folders) {
             QDirIterator it(QStringLiteral(SELVANTRA_SOURCE_DIR "/") + folder,
                             {"*.cpp", "*.h", "*.ui", "*.qss"}, QDir::Files,
@@ -39,7 +39,8 @@ private slots:
                 missing << p + " (" + it.value() + ")";
                 continue;
             }
-            if (QImageReader::imageFormat(p).isEmpty() && !p.endsWith(".qss") && !p.endsWith(".pdf"))
+            if (QImageReader::imageFormat(p).isEmpty() && !p.endsWith(".qss") &&
+                !p.endsWith(".pdf"))
                 continue;
             if (!p.endsWith(".qss") && QImage(p).isNull())
                 missing << p + " does not decode (" + it.value() + ")";
