@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 # libqt5gui5 carries the ico and jpeg image plugins the icons and pictures
 # need and the offscreen platform the tests run on; the tests read exported
 # workbooks back with python3-openpyxl under /usr/bin/python3, and the written
-# PDF reports with poppler-utils.
+# PDF reports with poppler-utils; CI checks the format with clang-format.
 packages=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libqt5gui5
           libqt5charts5-dev libxlsxwriter-dev libminizip-dev fonts-wqy-microhei
-          python3-openpyxl poppler-utils)
+          python3-openpyxl poppler-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
