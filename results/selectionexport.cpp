@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/qaxobject.h"
+#include "toolkit/wholefile.h"
 
 namespace {
 
@@ -130,10 +131,10 @@ bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout,
     // Written aside and moved over the old file only when complete, so a
     // failed write leaves an earlier list intact.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openAside(file))
         return failed(dialog, QStringLiteral("无法创建文件，数据未导出！"), path);
     file.write(exportCsvText(layout, rows).toUtf8());
-    if (!file.commit())
+    if (!commitWhole(file))
         return failed(dialog, QStringLiteral("写入文件失败，数据未导出！"), path);
     return true;
 }
