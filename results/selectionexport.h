@@ -29,17 +29,21 @@ QList<ExportRow> buildModuleExportRows(const SelectionDialogs& selections);
 // no rows, the button shows "导出中..." while it runs, the save dialog, then a
 // csv text or a workbook in the layout, and the closing message. The dialog is
 // the parent of the save dialog, the message boxes and the automation objects.
-// True only when a file was really written: a cancel, an empty list or any
-// failure gives false, and a failure shows "警告" with the reason and the path.
+// True only when a file was really written: a cancel, an empty list, a
+// refused target (one of the program's own files) or any failure gives
+// false, and a failure shows "警告" with the reason and the path.
 bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
                 const QList<ExportRow>& rows);
 
-// The name a chosen file is written under: a name without the suffix of a
-// workbook or a csv file gets ".xlsx", so a file always says what it holds.
-QString exportFileName(const QString& chosen);
+// The name a chosen file is written under: a typed ".xlsx" or ".csv" (in any
+// case) decides; any other name gets the suffix of the file type chosen in
+// the save dialog (".xlsx" unless its filter is the csv one), so a file
+// always says what it holds.
+QString exportFileName(const QString& chosen, const QString& chosenFilter = QString());
 bool isCsvFileName(const QString& fileName);
 
-// The csv text of the rows in the layout: UTF-8, LF line ends, fields with a
+// The csv text of the rows in the layout (the file adds the UTF-8 byte-order
+// mark before it): LF line ends, fields with a
 // comma, a double quote, CR or LF quoted with inner quotes doubled.
 QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows);
 
