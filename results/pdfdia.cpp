@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "results/exportnames.h"
 #include "results/exporttarget.h"
 #include "toolkit/formstyle.h"
 #include "ui_pdfdia.h"
