@@ -468,6 +468,13 @@ void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
     accept(0);
     QCOMPARE(names(), (QStringList{"转台", "选型1", "选型0", "选型2"}));
     QCOMPARE(pictureKeys(), shown);
+
+    // An export covers the selections the list held: one made afterwards has
+    // the main window ask again before the page goes.
+    form->selectionsSaved = true;
+    QVERIFY(!form->hasUnexportedSelections());
+    accept(0);
+    QVERIFY(form->hasUnexportedSelections());
 }
 
 void TestDdrForm::dataSheetOfAcceptedSelection()

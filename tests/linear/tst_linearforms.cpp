@@ -524,6 +524,11 @@ void TestLinearForms::picturesFollowTheListsDeletes()
     QCOMPARE(form->reportPictures.at(0).cacheKey(), first);
     QCOMPARE(form->reportPictures.at(1).cacheKey(), third);
     QVERIFY(form->saved);
+    QVERIFY(!form->hasUnexportedSelections());
+
+    // A selection made after the export has the main window ask again.
+    QVERIFY(addSelection(form.get(), 0, true));
+    QVERIFY(form->hasUnexportedSelections());
 }
 
 void TestLinearForms::dataSheetCells()
