@@ -7,6 +7,7 @@
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
