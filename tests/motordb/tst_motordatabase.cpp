@@ -125,6 +125,33 @@ private slots:
                 !db.excelSheet);
     }
 
+    // Readers take a row's numbers through recordNumber: whatever is no
+    // finite number is 0.
+    void catalogueNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << "1.27" << 1.27;
+        QTest::newRow("exponent") << "2.5e-4" << 2.5e-4;
+        QTest::newRow("blanks around") << " 130 " << 130.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "4OO" << 0.0;
+        QTest::newRow("group separator") << "1,000" << 0.0;
+        QTest::newRow("nan") << "nan" << 0.0;
+        QTest::newRow("NaN") << "NaN" << 0.0;
+        QTest::newRow("inf") << "inf" << 0.0;
+        QTest::newRow("-inf") << "-inf" << 0.0;
+        QTest::newRow("overflow") << "1e400" << 0.0;
+        QTest::newRow("negative overflow") << "-1e400" << 0.0;
+    }
+    void catalogueNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(recordNumber(QStringList{"M", text}, 1), number);
+        QCOMPARE(recordNumber(QStringList{"M"}, 1), 0.0); // past the row's end
+    }
+
     void loadsSampleCatalogue()
     {
         CurrentDir cd(dataDir());
