@@ -14,12 +14,9 @@
 #include "results/exportnames.h"
 #include "results/selectionexport.h"
 #include "support/modalscript.h"
+#include "support/python.h"
 
 namespace {
-
-// Debian's openpyxl serves the system interpreter, which need not be the
-// first python3 on the PATH.
-const char *systemPython = "/usr/bin/python3";
 
 // Reads the first sheet of a workbook: cell texts (empty cells as ""), merged
 // ranges in row order, the widths of columns A to G (0 when not set), each
@@ -46,18 +43,6 @@ import csv, json, sys
 with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     print(json.dumps(list(csv.reader(f))))
 )";
-
-QJsonDocument runPython(const char *script, const QString &path)
-{
-    QProcess python;
-    python.start(QString::fromLatin1(systemPython),
-                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        qWarning().noquote() << "python:" << python.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(python.readAllStandardOutput());
-}
 
 QList<QStringList> textGrid(const QJsonValue &value)
 {
