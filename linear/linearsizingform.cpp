@@ -145,7 +145,6 @@ void LinearSizingForm::calculateProfile()
     std::copy(inputValues, inputValues + LinearInput::Count, in.values);
     in.speedMode = !ui->stBtn->isChecked();
     in.triangle = ui->movemBox->currentIndex() != 0;
-    in.sampleFromZero = formKind == Kind::Module;
     profile = calculateLinearProfile(in);
     if (in.speedMode) {
         // A cap shown before must not stay once the typed speed is used again.
@@ -155,7 +154,7 @@ void LinearSizingForm::calculateProfile()
 
     charts->setProfile(profile.speedSamples, profile.forceSamples,
                        {profile, profile.accelThrust, profile.constantThrust, profile.decelThrust,
-                        profile.forceAxisMin, profile.forceAxisMax});
+                        profile.forceAxisMin, profile.forceAxisMax, profile.holdThrust});
 
     showPhaseFigures(profile, ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0);
     setEditNumber(profile.requiredRmsThrust, ui->Frms);

@@ -334,8 +334,8 @@ void ProfileCharts::updateAxes(bool sheet)
     }
     fPoints->append(r2(t2), r2(c.decelForce));
     fPoints->append(r2(t3), r2(c.decelForce));
-    fPoints->append(r2(t3), 0);
-    fPoints->append(r2(t4), 0);
+    fPoints->append(r2(t3), r2(c.restForce));
+    fPoints->append(r2(t4), r2(c.restForce));
 
     putOn(chart, fLine, tAxis, fAxis);
     putOn(chart, vLine, tAxis, vAxis);

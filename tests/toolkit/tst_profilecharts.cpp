@@ -153,6 +153,14 @@ void TestProfileCharts::axesAndCorners_data()
         << QStringList{"0", "0.1", "1", "1.1", "1.6"} << QStringList{"-50", "0", "50", "150"}
         << 175.0
         << QList<QPointF>{{0.1, 150}, {0.1, 50}, {1, 50}, {1, -50}, {1.1, -50}, {1.1, 0}, {1.6, 0}};
+    // A tilted axis holds 30 N at rest: the dwell's corners carry it.
+    ProfileCorners tilted = corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50);
+    tilted.restForce = 30.004;
+    QTest::newRow("tilted linear holds at rest")
+        << tilted << QStringList{"0", "0.1", "1", "1.1", "1.6"}
+        << QStringList{"-50", "0", "50", "150"} << 175.0
+        << QList<QPointF>{{0.1, 150}, {0.1, 50}, {1, 50},  {1, -50},
+                          {1.1, -50}, {1.1, 30}, {1.6, 30}};
 }
 
 void TestProfileCharts::axesAndCorners()
