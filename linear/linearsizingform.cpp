@@ -369,8 +369,8 @@ void LinearSizingForm::initDataSheet()
 
     setCells(12, 0,
              {QStringLiteral("所选电机信息"), QStringLiteral("直线电机型号"),
-              QStringLiteral("直线电机规格(mm)"), QStringLiteral("持续推力(Nm)"),
-              QStringLiteral("峰值推力(Nm)"), QStringLiteral("持续电流(Arms)"),
+              QStringLiteral("直线电机规格(mm)"), QStringLiteral("持续推力(N)"),
+              QStringLiteral("峰值推力(N)"), QStringLiteral("持续电流(Arms)"),
               QStringLiteral("峰值电流(Arms)"), QStringLiteral("直流母线电压310V"),
               QStringLiteral("持续推力下最大速度（m/s）"),
               QStringLiteral("峰值推力下最大速度（m/s）")});

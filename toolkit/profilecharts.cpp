@@ -100,7 +100,10 @@ ProfileChartTexts ProfileChartTexts::torque()
     t.forceAxisTitle = QStringLiteral("T          [Nm]");
     t.readoutForce = QStringLiteral("T:");
     t.forceUnit = QStringLiteral("[Nm]");
-    // The speeds are degrees per second: the read-out says so.
+    // The speeds are degrees per second: the curve, its axis and the
+    // read-out say so.
+    t.speedSeries = QStringLiteral("V[°/s]");
+    t.speedAxisTitle = QStringLiteral("V[°/s]");
     t.speedUnit = QStringLiteral("[°/s]");
     t.fixedReadout = false;
     return t;
