@@ -1,7 +1,7 @@
 #include "results/pdfdia.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -12,6 +12,7 @@
 #include "results/exportnames.h"
 #include "results/exporttarget.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/wholefile.h"
 #include "ui_pdfdia.h"
 
 ReportPdf renderReportPdf(const QPixmap& picture)
@@ -49,9 +50,40 @@ PDFDia::PDFDia(const QPixmap& pic, QWidget* parent)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);
-    ui->label->setPixmap(picture);
-    ui->label->setScaledContents(true);
     setWindowTitle(QStringLiteral("导出PDF"));
+    showScaledPicture();
+}
+
+// Stretched to the label the sheet came out distorted, and a label as large as
+// the sheet pushed the dialog and its button past the main window.
+void PDFDia::showScaledPicture()
+{
+    const QSize room = ui->label->contentsRect().size();
+    if (picture.isNull() || room.isEmpty()) {
+        ui->label->setPixmap(picture);
+        return;
+    }
+    ui->label->setPixmap(picture.scaled(room.boundedTo(picture.size()).expandedTo(QSize(1, 1)),
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PDFDia::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showScaledPicture();
+}
+
+// Without a parent the dialog would open in the middle of the screen; over the
+// window it was opened from, it lies inside the main window's area.
+void PDFDia::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* over = QApplication::activeWindow();
+    if (parentWidget() || !over || over == this)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(over->frameGeometry().center());
+    move(frame.topLeft());
 }
 
 PDFDia::~PDFDia()
@@ -77,16 +109,19 @@ void PDFDia::on_pushButton_clicked()
     const QString fileName = withSuffix(chosen, {QStringLiteral("pdf")}, QStringLiteral("pdf"));
     if (!mayWriteExportTarget(this, fileName))
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written aside and moved over an old report only when whole: a full disk
+    // leaves the old file as it was, and says so.
+    const WholeWrite written = writeWholeFile(fileName, pdf.data);
+    if (written == WholeWrite::NotOpened) {
         QMessageBox::warning(this, tr("write File"), tr("Cannot open file:\n%1").arg(fileName));
         return;
     }
-    if (file.write(pdf.data) != pdf.data.size() || !file.flush()) {
-        QMessageBox::warning(this, tr("write File"), tr("Cannot write file:\n%1").arg(fileName));
+    if (written == WholeWrite::NotWritten) {
+        QMessageBox::warning(
+            this, tr("write File"),
+            tr("Cannot write file:\n%1\nThe file there before is unchanged.").arg(fileName));
         return;
     }
-    file.close();
     QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("PDF导出完成！"),
                              QMessageBox::Cancel);
 }
