@@ -29,7 +29,7 @@
 #include "app/projecttree.h"
 #include "app/venderdia.h"
 #include "axis/axiskeys.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "servo/motorselform.h"
 #include "ddr/ddrform.h"
 #include "linear/linecalcuform.h"

@@ -172,13 +172,13 @@ std::unique_ptr<SelectionDialog> moduleAxis(const QString &name, const QString &
 const QList<ExportRow> generalRows{{"电机", "SM-B060-04", "1", ""},
                                    {"电机", "SM-B060-04", "3", "备用"}};
 
-QList<ExportRow> rowsOf(QList<ExportRow> (*build)(const SelectionDialogs &),
+QList<ExportRow> rowsOf(QList<ExportRow> (*build)(const QList<SelectionResult> &),
                         const std::vector<std::unique_ptr<SelectionDialog>> &kept)
 {
     SelectionDialogs selections;
     for (const auto &d : kept)
         selections << d.get();
-    return build(selections);
+    return build(selectionResultsOf(selections));
 }
 
 struct Outcome
