@@ -414,13 +414,21 @@ void DDRForm::addSevro()
     // A new name is never one the list holds.
     placeNewSelection(ddrSelections, dialog, DdrSelection::Name);
 
-    if (runNewSelection(ddrSelections, dialog))
+    if (runNewSelection(ddrSelections, dialog)) {
+        selectionsSaved = false;
         fillDataSheet(dialog, motor);
+    }
 }
 
 void DDRForm::on_lookSelBtn_clicked()
 {
     selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures);
+}
+
+bool DDRForm::showSelectionResult()
+{
+    on_lookSelBtn_clicked();
+    return selectionsSaved;
 }
 
 // --- Data sheet -----------------------------------------------------------------

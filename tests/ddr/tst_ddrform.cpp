@@ -471,19 +471,33 @@ void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
         QCOMPARE(pictureKeys(), shown);
     }
 
+    // A new selection goes last whatever number it takes: the list and the
+    // workbook keep the order the selections were made in.
     removeSelection(1);
     shown.removeAt(1);
-    accept(1); // takes the freed 选型1 and its place
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
-    shown.insert(1, shown.takeLast());
+    accept(1); // takes the freed 选型1
+    QCOMPARE(names(), (QStringList{"选型0", "选型2", "选型1"}));
     QCOMPARE(pictureKeys(), shown);
 
     removeSelection(0);
     shown.removeAt(0);
     accept(0);
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
-    shown.insert(0, shown.takeLast());
+    QCOMPARE(names(), (QStringList{"选型2", "选型1", "选型0"}));
     QCOMPARE(pictureKeys(), shown);
+
+    // The first renamed, as a change in the list leaves it: its name is free
+    // again, and the new selection still goes after it.
+    form->ddrSelections.first()->selectionResult[DdrSelection::Name] = "转台";
+    accept(0);
+    QCOMPARE(names(), (QStringList{"转台", "选型1", "选型0", "选型2"}));
+    QCOMPARE(pictureKeys(), shown);
+
+    // An export covers the selections the list held: one made afterwards has
+    // the main window ask again before the page goes.
+    form->selectionsSaved = true;
+    QVERIFY(!form->hasUnexportedSelections());
+    accept(0);
+    QVERIFY(form->hasUnexportedSelections());
 }
 
 void TestDdrForm::dataSheetOfAcceptedSelection()
