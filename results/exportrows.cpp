@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "platform/qaxobject.h"
+#include "results/exportnames.h"
 
 namespace {
 
@@ -133,13 +134,11 @@ QList<ExportRow> buildModuleExportRows(const QList<SelectionResult>& selections)
                         PowerCableRemark});
 }
 
-QString exportFileName(const QString& chosen)
+QString exportFileName(const QString& chosen, const QString& chosenFilter)
 {
-    const QString suffix = QFileInfo(chosen).suffix();
-    if (suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0 || isCsvFileName(chosen))
-        return chosen;
-    return chosen +
-           (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("xlsx") : QStringLiteral(".xlsx"));
+    const bool csv = chosenFilter.contains(QLatin1String("*.csv"), Qt::CaseInsensitive);
+    return withSuffix(chosen, {QStringLiteral("xlsx"), QStringLiteral("csv")},
+                      csv ? QStringLiteral("csv") : QStringLiteral("xlsx"));
 }
 
 bool isCsvFileName(const QString& fileName)

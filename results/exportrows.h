@@ -23,13 +23,16 @@ QList<ExportRow> buildDdrExportRows(const QList<SelectionResult>& selections);
 QList<ExportRow> buildLinearExportRows(const QList<SelectionResult>& selections);
 QList<ExportRow> buildModuleExportRows(const QList<SelectionResult>& selections);
 
-// The name a chosen file is written under: a name without the suffix of a
-// workbook or a csv file gets ".xlsx", so a file always says what it holds.
-QString exportFileName(const QString& chosen);
+// The name a chosen file is written under: a typed ".xlsx" or ".csv" (in any
+// case) decides; any other name gets the suffix of the file type chosen in
+// the save dialog (".xlsx" unless its filter is the csv one), so a file
+// always says what it holds.
+QString exportFileName(const QString& chosen, const QString& chosenFilter = QString());
 bool isCsvFileName(const QString& fileName);
 
-// The csv text of the rows in the layout: UTF-8, LF line ends, fields with a
-// comma, a double quote, CR or LF quoted with inner quotes doubled.
+// The csv text of the rows in the layout (the file puts the UTF-8 byte-order
+// mark before it): LF line ends, fields with a comma, a double quote, CR or
+// LF quoted with inner quotes doubled.
 QString exportCsvText(ExportLayout layout, const QList<ExportRow>& rows);
 
 // Writes the rows in the layout on a sheet of the automation layer. False,

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/qaxobject.h"
+#include "results/exporttarget.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(dialog, QStringLiteral("无法创建文件，数据未导出！"), path);
-    file.write(exportCsvText(layout, rows).toUtf8());
+    // The mark tells spreadsheet programs the Chinese texts are UTF-8.
+    file.write("\xEF\xBB\xBF" + exportCsvText(layout, rows).toUtf8());
     if (!file.commit())
         return failed(dialog, QStringLiteral("写入文件失败，数据未导出！"), path);
     return true;
@@ -147,22 +149,19 @@ bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
         return false;
     }
     BusyButton busy(outBtn);
+    // The name may still get a suffix, so the question about replacing a
+    // file is asked here, for the name really written.
+    QString chosenFilter;
     const QString chosen =
         QFileDialog::getSaveFileName(dialog, QStringLiteral("导出表格"), QStringLiteral("."),
-                                     QFileDialog::tr("Excel File(*.xlsx);;csv File(*.csv)"));
+                                     QFileDialog::tr("Excel File(*.xlsx);;csv File(*.csv)"),
+                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
-    const QString path = exportFileName(chosen);
-    const QFileInfo target(path);
-    if (target.isDir())
+    const QString path = exportFileName(chosen, chosenFilter);
+    if (QFileInfo(path).isDir())
         return failed(dialog, QStringLiteral("该名称是一个文件夹，数据未导出！"), path);
-    // The save dialog asked about the name typed, not about the one with the
-    // suffix added.
-    if (path != chosen && target.exists() &&
-        QMessageBox::question(
-            dialog, QStringLiteral("提示"),
-            QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!mayWriteExportTarget(dialog, path))
         return false;
 
     const bool written = isCsvFileName(path) ? writeCsv(dialog, path, layout, rows)

@@ -13,8 +13,9 @@ class QWidget;
 // no rows, the button shows "导出中..." while it runs, the save dialog, then a
 // csv text or a workbook in the layout, and the closing message. The dialog is
 // the parent of the save dialog, the message boxes and the automation objects.
-// True only when a file was really written: a cancel, an empty list or any
-// failure gives false, and a failure shows "警告" with the reason and the path.
+// True only when a file was really written: a cancel, an empty list, a
+// refused target (one of the program's own files) or any failure gives
+// false, and a failure shows "警告" with the reason and the path.
 bool exportRows(QWidget* dialog, QPushButton* outBtn, ExportLayout layout,
                 const QList<ExportRow>& rows);
 
