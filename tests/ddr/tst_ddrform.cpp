@@ -25,6 +25,7 @@
 #include "toolkit/numberdisplay.h"
 
 using TestInput::isRed;
+using TestInput::text;
 
 namespace {
 
@@ -44,11 +45,6 @@ std::unique_ptr<MotorDatabase> fixtureDatabase(const QList<DdrMotorRecord>& moto
 QLineEdit* edit(const QWidget* form, int n)
 {
     return form->findChild<QLineEdit*>(QStringLiteral("lineEdit_%1").arg(n));
-}
-
-QString text(const QWidget* form, const char* name)
-{
-    return form->findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
 void type(QWidget* form, int n, const QString& t)

@@ -24,6 +24,7 @@
 #include <memory>
 
 using TestInput::isRed;
+using TestInput::text;
 using TestInput::typeInto;
 
 namespace {
@@ -50,22 +51,11 @@ LinearMotorRecord motor(const QString& model, double cont, double peak, const QS
     return r;
 }
 
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
+using TestInput::child;
 
 QLineEdit* edit(QWidget* w, int n)
 {
     return child<QLineEdit>(w, qPrintable(QStringLiteral("lineEdit_%1").arg(n)));
-}
-
-QString text(QWidget* w, const char* name)
-{
-    return child<QLineEdit>(w, name)->text();
 }
 
 QString cell(QWidget* w, int row, int column)
