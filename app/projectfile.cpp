@@ -46,6 +46,14 @@ int countOf(const ProjectMap &values, const QString &key, bool *ok = nullptr)
 
 } // namespace
 
+int axisCount(const ProjectTree &tree)
+{
+    int n = 0;
+    for (const TreeGroup &g : tree)
+        n += g.axes.size();
+    return n;
+}
+
 void writeTreeKeys(QSettings *settings, const ProjectTree &tree)
 {
     settings->setValue(QStringLiteral("project/GroupNum"), tree.size());

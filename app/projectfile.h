@@ -2,12 +2,22 @@
 #define PROJECTFILE_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "toolkit/projectmap.h"
-#include "app/projecttree.h"
 
 class QSettings;
+
+// The tree as names, as the project file stores it.
+struct TreeGroup
+{
+    QString name;
+    QStringList axes;
+};
+using ProjectTree = QVector<TreeGroup>;
+
+int axisCount(const ProjectTree &tree);
 
 // The tree keys of a project file: "project/GroupNum", "project/Group%1",
 // "Group%1/AxisNum", "Group%1/Axis%2".

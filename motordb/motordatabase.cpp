@@ -325,7 +325,7 @@ MotorDatabase::~MotorDatabase()
 
 QString MotorDatabase::motorDataFilePath()
 {
-    return QDir::currentPath() + QStringLiteral("/allMotorData.xml");
+    return QDir::currentPath() + QLatin1Char('/') + RebuildPaths::motorDataFilePath;
 }
 
 void MotorDatabase::loadAll()

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "results/exportnames.h"
+#include "results/exporttarget.h"
 #include "toolkit/formstyle.h"
 #include "ui_pdfdia.h"
 
@@ -66,9 +68,14 @@ void PDFDia::on_pushButton_clicked()
         QMessageBox::warning(this, QStringLiteral("警告"), pdf.error);
         return;
     }
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"));
-    if (fileName.isEmpty())
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return;
+    // A report always says what it is; the replace question follows the suffix.
+    const QString fileName = withSuffix(chosen, {QStringLiteral("pdf")}, QStringLiteral("pdf"));
+    if (!mayWriteExportTarget(this, fileName))
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {

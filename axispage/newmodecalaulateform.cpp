@@ -1,4 +1,4 @@
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "toolkit/formstyle.h"
 #include "ui_newmodecalaulateform.h"
 
@@ -20,6 +20,7 @@
 #include "servo/servoscreening.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/pixwidget.h"
+#include "toolkit/projectkeys.h"
 
 namespace {
 
