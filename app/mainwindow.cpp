@@ -996,15 +996,13 @@ bool MainWindow::writeProjectFile(const QString &path)
                              QMessageBox::Cancel);
         return false;
     }
-    QSettings store(path, QSettings::IniFormat);
-    writeProjectTree(&store);
-    store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
-    for (int i = 0; i < axisForms.size(); ++i)
-        axisPage(i)->writeAxisData(&store, i);
-    store.sync();
-    // A FormatError only says the old content could not all be parsed; the
-    // new keys are written all the same. AccessError means nothing was.
-    if (store.status() != QSettings::AccessError)
+    const bool written = writeProjectStore(path, [this](QSettings *store) {
+        writeProjectTree(store);
+        store->setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
+        for (int i = 0; i < axisForms.size(); ++i)
+            axisPage(i)->writeAxisData(store, i);
+    });
+    if (written)
         return true;
     QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
                          QMessageBox::Cancel);

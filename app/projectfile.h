@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include "toolkit/projectmap.h"
 
 class QSettings;
@@ -24,6 +26,14 @@ int axisCount(const ProjectTree &tree);
 void writeTreeKeys(QSettings *settings, const ProjectTree &tree);
 // Missing counts read as 0, missing names as empty texts.
 ProjectTree readTreeKeys(const ProjectMap &values);
+
+// A save: write(store) sets the keys of the project on a settings store
+// (INI) over a copy of the file at path, so that keys the save does not write
+// keep their values. The copy replaces the file only once it reads back with
+// every key of the store: the store itself reports no failed write, and would
+// leave a cut file in place of the old one on a full disk. False leaves the
+// file at path as it was.
+bool writeProjectStore(const QString &path, const std::function<void(QSettings *)> &write);
 
 // Every key of every group of an INI file as "group/key" -> text. Keys outside
 // any group are left out. Read by our own INI reader, never through the store:

@@ -1,7 +1,6 @@
 #include "results/pdfdia.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -12,6 +11,7 @@
 #include "results/exportnames.h"
 #include "results/exporttarget.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/wholefile.h"
 #include "ui_pdfdia.h"
 
 ReportPdf renderReportPdf(const QPixmap& picture)
@@ -77,16 +77,19 @@ void PDFDia::on_pushButton_clicked()
     const QString fileName = withSuffix(chosen, {QStringLiteral("pdf")}, QStringLiteral("pdf"));
     if (!mayWriteExportTarget(this, fileName))
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written aside and moved over an old report only when whole: a full disk
+    // leaves the old file as it was, and says so.
+    const WholeWrite written = writeWholeFile(fileName, pdf.data);
+    if (written == WholeWrite::NotOpened) {
         QMessageBox::warning(this, tr("write File"), tr("Cannot open file:\n%1").arg(fileName));
         return;
     }
-    if (file.write(pdf.data) != pdf.data.size() || !file.flush()) {
-        QMessageBox::warning(this, tr("write File"), tr("Cannot write file:\n%1").arg(fileName));
+    if (written == WholeWrite::NotWritten) {
+        QMessageBox::warning(
+            this, tr("write File"),
+            tr("Cannot write file:\n%1\nThe file there before is unchanged.").arg(fileName));
         return;
     }
-    file.close();
     QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("PDF导出完成！"),
                              QMessageBox::Cancel);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/qaxobject.h"
 #include "results/exporttarget.h"
+#include "toolkit/wholefile.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ bool writeCsv(QWidget* dialog, const QString& path, ExportLayout layout,
     // Written aside and moved over the old file only when complete, so a
     // failed write leaves an earlier list intact.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openAside(file))
         return failed(dialog, QStringLiteral("无法创建文件，数据未导出！"), path);
     // The mark tells spreadsheet programs the Chinese texts are UTF-8.
     file.write("\xEF\xBB\xBF" + exportCsvText(layout, rows).toUtf8());
-    if (!file.commit())
+    if (!commitWhole(file))
         return failed(dialog, QStringLiteral("写入文件失败，数据未导出！"), path);
     return true;
 }

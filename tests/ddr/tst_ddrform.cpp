@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "toolkit/numberdisplay.h"
 
 using TestInput::isRed;
+using TestInput::text;
 
 namespace {
 
@@ -44,11 +46,6 @@ std::unique_ptr<MotorDatabase> fixtureDatabase(const QList<DdrMotorRecord>& moto
 QLineEdit* edit(const QWidget* form, int n)
 {
     return form->findChild<QLineEdit*>(QStringLiteral("lineEdit_%1").arg(n));
-}
-
-QString text(const QWidget* form, const char* name)
-{
-    return form->findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
 void type(QWidget* form, int n, const QString& t)
@@ -290,6 +287,8 @@ void TestDdrForm::readoutAtThePointersTime()
     auto label = [&](const char* name) {
         return form->findChild<QLabel*>(QLatin1String(name))->text();
     };
+    QCOMPARE(form->findChild<QCheckBox*>(QStringLiteral("vcheckBox"))->text(),
+             QStringLiteral("V[°/s]"));
     emit view->mousein();
     emit view->mouseposinWidget(QPointF(300, 120), QPointF(1.004, 0));
     QCOMPARE(label("t"), QStringLiteral("t:1[s]"));

@@ -24,6 +24,7 @@
 #include <memory>
 
 using TestInput::isRed;
+using TestInput::text;
 using TestInput::typeInto;
 
 namespace {
@@ -50,22 +51,11 @@ LinearMotorRecord motor(const QString& model, double cont, double peak, const QS
     return r;
 }
 
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
+using TestInput::child;
 
 QLineEdit* edit(QWidget* w, int n)
 {
     return child<QLineEdit>(w, qPrintable(QStringLiteral("lineEdit_%1").arg(n)));
-}
-
-QString text(QWidget* w, const char* name)
-{
-    return child<QLineEdit>(w, name)->text();
 }
 
 QString cell(QWidget* w, int row, int column)
@@ -547,6 +537,9 @@ void TestLinearForms::dataSheetCells()
                                      "EC3TKLIC08C08", "N/A", "N/A", "AC220V", "3.5"}));
     QCOMPARE(child<QTableWidget>(f, "motordataTable")->item(1, 1)->textAlignment(),
              int(Qt::AlignCenter));
+    // The motor's thrusts are newtons.
+    QCOMPARE(cell(f, 15, 0), QString("持续推力(N)"));
+    QCOMPARE(cell(f, 16, 0), QString("峰值推力(N)"));
 
     // Distance mode, triangle, tilted: the labels follow the mode.
     child<QPushButton>(f, "pushButton")->click();
@@ -602,9 +595,11 @@ void TestLinearForms::moduleSelections()
     QWidget* f = form.get();
     const QStringList sheet{cell(f, 12, 5), cell(f, 14, 5), cell(f, 15, 5), cell(f, 16, 5),
                             cell(f, 17, 4), cell(f, 18, 5), cell(f, 19, 5), cell(f, 20, 5),
-                            cell(f, 21, 5), cell(f, 19, 3), cell(f, 16, 3), cell(f, 12, 4)};
+                            cell(f, 21, 5), cell(f, 19, 3), cell(f, 16, 3), cell(f, 12, 4),
+                            cell(f, 15, 0), cell(f, 16, 0)};
     QCOMPARE(sheet, (QStringList{"LMP160", "1", "NPN.NC", "铝原色", "再生电阻计算", "OK", "40.000",
-                                 "81.309", "AC220V", "EC3TKLIC08C08", "750", "底座型号"}));
+                                 "81.309", "AC220V", "EC3TKLIC08C08", "750", "底座型号",
+                                 "持续推力(N)", "峰值推力(N)"}));
 }
 
 QTEST_MAIN(TestLinearForms)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "results/pdfdia.h"
+#include "support/filesizelimit.h"
 #include "support/modalscript.h"
 
 namespace {
@@ -296,9 +297,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("no such folder") << "/nonexistent-folder/r.pdf" << false
                                         << "Cannot open file:\n/nonexistent-folder/r.pdf";
-        // A report name that leads to a full device.
+        // A report name that leads to a full device. A report replaces its
+        // file whole, and a device cannot be replaced so.
         QTest::newRow("device full")
-            << "{dir}/full.pdf" << true << "Cannot write file:\n{dir}/full.pdf";
+            << "{dir}/full.pdf" << true << "Cannot open file:\n{dir}/full.pdf";
     }
     void fileThatCannotBeWrittenIsReported()
     {
@@ -321,6 +323,36 @@ private slots:
         QCOMPARE(script.seen.last().title, QStringLiteral("write File"));
         QCOMPARE(script.seen.last().text, text);
         QCOMPARE(script.unexpected, 0); // no success message after it
+    }
+
+    // The disk fills while the report is written: the old report stays byte
+    // for byte, nothing is left beside it, and the message says both.
+    void fullDiskKeepsTheOldReport()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("report.pdf");
+        const QByteArray old = renderReportPdf(sheet(300, 200)).data;
+        QFile oldFile(file);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly));
+        oldFile.write(old);
+        oldFile.close();
+        PDFDia dia(sheet(400, 300));
+        ModalScript script;
+        script.chooseFile(file).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok);
+        {
+            FileSizeLimit full(old.size() / 4);
+            QVERIFY(full.isSet());
+            exportButton(dia)->click();
+        }
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(script.seen.last().title, QStringLiteral("write File"));
+        QCOMPARE(script.seen.last().text,
+                 "Cannot write file:\n" + file + "\nThe file there before is unchanged.");
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 
     // Nothing to scale: refused before a name is asked, so no file is touched.

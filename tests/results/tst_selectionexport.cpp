@@ -13,6 +13,7 @@
 #include "platform/spreadsheetmodel.h"
 #include "results/exportnames.h"
 #include "results/selectionexport.h"
+#include "support/filesizelimit.h"
 #include "support/modalscript.h"
 
 namespace {
@@ -366,6 +367,42 @@ private slots:
         QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
         QCOMPARE(fileBytes(path),
                  QByteArray("\xEF\xBB\xBF") + "产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n");
+    }
+
+    // A disk that fills during the write: the export says it failed and the
+    // list written before stays byte for byte, with nothing left beside it.
+    void fullDiskKeepsTheOldList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("csv") << "full.csv"
+                             << "写入文件失败，数据未导出！";
+        QTest::newRow("workbook") << "full.xlsx"
+                                  << "表格程序未能保存文件，数据未导出！";
+    }
+    void fullDiskKeepsTheOldList()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QByteArray old = "产品名称,产品型号,数量,备注\n旧清单,SM-OLD,2,\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        ModalScript script;
+        script.chooseFile(path).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok);
+        Outcome out;
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isSet());
+            out = runExport(ExportLayout::General, generalRows, script);
+        }
+        QVERIFY(!out.written);
+        QCOMPARE(lastMessage(out), "警告: " + reason + "\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Remarks a spreadsheet would split or run into the next line come back
