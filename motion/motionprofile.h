@@ -43,6 +43,20 @@ struct ChartRanges
 };
 ChartRanges chartRanges(const ProfileExtrema &extrema);
 
+// ∫a dt and ∫a² dt of a profile, phase by phase: exact, since each phase holds
+// its acceleration constant.
+struct CycleIntegrals
+{
+    double time = 0;
+    double accel = 0;
+    double accelSquare = 0;
+
+    // A phase without time (or a time that is not a number) adds nothing.
+    void addPhase(double duration, double acceleration);
+    // meanA and meanSquareA of the result; both 0 for a profile without time.
+    void writeMeans(MotionResult &result) const;
+};
+
 // The table cell the user (or an add, delete or load) has just changed.
 // row is the table row (1 start row, r + 1 for record r); -1 means no edited row.
 struct EditedCell
@@ -94,6 +108,7 @@ private:
     void buildPoints();
 
     bool samplesSorted_ = true;
+    CycleIntegrals cycle_;
 };
 
 #endif // MOTIONPROFILE_H
