@@ -440,8 +440,36 @@ void MotorSelForm::saveSettings(ProjectMap *map, int axis)
     writeKeys(map, axis, rules, chosenMotor, ui->turnInertiaRatioEdit->text());
 }
 
+void MotorSelForm::forgetRequirements()
+{
+    requirements = MotorRequirements();
+    cycle = CycleFigures();
+    requirementsGiven = false;
+    requirementsValid = true;
+    requiredMaxTorque = 0.0;
+    requiredPower = 0.0;
+    ui->validTorque->setText(QStringLiteral("0Nm"));
+    ui->maxTorque->setText(QStringLiteral("0Nm"));
+    ui->maxLoadJ->setText(QStringLiteral("0kg·m²"));
+    ui->needSpeed->setText(QStringLiteral("0r/min"));
+    ui->validPower->setText(QStringLiteral("0W"));
+    candidates.clear();
+    candidateRatios.clear();
+    screenedMotors.clear();
+    screenedRatios.clear();
+    refillTextBoxes();
+    QTableWidget *t = ui->tableWidget;
+    t->clearSpans();
+    t->clearContents();
+    t->setRowCount(0);
+    ui->motorNumEdit->clear();
+}
+
+// Saved keys hold the rules and the choice, not the requirements it was made
+// under: those come with the next hand-over.
 void MotorSelForm::loadSettings(ProjectMap map, int axis)
 {
+    forgetRequirements();
     setRules(readScreenRules(map, axis));
     const QString model = map.value(modelKey(axis));
     const QString ratio = map.value(ratioKey(axis));

@@ -99,6 +99,9 @@ private slots:
 
 private:
     void showRequirements();
+    // Back to no requirements given, as on a new page: initial field texts,
+    // no candidates, an empty table and option lists.
+    void forgetRequirements();
     // motorChosen from chosenMotor and the screened motors; reports a change.
     void updateChosenState();
     void refillTextBoxes();
