@@ -29,7 +29,7 @@
 #include "app/projecttree.h"
 #include "app/venderdia.h"
 #include "axis/axiskeys.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "servo/motorselform.h"
 #include "ddr/ddrform.h"
 #include "linear/linecalcuform.h"
@@ -256,15 +256,37 @@ bool MainWindow::askToLeave(const QString &saveFilter, bool closing)
         projectChanged = false;
         return true;
     }
-    if (ruleScreen) {
-        if (!ruleForm || ruleForm->selectionRows.isEmpty() || ruleForm->selectionSaved)
-            return true;
-        const int choice = askSavePrompt(closing);
-        if (choice == 1)
-            return ruleForm->showSelectionResult();
-        return choice == 2;
-    }
+    if (ruleScreen && ruleForm)
+        return askToDropSelections(
+            !ruleForm->selectionRows.isEmpty() && !ruleForm->selectionSaved,
+            [this] { return ruleForm->showSelectionResult(); }, closing);
+    if (linearMotor && lineForm)
+        return askToDropSelections(
+            lineForm->hasUnexportedSelections(), [this] { return lineForm->showSelectionResult(); },
+            closing);
+    if (linearModule && moduleForm)
+        return askToDropSelections(
+            moduleForm->hasUnexportedSelections(),
+            [this] { return moduleForm->showSelectionResult(); }, closing);
+    if (ddr && ddrForm)
+        return askToDropSelections(
+            ddrForm->hasUnexportedSelections(), [this] { return ddrForm->showSelectionResult(); },
+            closing);
     return true;
+}
+
+// A page's selections live nowhere else: while some were not exported since
+// they last changed, the prompt asks, and "保存工程" goes on only when the
+// list it opens was really written to a file.
+bool MainWindow::askToDropSelections(bool unexported, const std::function<bool()> &showList,
+                                     bool closing)
+{
+    if (!unexported)
+        return true;
+    const int choice = askSavePrompt(closing);
+    if (choice == 1)
+        return showList();
+    return choice == 2;
 }
 
 void MainWindow::dropLiveMode()
@@ -331,9 +353,14 @@ void MainWindow::startScreening()
     setMode(&MainWindow::ruleScreen);
 }
 
+// Reached from the home and linear-selection pages, where nothing is live;
+// should a page be live all the same, it is left as every mode change leaves
+// it, never dropped without the prompt. Null when the user stays.
 template <class Page>
 Page *MainWindow::startCalculator(bool MainWindow::*mode)
 {
+    if (!leaveLiveMode(iniFilter))
+        return nullptr;
     ui->stackedWidget->hide();
     showHomeToolbar();
     auto *page = new Page(motorDb, this);
@@ -353,6 +380,9 @@ void MainWindow::on_newruleBtn_clicked()
 
 void MainWindow::on_newlineSel_2_clicked()
 {
+    // Nothing is live on the home page; a live page would be left as 新建 leaves it.
+    if (!leaveLiveMode(iniFilter))
+        return;
     startScreening();
 }
 
@@ -374,17 +404,20 @@ void MainWindow::on_InLineSelBtn_clicked()
 
 void MainWindow::on_linemotorBtn_clicked()
 {
-    lineForm = startCalculator<LineCalcuForm>(&MainWindow::linearMotor);
+    if (auto *page = startCalculator<LineCalcuForm>(&MainWindow::linearMotor))
+        lineForm = page;
 }
 
 void MainWindow::on_linemoudleBtn_clicked()
 {
-    moduleForm = startCalculator<LineMoudleForm>(&MainWindow::linearModule);
+    if (auto *page = startCalculator<LineMoudleForm>(&MainWindow::linearModule))
+        moduleForm = page;
 }
 
 void MainWindow::on_ddrBtn_clicked()
 {
-    ddrForm = startCalculator<DDRForm>(&MainWindow::ddr);
+    if (auto *page = startCalculator<DDRForm>(&MainWindow::ddr))
+        ddrForm = page;
 }
 
 void MainWindow::on_newlineSel_clicked()
@@ -963,15 +996,13 @@ bool MainWindow::writeProjectFile(const QString &path)
                              QMessageBox::Cancel);
         return false;
     }
-    QSettings store(path, QSettings::IniFormat);
-    writeProjectTree(&store);
-    store.setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
-    for (int i = 0; i < axisForms.size(); ++i)
-        axisPage(i)->writeAxisData(&store, i);
-    store.sync();
-    // A FormatError only says the old content could not all be parsed; the
-    // new keys are written all the same. AccessError means nothing was.
-    if (store.status() != QSettings::AccessError)
+    const bool written = writeProjectStore(path, [this](QSettings *store) {
+        writeProjectTree(store);
+        store->setValue(QStringLiteral("project/widgetNum"), QString::number(axisForms.size()));
+        for (int i = 0; i < axisForms.size(); ++i)
+            axisPage(i)->writeAxisData(store, i);
+    });
+    if (written)
         return true;
     QMessageBox::warning(this, QStringLiteral("警告"), QStringLiteral("保存失败！"),
                          QMessageBox::Cancel);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "toolkit/projectmap.h"
 #include "motordb/motorrecords.h"
 
@@ -105,6 +107,7 @@ private:
     bool leaveLiveMode(const QString &saveFilter);
     // closing: the prompt is the one of closing the window.
     bool askToLeave(const QString &saveFilter, bool closing = false);
+    bool askToDropSelections(bool unexported, const std::function<bool()> &showList, bool closing);
     void dropLiveMode();
     void startScreening();
     template <class Page>

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 
@@ -45,6 +47,14 @@ int countOf(const ProjectMap &values, const QString &key, bool *ok = nullptr)
 }
 
 } // namespace
+
+int axisCount(const ProjectTree &tree)
+{
+    int n = 0;
+    for (const TreeGroup &g : tree)
+        n += g.axes.size();
+    return n;
+}
 
 void writeTreeKeys(QSettings *settings, const ProjectTree &tree)
 {
@@ -682,4 +692,86 @@ QString withIniSuffix(const QString &path)
     if (path.isEmpty() || QFileInfo(path).suffix() == QLatin1String("ini"))
         return path;
     return path + QStringLiteral(".ini");
+}
+
+namespace {
+
+// What the reader gives for a value the store holds: texts and whole numbers
+// are all a project writes; anything else is not compared.
+bool storedText(const QVariant &value, QString *text)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        *text = value.toString();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool writeProjectStore(const QString &path, const std::function<void(QSettings *)> &write)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+    QByteArray old;
+    if (target.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        old = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    }
+    QTemporaryFile aside(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral("-XXXXXX"));
+    if (!aside.open() || aside.write(old) != old.size() || !aside.flush() ||
+        aside.error() != QFileDevice::NoError)
+        return false;
+    aside.close();
+    const QString asidePath = aside.fileName();
+
+    ProjectMap expected;
+    {
+        QSettings store(asidePath, QSettings::IniFormat);
+        write(&store);
+        // Keys of a group, as the reader gives them back; those outside a
+        // group or in a deeper one are no project keys and are not read.
+        const QStringList keys = store.allKeys();
+        for (const QString &key : keys) {
+            QString text;
+            if (key.count(QLatin1Char('/')) == 1 && storedText(store.value(key), &text))
+                expected.insert(key, text);
+        }
+        store.sync();
+        // A FormatError only says the old content could not all be parsed; the
+        // new keys are written all the same. AccessError means nothing was.
+        if (store.status() == QSettings::AccessError)
+            return false;
+    }
+    ProjectMap written;
+    if (!readProjectValues(asidePath, &written))
+        return false;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const auto at = written.constFind(it.key());
+        if (at == written.cend() || at.value() != it.value())
+            return false;
+    }
+    // The file aside was made private; the project gets the old file's
+    // permissions or ordinary ones.
+    QFile::setPermissions(asidePath, target.exists()
+                                         ? QFile::permissions(path)
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(asidePath).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return false;
+    aside.setAutoRemove(false);
+    return true;
 }

@@ -2,18 +2,38 @@
 #define PROJECTFILE_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include "toolkit/projectmap.h"
-#include "app/projecttree.h"
 
 class QSettings;
+
+// The tree as names, as the project file stores it.
+struct TreeGroup
+{
+    QString name;
+    QStringList axes;
+};
+using ProjectTree = QVector<TreeGroup>;
+
+int axisCount(const ProjectTree &tree);
 
 // The tree keys of a project file: "project/GroupNum", "project/Group%1",
 // "Group%1/AxisNum", "Group%1/Axis%2".
 void writeTreeKeys(QSettings *settings, const ProjectTree &tree);
 // Missing counts read as 0, missing names as empty texts.
 ProjectTree readTreeKeys(const ProjectMap &values);
+
+// A save: write(store) sets the keys of the project on a settings store
+// (INI) over a copy of the file at path, so that keys the save does not write
+// keep their values. The copy replaces the file only once it reads back with
+// every key of the store: the store itself reports no failed write, and would
+// leave a cut file in place of the old one on a full disk. False leaves the
+// file at path as it was.
+bool writeProjectStore(const QString &path, const std::function<void(QSettings *)> &write);
 
 // Every key of every group of an INI file as "group/key" -> text. Keys outside
 // any group are left out. Read by our own INI reader, never through the store:

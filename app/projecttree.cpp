@@ -112,11 +112,3 @@ ProjectTree treeOf(const QTreeWidget *tree)
     }
     return result;
 }
-
-int axisCount(const ProjectTree &tree)
-{
-    int n = 0;
-    for (const TreeGroup &g : tree)
-        n += g.axes.size();
-    return n;
-}

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "app/projectfile.h"
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,15 +36,6 @@ QStringList preorderNames(const QTreeWidget *tree);
 int copyNumber(const QStringList &names, const QString &base, int *pasteCount);
 QString copyName(const QString &base, int number);
 
-// The tree as names, as the project file stores it.
-struct TreeGroup
-{
-    QString name;
-    QStringList axes;
-};
-using ProjectTree = QVector<TreeGroup>;
-
 ProjectTree treeOf(const QTreeWidget *tree);
-int axisCount(const ProjectTree &tree);
 
 #endif // PROJECTTREE_H

@@ -1,7 +1,5 @@
 #include "axis/axiskeys.h"
 
-#include "axis/axiskeycheck.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -80,15 +78,6 @@ ProjectMap axisKeysOf(const ProjectMap &map, int axis)
         if (axisOfKey(it.key()) == axis)
             keys.insert(keys.cend(), it.key(), it.value());
     }
-    return keys;
-}
-
-ProjectMap keysOfGroup(const ProjectMap &map, const QString &group)
-{
-    ProjectMap keys;
-    forEachKeyOfGroup(map, group, [&keys](const QString &key, int, const QString &text) {
-        keys.insert(keys.cend(), key, text);
-    });
     return keys;
 }
 

@@ -11,8 +11,6 @@
 int axisOfKey(const QString &key);
 // Every key of axis `axis` in map.
 ProjectMap axisKeysOf(const ProjectMap &map, int axis);
-// Every key "<group>/<name>" in map, as of group "selScr3".
-ProjectMap keysOfGroup(const ProjectMap &map, const QString &group);
 // The same keys under axis number `to`; keys of no axis are left out.
 ProjectMap renumberAxisKeys(const ProjectMap &keys, int to);
 

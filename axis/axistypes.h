@@ -69,16 +69,9 @@ struct TransmissionStage
 // The kind of a chain stage; the value is the "link%1-%2/model" project key.
 enum class StageKind { Coupling = 1, Reducer = 2, Belt = 3 };
 
-// What the motor page screens against, in the order of MotorSelForm::setRequirements.
-struct MotorRequirements
-{
-    double loadTorque = 0.0;   // N·m at the motor shaft
-    double loadInertia = 0.0;  // kg·m² at the motor shaft
-    double angularAccel = 0.0; // rad/s²
-    double totalRatio = 0.0;
-    double totalEfficiency = 0.0;
-    double maxSpeed = 0.0;            // r/min
-    double mechanismEfficiency = 0.0; // η of the load
-};
+// The chain page holds at most this many stages, each at most this many values
+// ("link%1-%2/f0" …): the file check and the pages agree on them.
+constexpr int MaxChainStages = 4;
+constexpr int MaxStageValues = 6;
 
 #endif // AXISTYPES_H

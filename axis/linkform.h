@@ -24,7 +24,7 @@ class LinkForm : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int MaxStages = 4;
+    static constexpr int MaxStages = MaxChainStages;
 
     // NoChainYet makes no default stages: keys that name at least one stage
     // are to be read next.

@@ -6,7 +6,8 @@
 #include <QVector>
 
 #include "axis/axistypes.h"
-#include "motion/motionresult.h"
+#include "motordb/motorrequirements.h"
+#include "toolkit/motionresult.h"
 
 // Load and chain physics of one axis: the mechanism's load terms, the fold of the
 // chain to the motor shaft and the motor-side speeds and acceleration.

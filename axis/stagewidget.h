@@ -19,7 +19,7 @@ class StageWidget : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int MaxValues = 6;
+    static constexpr int MaxValues = MaxStageValues;
 
     StageWidget(StageKind kind, int valueCount, int stageIndex, QWidget* parent);
     ~StageWidget() override;

@@ -58,10 +58,11 @@ Samples sampleProfile(const Profile& p)
 
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p)
 {
-    const double loadTorque = p.accelRad * p.safetyFactor * p.loadInertia;
+    // Each motor against the peak torque it would itself have to give, rotor
+    // and bearing included: the torque a row click shows for it.
     QList<DdrMotorRecord> kept;
     for (const DdrMotorRecord& m : motors) {
-        if (recordNumber(m, 5) >= p.speedRpm && recordNumber(m, 2) >= loadTorque)
+        if (recordNumber(m, 5) >= p.speedRpm && recordNumber(m, 2) >= motorTorques(m, p).peak)
             kept << m;
     }
     return kept;
@@ -100,39 +101,42 @@ double inertiaRatio(const DdrMotorRecord& motor, double loadInertia)
 
 QString marginText(const DdrMotorRecord& motor, const Profile& p)
 {
-    const MotorTerms t = motorTerms(motor, p);
-    const double rms = std::sqrt((p.accelTime * std::pow(t.bearing + t.accel, 2) +
-                                  p.constantTime * t.accel * t.accel +
-                                  p.decelTime * std::pow(t.decel - t.bearing, 2)) /
-                                 (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
-    const double margin = (recordNumber(motor, 1) / rms - 1) * 100;
+    const double margin = (recordNumber(motor, 1) / motorTorques(motor, p).rms - 1) * 100;
     if (!std::isfinite(margin))
         return QStringLiteral("N/A");
     // Whole percent toward zero, of any size; +0.0 turns a "-0" into "0".
     return QStringLiteral("%1%").arg(QString::number(std::trunc(margin) + 0.0, 'f', 0));
 }
 
+namespace {
+
+// RMS over the cycle of the phase torques; the dwell counts time at 0.
+double cycleRms(const Profile& p, double accel, double constant, double decel)
+{
+    return std::sqrt((p.accelTime * accel * accel + p.constantTime * constant * constant +
+                      p.decelTime * decel * decel) /
+                     (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+}
+
+} // namespace
+
 Torques motorTorques(const DdrMotorRecord& motor, const Profile& p)
 {
     const MotorTerms t = motorTerms(motor, p);
     Torques out;
     out.peak = t.bearing + t.accel + p.frictionTorque;
-    const double dec = p.frictionTorque - t.decel + t.bearing;
+    // The bearing turns at constant speed too.
     out.rms =
-        std::sqrt((p.accelTime * out.peak * out.peak +
-                   p.constantTime * p.frictionTorque * p.frictionTorque + p.decelTime * dec * dec) /
-                  (p.accelTime + p.constantTime + p.decelTime + p.dwellTime));
+        cycleRms(p, out.peak, p.frictionTorque + t.bearing, p.frictionTorque - t.decel + t.bearing);
     return out;
 }
 
 Torques loadOnlyTorques(const Profile& p)
 {
     Torques out;
-    out.peak = p.safetyFactor * p.accelRad * p.loadInertia;
-    const double dec = p.safetyFactor * p.decelRad * p.loadInertia;
-    out.rms = std::sqrt((p.decelTime * dec * dec + p.accelTime * out.peak * out.peak +
-                         p.constantTime * out.peak * out.peak) /
-                        (p.decelTime + p.accelTime + p.constantTime + p.dwellTime));
+    out.peak = p.safetyFactor * p.accelRad * p.loadInertia + p.frictionTorque;
+    out.rms = cycleRms(p, out.peak, p.frictionTorque,
+                       p.frictionTorque - p.safetyFactor * p.decelRad * p.loadInertia);
     return out;
 }
 

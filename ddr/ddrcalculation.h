@@ -79,10 +79,12 @@ Samples sampleProfile(const Profile& p);
 double systemInertia(const DdrMotorRecord& motor, double loadInertia);
 double inertiaRatio(const DdrMotorRecord& motor, double loadInertia);
 
-// Motors whose maximum speed and maximum torque carry the load, in list order.
+// Motors whose maximum speed reaches the profile's and whose maximum torque
+// covers their own peak torque (motorTorques), in list order.
 QList<DdrMotorRecord> screenMotors(const QList<DdrMotorRecord>& motors, const Profile& p);
 
-// The torque margin "%1%" of a motor against the margin's RMS torque.
+// The torque margin "%1%" of a motor's continuous torque over its own RMS
+// torque (motorTorques), in whole percent toward zero.
 QString marginText(const DdrMotorRecord& motor, const Profile& p);
 
 struct Torques
@@ -90,9 +92,11 @@ struct Torques
     double peak = 0;
     double rms = 0;
 };
-// Peak and RMS torque of the load with the motor's rotor and bearing friction.
+// Peak and RMS torque of the load with the motor's rotor and bearing
+// friction; the friction torque and the bearing count in every moving phase.
 Torques motorTorques(const DdrMotorRecord& motor, const Profile& p);
-// The same for the load alone (shown when no motor qualifies).
+// The same phase torques for the load alone, without rotor and bearing
+// (shown when no motor qualifies).
 Torques loadOnlyTorques(const Profile& p);
 
 // --- Drive-and-cable dialog -------------------------------------------------

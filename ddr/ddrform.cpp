@@ -7,6 +7,7 @@
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
@@ -167,8 +168,14 @@ void DDRForm::calculateProfile()
     in.loadInertia = inputValues[11];
     in.frictionTorque = inputValues[14];
     profile = solveProfile(in);
-    if (profile.capped)
-        setEditNumber(profile.speedCap * unitFactors[2], ui->lineEdit_2);
+    if (in.speedMode) {
+        // The field shows the speed in use. A cap it shows counts as typed, so
+        // leaving the field commits it; once no cap applies, the typed speed is
+        // back in use and shown again.
+        const double shown = profile.capped ? profile.speedCap : inputValues[2];
+        setEditNumber(shown * unitFactors[2], ui->lineEdit_2);
+        ui->lineEdit_2->setModified(profile.capped);
+    }
 
     samples = sampleProfile(profile);
     charts->setProfile(samples.speed, samples.torque,
@@ -407,13 +414,21 @@ void DDRForm::addSevro()
     // A new name is never one the list holds.
     placeNewSelection(ddrSelections, dialog, DdrSelection::Name);
 
-    if (runNewSelection(ddrSelections, dialog))
+    if (runNewSelection(ddrSelections, dialog)) {
+        selectionsSaved = false;
         fillDataSheet(dialog, motor);
+    }
 }
 
 void DDRForm::on_lookSelBtn_clicked()
 {
     selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures);
+}
+
+bool DDRForm::showSelectionResult()
+{
+    on_lookSelBtn_clicked();
+    return selectionsSaved;
 }
 
 // --- Data sheet -----------------------------------------------------------------

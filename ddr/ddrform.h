@@ -52,6 +52,12 @@ public:
     ProfileCharts* charts = nullptr;
 
     bool checkInputs();
+    // Kept selections that no list wrote to a file since they last changed:
+    // the main window asks before it drops the page.
+    bool hasUnexportedSelections() const { return !ddrSelections.isEmpty() && !selectionsSaved; }
+    // The selection list, as the leave prompt's "保存工程" opens it; true when
+    // it was exported.
+    bool showSelectionResult();
 
 public slots:
     void on_lookSelBtn_clicked();

@@ -6,6 +6,7 @@
 #include "results/selectionkeeping.h"
 #include "results/selresultdialog.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/profilecharts.h"
 #include "toolkit/sizingformparts.h"
@@ -303,8 +304,10 @@ void LinearSizingForm::addSevro()
         dialog = new addSevDialog(motion, record, nullptr);
         linearSelections.append(dialog);
     }
-    if (runNewSelection(linearSelections, dialog))
+    if (runNewSelection(linearSelections, dialog)) {
+        saved = false;
         fillDataSheet(dialog, record);
+    }
 }
 
 void LinearSizingForm::on_lookSelBtn_clicked()
@@ -312,6 +315,12 @@ void LinearSizingForm::on_lookSelBtn_clicked()
     const SelectionMode mode =
         formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
     saved = runSelectionList(mode, &linearSelections, &reportPictures);
+}
+
+bool LinearSizingForm::showSelectionResult()
+{
+    on_lookSelBtn_clicked();
+    return saved;
 }
 
 // --- data sheet ----------------------------------------------------------------

@@ -46,6 +46,13 @@ public:
     ReportPictures reportPictures;     // picture i belongs to selection i
     bool saved = false;                // the selection list was exported
 
+    // Kept selections that no list wrote to a file since they last changed:
+    // the main window asks before it drops the page.
+    bool hasUnexportedSelections() const { return !linearSelections.isEmpty() && !saved; }
+    // The selection list, as the leave prompt's "保存工程" opens it; true when
+    // it was exported.
+    bool showSelectionResult();
+
     void applyFormStyleSheets();
     void commitLineEdit(int index);
     bool checkInputs();

@@ -1,6 +1,6 @@
 #include "motion/motionkeys.h"
 
-#include "axis/axiskeycheck.h"
+#include "toolkit/projectkeys.h"
 #include "motion/motionprofile.h"
 #include "toolkit/projectnumber.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include "motion/motionresult.h"
+#include "toolkit/motionresult.h"
 
 // Kind of a motion segment; the start record is element 0 of a segment list.
 enum class SegmentKind : int {

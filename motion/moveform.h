@@ -13,7 +13,7 @@
 #include "toolkit/fieldset.h"
 #include "toolkit/projectmap.h"
 #include "motion/motionprofile.h"
-#include "motion/motionresult.h"
+#include "toolkit/motionresult.h"
 #include "motion/motionsegment.h"
 #include "motion/motionunits.h"
 #include "motion/simpleprofile.h"

@@ -12,6 +12,7 @@
 
 #include "motordb/rebuildpaths.h"
 #include "platform/qaxobject.h"
+#include "toolkit/wholefile.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ MotorDatabase::~MotorDatabase()
 
 QString MotorDatabase::motorDataFilePath()
 {
-    return QDir::currentPath() + QStringLiteral("/allMotorData.xml");
+    return QDir::currentPath() + QLatin1Char('/') + RebuildPaths::motorDataFilePath;
 }
 
 void MotorDatabase::loadAll()
@@ -351,7 +352,7 @@ QList<QStringList> MotorDatabase::readMotorKind(const QString &path, int index, 
 bool MotorDatabase::writeMotorDocument(const QString &path, const QDomDocument &doc)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openAside(file))
         return false;
     QTextStream out(&file);
     doc.save(out, 4, QDomNode::EncodingFromDocument);
@@ -360,7 +361,7 @@ bool MotorDatabase::writeMotorDocument(const QString &path, const QDomDocument &
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 void MotorDatabase::createXmlSkeleton(const QString &path)

@@ -4,6 +4,7 @@
 #include "regen/screndia.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/jcalculatedialog.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/sizingformparts.h"
 #include "toolkit/textindialog.h"

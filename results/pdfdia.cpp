@@ -1,7 +1,6 @@
 #include "results/pdfdia.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -9,7 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "results/exportnames.h"
+#include "results/exporttarget.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/wholefile.h"
 #include "ui_pdfdia.h"
 
 ReportPdf renderReportPdf(const QPixmap& picture)
@@ -66,20 +68,28 @@ void PDFDia::on_pushButton_clicked()
         QMessageBox::warning(this, QStringLiteral("警告"), pdf.error);
         return;
     }
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"));
-    if (fileName.isEmpty())
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A report always says what it is; the replace question follows the suffix.
+    const QString fileName = withSuffix(chosen, {QStringLiteral("pdf")}, QStringLiteral("pdf"));
+    if (!mayWriteExportTarget(this, fileName))
+        return;
+    // Written aside and moved over an old report only when whole: a full disk
+    // leaves the old file as it was, and says so.
+    const WholeWrite written = writeWholeFile(fileName, pdf.data);
+    if (written == WholeWrite::NotOpened) {
         QMessageBox::warning(this, tr("write File"), tr("Cannot open file:\n%1").arg(fileName));
         return;
     }
-    if (file.write(pdf.data) != pdf.data.size() || !file.flush()) {
-        QMessageBox::warning(this, tr("write File"), tr("Cannot write file:\n%1").arg(fileName));
+    if (written == WholeWrite::NotWritten) {
+        QMessageBox::warning(
+            this, tr("write File"),
+            tr("Cannot write file:\n%1\nThe file there before is unchanged.").arg(fileName));
         return;
     }
-    file.close();
     QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("PDF导出完成！"),
                              QMessageBox::Cancel);
 }

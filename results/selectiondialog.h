@@ -2,6 +2,8 @@
 #define SELECTIONDIALOG_H
 
 #include <QDialog>
+#include <QList>
+#include <QPixmap>
 #include <QVector>
 
 #include "results/selectiontypes.h"
@@ -23,5 +25,19 @@ public:
 
 // A calculator's kept selections, in selection order.
 using SelectionDialogs = QVector<SelectionDialog*>;
+
+// The texts the kept dialogs left, in selection order; a null entry is skipped.
+inline QList<SelectionResult> selectionResultsOf(const SelectionDialogs& selections)
+{
+    QList<SelectionResult> results;
+    for (const SelectionDialog* dialog : selections) {
+        if (dialog)
+            results << dialog->selectionResult;
+    }
+    return results;
+}
+
+// The data-sheet pictures a calculator keeps: picture i belongs to selection i.
+using ReportPictures = QList<QPixmap>;
 
 #endif // SELECTIONDIALOG_H

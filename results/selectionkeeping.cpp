@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
-#include <algorithm>
-
 QString selectionName(int n)
 {
     return QStringLiteral("选型%1").arg(n);
@@ -19,11 +17,6 @@ int lowestFreeSelectionNumber(const QStringList& heldNames)
     while (heldNames.contains(selectionName(n)))
         ++n;
     return n;
-}
-
-int selectionPosition(const QList<int>& numbers, int n)
-{
-    return int(std::count_if(numbers.begin(), numbers.end(), [n](int k) { return k < n; }));
 }
 
 void insertPicture(ReportPictures& pictures, const SelectionDialogs& selections,

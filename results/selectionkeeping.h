@@ -21,9 +21,6 @@ class QWidget;
 QString selectionName(int n);
 // The lowest n whose name "选型n" none of the held names is.
 int lowestFreeSelectionNumber(const QStringList& heldNames);
-// Where a selection numbered n goes among selections with these numbers:
-// after every one with a smaller number.
-int selectionPosition(const QList<int>& numbers, int n);
 
 // Puts the picture of the kept dialog at the dialog's index; at the end when
 // the dialog is not among the selections.
@@ -36,23 +33,22 @@ void insertPicture(ReportPictures& pictures, const SelectionDialogs& selections,
 ReportPictures adoptedPictures(const SelectionDialogs& before, const ReportPictures& picturesBefore,
                                const SelectionDialogs& after);
 
-// Numbers a new selection and puts it into the kept ones: the lowest free
-// "选型n", placed after the selections with smaller numbers. D has the
-// selectionNumber and setSelectionIndex of the drive-and-cable dialogs; a
-// kept selection without a name entry counts under its own number.
+// Numbers a new selection and puts it after the kept ones: the lowest free
+// "选型n". The list and the workbook show the selections in the order they
+// were made, whatever the user renamed; placing by number put a new "选型0"
+// before a renamed first one. D has the selectionNumber and setSelectionIndex
+// of the drive-and-cable dialogs; a kept selection without a name entry
+// counts under its own number.
 template <class D>
 void placeNewSelection(SelectionDialogs& kept, D* dialog, int nameIndex)
 {
     QStringList names;
-    QList<int> numbers;
     for (SelectionDialog* d : kept) {
         const auto* k = static_cast<const D*>(d);
         names << k->selectionResult.value(nameIndex, selectionName(k->selectionNumber));
-        numbers << k->selectionNumber;
     }
-    const int n = lowestFreeSelectionNumber(names);
-    dialog->setSelectionIndex(n);
-    kept.insert(selectionPosition(numbers, n), dialog);
+    dialog->setSelectionIndex(lowestFreeSelectionNumber(names));
+    kept.append(dialog);
 }
 
 // Runs a new selection's dialog modally. An accepted dialog stays among the

@@ -2,16 +2,12 @@
 #define SELECTIONTYPES_H
 
 #include <QList>
-#include <QPixmap>
 #include <QStringList>
 #include <QVector>
 
 // One accepted drive-and-cable selection as its dialog leaves it: a list of
 // texts whose layout depends on the calculator (17, 25 or 31 entries).
 using SelectionResult = QStringList;
-
-// The data-sheet pictures a calculator keeps: picture i belongs to selection i.
-using ReportPictures = QList<QPixmap>;
 
 // Entries of a direct-drive selection (17 texts).
 namespace DdrSelection {

@@ -394,13 +394,13 @@ void SelResultDialog::on_outBtn_clicked()
 {
     exported = true;
     if (isModule) {
-        exportRows = buildModuleExportRows(linearSelections);
+        exportRows = buildModuleExportRows(selectionResultsOf(linearSelections));
         exportModuleSelections();
     } else if (isLinearMotor) {
-        exportRows = buildLinearExportRows(linearSelections);
+        exportRows = buildLinearExportRows(selectionResultsOf(linearSelections));
         exportSelections();
     } else if (isDdr) {
-        exportRows = buildDdrExportRows(ddrSelections);
+        exportRows = buildDdrExportRows(selectionResultsOf(ddrSelections));
         exportSelections();
     } else {
         exportRows = tableExportRows(*ui->tableWidget);

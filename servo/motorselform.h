@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "axis/axistypes.h"
+#include "motordb/motorrequirements.h"
 #include "motordb/motorrecords.h"
 #include "servo/servoscreening.h"
 #include "toolkit/projectmap.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "axis/axistypes.h"
+#include "motordb/motorrequirements.h"
 #include "motordb/motorrecords.h"
 #include "toolkit/projectmap.h"
 

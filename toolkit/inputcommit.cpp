@@ -1,6 +1,7 @@
 #include "toolkit/inputcommit.h"
 
 #include "toolkit/formstyle.h"
+#include "toolkit/numberdisplay.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -38,6 +39,11 @@ QString commitText(double shown)
     if (shown < 0.001)
         return QString::number(shown, 'g', 6);
     return QString::number(shown, 'f', 3);
+}
+
+void setEditNumber(double x, QLineEdit* edit)
+{
+    edit->setText(formatNumber(x, 3));
 }
 
 namespace {

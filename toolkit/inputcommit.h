@@ -25,6 +25,9 @@ void setFieldStyleSheet(QWidget* field, const QString& sheet);
 // negatives too) general format with 6 significant digits, else 3 decimals.
 QString commitText(double shown);
 
+// Sets the edit's text to formatNumber(x, 3); no unit factor is applied.
+void setEditNumber(double x, QLineEdit* edit);
+
 // Commit of input i of a form's store (guards, values, factors indexed alike):
 // a matching text divided by factors[i] becomes values[i] unless it leaves
 // [min, max] (stored unit); the edit then shows values[i] x factors[i] again.

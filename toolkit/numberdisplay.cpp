@@ -1,7 +1,5 @@
 #include "toolkit/numberdisplay.h"
 
-#include <QLineEdit>
-
 #include <cmath>
 
 namespace {
@@ -57,11 +55,6 @@ QString formatNumber3(double x)
 double roundForDisplay(double x, int maxDecimals)
 {
     return formatNumber(x, maxDecimals).toDouble();
-}
-
-void setEditNumber(double x, QLineEdit* edit)
-{
-    edit->setText(formatNumber(x, 3));
 }
 
 double maxOf(double a, double b)

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QLineEdit;
-
 // Decimals needed to show x within 0.001 in the last shown place, at most
 // maxDecimals (but a value that is not whole gets at least one).
 int decimalsNeeded(double x, int maxDecimals);
@@ -19,9 +17,6 @@ QString formatNumber3(double x);
 
 // formatNumber(x, maxDecimals) read back as a double.
 double roundForDisplay(double x, int maxDecimals);
-
-// Sets the edit's text to formatNumber(x, 3); no unit factor is applied.
-void setEditNumber(double x, QLineEdit* edit);
 
 // a if a >= b, else b (so b when either is NaN).
 double maxOf(double a, double b);

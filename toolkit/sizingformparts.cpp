@@ -2,6 +2,7 @@
 
 #include "toolkit/fieldset.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/tablerowbutton.h"
 

@@ -8,6 +8,8 @@
 #include "ddr/ddrform.h"
 #include "linear/linecalcuform.h"
 #include "linear/linemoudleform.h"
+#include "results/selectiontypes.h"
+#include "results/standinselection.h"
 #include "servo/rulescreenform.h"
 #include "windowfixture.h"
 
@@ -451,6 +453,162 @@ private slots:
         if (!closed && mode == "project")
             QCOMPARE(f.names(), QStringList({"Group_1", "Axis1", "Group_2", "Axis2"}));
         f.window.reset(); // the pages go before the database they hold
+    }
+
+    // A calculator's kept selections live nowhere else: every way out asks as
+    // leaving the screening page does while some are not exported.
+    void leavingCalculatorWithUnexportedSelections_data()
+    {
+        QTest::addColumn<QString>("calculator"); // the button that opens it
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer");
+        const QStringList ways = {"主页面", "新建(模型计算)", "新建(条件筛选)",
+                                  "打开",   "另一个计算",     "关闭"};
+        const QStringList answers = {"save, exported", "save, not exported", "do not save",
+                                     "abort",          "prompt closed",      "exported before"};
+        for (const char *calculator : {"ddrBtn", "linemotorBtn", "linemoudleBtn"}) {
+            for (const QString &way : ways) {
+                for (const QString &answer : answers)
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2, %3").arg(QLatin1String(calculator), way, answer)))
+                        << calculator << way << answer;
+            }
+        }
+    }
+    void leavingCalculatorWithUnexportedSelections()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        WindowFixture f;
+        f.open();
+        // A project file for 打开 to open.
+        f.window->newModeProject();
+        {
+            ModalScript save;
+            save.chooseFile(f.path("p.ini")).clickBox();
+            f.window->on_saveBtn_clicked();
+            QVERIFY(save.done());
+        }
+        f.click("newlineSel");
+        f.click("InLineSelBtn");
+        f.click(calculator);
+
+        // One kept selection of the calculator's own layout, and an input typed.
+        const bool ddr = calculator == "ddrBtn";
+        const bool module = calculator == "linemoudleBtn";
+        QWidget *page = ddr ? static_cast<QWidget *>(f.window->findChild<DDRForm *>())
+                            : f.window->findChild<LinearSizingForm *>();
+        QVERIFY(page);
+        SelectionDialogs &kept = ddr ? static_cast<DDRForm *>(page)->ddrSelections
+                                     : static_cast<LinearSizingForm *>(page)->linearSelections;
+        bool &saved = ddr ? static_cast<DDRForm *>(page)->selectionsSaved
+                          : static_cast<LinearSizingForm *>(page)->saved;
+        auto *selection = new SelectionDialog;
+        selection->accepted = true;
+        if (ddr)
+            selection->selectionResult =
+                selectionTexts(DdrSelection::Count,
+                               {{DdrSelection::Name, "选型0"}, {DdrSelection::MotorModel, "DA-3"}});
+        else if (module)
+            selection->selectionResult =
+                selectionTexts(ModuleSelection::Count, {{ModuleSelection::Name, "MB-1"},
+                                                        {ModuleSelection::MotorModel, "LB-1"}});
+        else
+            selection->selectionResult =
+                selectionTexts(LinearSelection::Count, {{LinearSelection::Name, "选型0"},
+                                                        {LinearSelection::MotorModel, "LB-1"}});
+        kept << selection;
+        saved = answer == "exported before";
+        auto *input = page->findChild<QLineEdit *>("lineEdit_1");
+        typeInto(input, "2");
+        const QString typed = input->text();
+
+        ModalScript script;
+        if (answer.startsWith("save"))
+            script.clickButton("pushButton");
+        else if (answer == "do not save")
+            script.clickButton("pushButton_2");
+        else if (answer == "abort")
+            script.clickButton("pushButton_3");
+        else if (answer == "prompt closed")
+            script.closeWindow();
+        if (answer == "save, exported") {
+            script.then([](QWidget *list) {
+                list->findChild<QPushButton *>("outBtn")->click();
+                list->close();
+            });
+            script.chooseFile(f.path("list.csv")).clickBox(QMessageBox::Ok);
+        } else if (answer == "save, not exported") {
+            script.closeWindow();
+        }
+        const bool leaves =
+            answer == "save, exported" || answer == "do not save" || answer == "exported before";
+        if (way == "打开" && leaves)
+            script.chooseFile(f.path("p.ini"));
+
+        QPointer<QWidget> alive(page);
+        bool closed = false;
+        if (way == "主页面")
+            f.click("newlineSel");
+        else if (way == "新建(模型计算)")
+            f.window->newModeProject();
+        else if (way == "新建(条件筛选)")
+            f.window->on_newruleBtn_clicked();
+        else if (way == "打开")
+            f.window->on_openBtn_clicked();
+        else if (way == "另一个计算")
+            ddr ? f.window->on_linemotorBtn_clicked() : f.window->on_ddrBtn_clicked();
+        else
+            closed = f.window->close();
+
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY(script.done());
+        if (answer == "exported before") {
+            QCOMPARE(script.seen.size(), way == "打开" ? 1 : 0);
+        } else {
+            QCOMPARE(script.seen.at(0).title,
+                     way == "关闭" ? QStringLiteral("关闭程序") : QStringLiteral("新建工程"));
+            if (answer.startsWith("save"))
+                QCOMPARE(script.seen.at(1).title, QStringLiteral("选型结果"));
+        }
+        QCOMPARE(QFile::exists(f.path("list.csv")), answer == "save, exported");
+        QCOMPARE(closed, way == "关闭" && leaves);
+        if (!leaves) {
+            // The page stays as it was: inputs, selections, the screen.
+            QVERIFY(alive);
+            QVERIFY(page->isVisible());
+            QCOMPARE(input->text(), typed);
+            QCOMPARE(kept, SelectionDialogs{selection});
+            QVERIFY(!f.stack()->isVisible());
+            QCOMPARE(f.child("widget_2")->width(), 399);
+            QCOMPARE(f.window->findChildren<LinearSizingForm *>().size() +
+                         f.window->findChildren<DDRForm *>().size(),
+                     1);
+            QVERIFY(!f.window->findChild<RuleScreenForm *>());
+            QVERIFY(f.window->axisPages().isEmpty());
+            QVERIFY(f.window->isVisible());
+            f.window.reset(); // the pages go before the database they hold
+            return;
+        }
+        if (way == "关闭") {
+            QVERIFY(!f.window->isVisible());
+            f.window.reset();
+            return;
+        }
+        QVERIFY(!alive);
+        if (way == "主页面") {
+            QVERIFY(f.stack()->isVisible());
+            QCOMPARE(f.stack()->currentIndex(), 2);
+        } else if (way == "新建(模型计算)" || way == "打开") {
+            QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
+            QCOMPARE(f.stack()->currentIndex(), 0);
+        } else if (way == "新建(条件筛选)") {
+            QVERIFY(f.window->findChild<RuleScreenForm *>());
+        } else {
+            QVERIFY(ddr ? f.window->findChild<LineCalcuForm *>() != nullptr
+                        : f.window->findChild<DDRForm *>() != nullptr);
+        }
     }
 
     // The tree ends above the status bar with its scroll bars in view, and its

@@ -5,6 +5,7 @@
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
 #include "servo/rulescreenform.h"
+#include "support/filesizelimit.h"
 #include "windowfixture.h"
 
 namespace {
@@ -217,6 +218,47 @@ private slots:
         QCOMPARE(teardown.seen[2].text, QStringLiteral("保存失败！"));
         QCOMPARE(f.stack()->currentIndex(), 0);
         QCOMPARE(f.window->axisPages().size(), 2);
+        QVERIFY(f.window->hasUnsavedChanges());
+    }
+
+    // The disk fills during a save, while the old keys are copied or while
+    // the new ones are written: "保存失败！", the saved project stays byte for
+    // byte, nothing is left beside it and the changes still count as unsaved.
+    void aFullDiskKeepsTheSavedProject_data()
+    {
+        QTest::addColumn<int>("roomPastOldFile"); // bytes; negative: short of it
+        QTest::newRow("full before the old keys are copied") << -100;
+        QTest::newRow("full while the new keys are written") << 20;
+    }
+    void aFullDiskKeepsTheSavedProject()
+    {
+        QFETCH(int, roomPastOldFile);
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        ModalScript first;
+        saveAs(f, f.path("p.ini"), first);
+        QCOMPARE(first.seen.last().text, QStringLiteral("保存成功！"));
+        QFile saved(f.path("p.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray old = saved.readAll();
+        saved.close();
+        const QStringList filesBefore = QDir(f.path(".")).entryList(QDir::Files | QDir::Hidden);
+
+        f.window->NewTreeGroup();
+        ModalScript second;
+        second.clickBox();
+        {
+            FileSizeLimit full(rlim_t(old.size() + roomPastOldFile));
+            QVERIFY(full.isSet());
+            f.window->on_saveBtn_clicked();
+        }
+        QCOMPARE(second.seen.size(), 1);
+        QCOMPARE(second.seen[0].title, QStringLiteral("警告"));
+        QCOMPARE(second.seen[0].text, QStringLiteral("保存失败！"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+        QCOMPARE(QDir(f.path(".")).entryList(QDir::Files | QDir::Hidden), filesBefore);
         QVERIFY(f.window->hasUnsavedChanges());
     }
 

@@ -16,7 +16,7 @@
 #include "app/projecttree.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "axis/stagewidget.h"
 #include "results/selresultdialog.h"
 #include "support/modalscript.h"

@@ -19,7 +19,7 @@
 #include "axis/linkform.h"
 #include "axis/loadform.h"
 #include "axis/loadphysics.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "axis/synpulleywidget.h"
 #include "motordb/motordatabase.h"
 #include "toolkit/inputcommit.h"

@@ -23,7 +23,7 @@
 #include "axis/genlineform.h"
 #include "axis/loadform.h"
 #include "axis/loadphysics.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "axis/loadstore.h"
 #include "axis/pulleyform.h"
 #include "axis/siganform.h"

@@ -140,11 +140,8 @@ void TstStageWidgets::freshStages()
     const QList<QComboBox*> boxes = w->findChildren<QComboBox*>();
     QCOMPARE(boxes.size(), count == 1 ? 1 : 3);
     for (QComboBox* box : boxes) {
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
         const bool torque = box->objectName() == QLatin1String("TFBox_3");
-        QCOMPARE(items, torque ? torqueUnits : inertiaUnits);
+        QCOMPARE(TestInput::items(box), torque ? torqueUnits : inertiaUnits);
         QCOMPARE(box->currentIndex(), torque ? 1 : 0);
     }
 }

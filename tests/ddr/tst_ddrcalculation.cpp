@@ -19,7 +19,9 @@ private slots:
     void loadTorques();
     void samplesHaveCornersAndSteps();
     void screeningAndMargins();
-    void motorAndLoadTorques();
+    void motorTorques_data();
+    void motorTorques();
+    void loadOnlyTorques();
     void voltageRuleAndDriveRow_data();
     void voltageRuleAndDriveRow();
     void interfaceLetterAndPower();
@@ -143,28 +145,72 @@ void TestDdrCalculation::screeningAndMargins()
 {
     const Profile p = solveProfile(speedModeCase());
     const QList<DdrMotorRecord> kept = screenMotors(fixtureMotors(), p);
-    // DA-1 lacks torque (3.9 < 3.927 N·m), DA-2 speed (30 < 30.000006 rpm).
-    QCOMPARE(kept.size(), 2);
+    // DA-1 and DA-4 cannot give their own peak torque (4.992 N·m with a
+    // 0.002 kg·m² rotor) although DA-4's 3.93 N·m covers the load's 3.927;
+    // DA-2 lacks speed (30 < 30.000006 rpm).
+    QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.at(0).first(), QStringLiteral("DA-3"));
-    QCOMPARE(kept.at(1).first(), QStringLiteral("DA-4"));
-    QCOMPARE(marginText(kept.at(0), p), QStringLiteral("29%"));
-    // Passes the screening on peak torque, but its continuous torque is short.
-    QCOMPARE(marginText(kept.at(1), p), QStringLiteral("-73%"));
+    QCOMPARE(marginText(kept.at(0), p), QStringLiteral("88%"));
 
     DdrMotorRecord bad = fixtureMotors().at(2);
     bad[5] = QStringLiteral("fast"); // not a number: counts as 0 and fails
     QVERIFY(screenMotors({bad}, p).isEmpty());
 }
 
-void TestDdrCalculation::motorAndLoadTorques()
+void TestDdrCalculation::motorTorques_data()
 {
+    QTest::addColumn<DdrMotorRecord>("motor");
+    QTest::addColumn<double>("peak");
+    QTest::addColumn<double>("rms");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<bool>("listed");
+    // The profile of speedModeCase(): t_a = t_d = 0.5 s, t_v = 1.5 s, t0 = 0.2 s,
+    // S·α = 1.25 × 6.283188 rad/s². With rotor J_r and diameter D:
+    // T_mu = 0.01 × 10 × 9.81 × D / 2000, T_a = S·α·(J_r + 0.5),
+    // peak = T_mu + T_a + 1, constant T_f + T_mu, braking 1 − T_a + T_mu.
+    // J_r 0.02, D 150: T_mu = 0.073575, T_a = 4.0840722; RMS² = (0.5 × 5.1576472²
+    // + 1.5 × 1.073575² + 0.5 × 3.0104972²) / 2.7; margin 5 / 2.6916 − 1 = 85.8 %.
+    QTest::newRow("rotor 0.02, diameter 150")
+        << DdrMotorRecord{"DX", "5", "12", "", "", "200", "0.02", "150"} << 5.1576472 << 2.6916231
+        << "85%" << true;
+    QTest::newRow("DA-3") << fixtureMotors().at(2) << 5.1036324 << 2.6568464 << "88%" << true;
+    // Short in peak torque for its own rotor: not listed, whatever its margin.
+    QTest::newRow("DA-4") << fixtureMotors().at(3) << 4.9917505 << 2.6031428 << "-61%" << false;
+    // A maximum torque a hair above its own peak passes, a hair below fails.
+    QTest::newRow("maximum just above the peak")
+        << DdrMotorRecord{"DY", "5", "5.1576473", "", "", "200", "0.02", "150"} << 5.1576472
+        << 2.6916231 << "85%" << true;
+    QTest::newRow("maximum just below the peak")
+        << DdrMotorRecord{"DZ", "5", "5.157647", "", "", "200", "0.02", "150"} << 5.1576472
+        << 2.6916231 << "85%" << false;
+}
+
+void TestDdrCalculation::motorTorques()
+{
+    QFETCH(DdrMotorRecord, motor);
+    QFETCH(double, peak);
+    QFETCH(double, rms);
+    QFETCH(QString, margin);
+    QFETCH(bool, listed);
     const Profile p = solveProfile(speedModeCase());
-    const Torques m = motorTorques(fixtureMotors().at(2), p);
-    QVERIFY(qAbs(m.peak - 5.10363235) < 1e-7);
-    QVERIFY(qAbs(m.rms - 2.6352393) < 1e-6);
-    const Torques load = loadOnlyTorques(p);
-    QVERIFY(qAbs(load.peak - 3.9269925) < 1e-7);
-    QVERIFY(qAbs(load.rms - 3.7787503) < 1e-6);
+    const Torques m = DdrCalc::motorTorques(motor, p);
+    QVERIFY2(qAbs(m.peak - peak) < 1e-7, qPrintable(QString::number(m.peak, 'g', 10)));
+    QVERIFY2(qAbs(m.rms - rms) < 1e-7, qPrintable(QString::number(m.rms, 'g', 10)));
+    // The margin is the same motor's RMS torque against its continuous torque.
+    QCOMPARE(marginText(motor, p), margin);
+    QCOMPARE(screenMotors({motor}, p).size(), listed ? 1 : 0);
+}
+
+void TestDdrCalculation::loadOnlyTorques()
+{
+    // No rotor, no bearing: peak 1.25 × 6.283188 × 0.5 + 1 = 4.9269925; RMS
+    // over 0.5 s at that, 1.5 s at T_f = 1, 0.5 s at 1 − 3.9269925 and 0.2 s at 0:
+    // √((0.5 × 4.9269925² + 1.5 + 0.5 × 2.9269925²) / 2.7) = 2.5763361.
+    const Profile p = solveProfile(speedModeCase());
+    const Torques load = DdrCalc::loadOnlyTorques(p);
+    QVERIFY(qAbs(load.peak - 4.9269925) < 1e-7);
+    QVERIFY(qAbs(load.rms - 2.5763361) < 1e-7);
+    QCOMPARE(load.peak, p.accelTorque);
 }
 
 void TestDdrCalculation::voltageRuleAndDriveRow_data()

@@ -25,6 +25,7 @@
 #include "toolkit/numberdisplay.h"
 
 using TestInput::isRed;
+using TestInput::text;
 
 namespace {
 
@@ -44,11 +45,6 @@ std::unique_ptr<MotorDatabase> fixtureDatabase(const QList<DdrMotorRecord>& moto
 QLineEdit* edit(const QWidget* form, int n)
 {
     return form->findChild<QLineEdit*>(QStringLiteral("lineEdit_%1").arg(n));
-}
-
-QString text(const QWidget* form, const char* name)
-{
-    return form->findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
 void type(QWidget* form, int n, const QString& t)
@@ -196,18 +192,18 @@ void TestDdrForm::speedModeThroughTheForm()
     QCOMPARE(text(form.get(), "rpmres"), QStringLiteral("30.0"));
     QCOMPARE(text(form.get(), "ljres"), QStringLiteral("0.5"));
     QTableWidget* t = table(form.get());
-    QCOMPARE(t->rowCount(), 2);
+    // DA-4 covers the load's 3.927 N·m but not its own 4.992 N·m peak.
+    QCOMPARE(t->rowCount(), 1);
     const QStringList row0 = {cell(t, 0, 1), cell(t, 0, 2), cell(t, 0, 3), cell(t, 0, 8),
                               cell(t, 0, 9)};
-    QCOMPARE(row0, (QStringList{"DA-3", "29%", "5", "0.01", "200×60"}));
-    QCOMPARE(cell(t, 1, 1), QStringLiteral("DA-4"));
-    QCOMPARE(cell(t, 1, 2), QStringLiteral("-73%"));
+    // 5 N·m over DA-3's own RMS torque of 2.657 N·m.
+    QCOMPARE(row0, (QStringList{"DA-3", "88%", "5", "0.01", "200×60"}));
     QCOMPARE(t->horizontalHeaderItem(9)->text(), QStringLiteral("外形尺寸(mm)\n(外径×高度)"));
 
-    // Any cell of a row gives that motor's torques.
+    // Any cell of a row gives that motor's torques, those its margin comes from.
     emit t->itemClicked(t->item(0, 5));
     QCOMPARE(text(form.get(), "tmres"), QStringLiteral("5.104"));
-    QCOMPARE(text(form.get(), "trmsres"), QStringLiteral("2.635"));
+    QCOMPARE(text(form.get(), "trmsres"), QStringLiteral("2.657"));
 }
 
 void TestDdrForm::speedCapShowsCapAndExactZero()
@@ -218,6 +214,27 @@ void TestDdrForm::speedCapShowsCapAndExactZero()
     QCOMPARE(edit(form.get(), 2)->text(), QStringLiteral("180"));
     QCOMPARE(form->inputValues[2], 300.0);
     QCOMPARE(text(form.get(), "Vm"), QStringLiteral("180"));
+    // Untouched, the typed speed stays in use: a longer move is run at 300
+    // and the field shows it again.
+    type(form.get(), 1, "360");
+    QCOMPARE(edit(form.get(), 2)->text(), QStringLiteral("300"));
+    QCOMPARE(text(form.get(), "Vm"), QStringLiteral("300"));
+    type(form.get(), 1, "90");
+    QCOMPARE(edit(form.get(), 2)->text(), QStringLiteral("180"));
+
+    // Leaving the field without typing commits the cap it shows: the longer
+    // move then runs at 180.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    edit(form.get(), 2)->setFocus();
+    edit(form.get(), 3)->setFocus();
+    QCOMPARE(form->inputValues[2], 180.0);
+    type(form.get(), 1, "360");
+    QCOMPARE(edit(form.get(), 2)->text(), QStringLiteral("180"));
+    QCOMPARE(text(form.get(), "Vm"), QStringLiteral("180"));
+    QCOMPARE(text(form.get(), "vt_2"), QStringLiteral("1.5"));
+    type(form.get(), 1, "90");
+
     // √(300 × 100) is not exact: the constant phase must still read 0.
     type(form.get(), 3, "300");
     type(form.get(), 1, "100");
@@ -338,9 +355,10 @@ void TestDdrForm::refusalsAndEmptyScreening()
     TestInput::pressButton(form.get(), "NextBtn");
     QCOMPARE(script.seen.value(0).text, QStringLiteral("未筛选出满足条件的电机！"));
     QCOMPARE(table(form.get())->rowCount(), 0);
-    // The load alone: T = 1.25 × 6.283188 × 0.5; RMS counts it over t_a + t_v.
-    QCOMPARE(text(form.get(), "tmres"), QStringLiteral("3.927"));
-    QCOMPARE(text(form.get(), "trmsres"), QStringLiteral("3.779"));
+    // The load alone: T = 1.25 × 6.283188 × 0.5 + T_f; RMS over the phases
+    // at 4.927, 1 and -2.927 N·m and the dwell at 0.
+    QCOMPARE(text(form.get(), "tmres"), QStringLiteral("4.927"));
+    QCOMPARE(text(form.get(), "trmsres"), QStringLiteral("2.576"));
 }
 
 void TestDdrForm::pressOnBackgroundCommits()
@@ -380,11 +398,12 @@ void TestDdrForm::resetKeepsSelections()
     QVERIFY(isRed(edit(form.get(), 1)));
     QCOMPARE(form->ddrSelections.size(), 1);
     QCOMPARE(form->reportPictures.size(), 1);
-    QCOMPARE(table(form.get())->rowCount(), 2);
+    QCOMPARE(table(form.get())->rowCount(), 1);
 }
 
 void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
 {
+    db->ddrMotors[3][2] = QStringLiteral("5"); // two candidates: DA-3 and DA-4
     typeSpeedCase(form.get());
     TestInput::pressButton(form.get(), "NextBtn");
 
@@ -448,19 +467,33 @@ void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
         QCOMPARE(pictureKeys(), shown);
     }
 
+    // A new selection goes last whatever number it takes: the list and the
+    // workbook keep the order the selections were made in.
     removeSelection(1);
     shown.removeAt(1);
-    accept(1); // takes the freed 选型1 and its place
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
-    shown.insert(1, shown.takeLast());
+    accept(1); // takes the freed 选型1
+    QCOMPARE(names(), (QStringList{"选型0", "选型2", "选型1"}));
     QCOMPARE(pictureKeys(), shown);
 
     removeSelection(0);
     shown.removeAt(0);
     accept(0);
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
-    shown.insert(0, shown.takeLast());
+    QCOMPARE(names(), (QStringList{"选型2", "选型1", "选型0"}));
     QCOMPARE(pictureKeys(), shown);
+
+    // The first renamed, as a change in the list leaves it: its name is free
+    // again, and the new selection still goes after it.
+    form->ddrSelections.first()->selectionResult[DdrSelection::Name] = "转台";
+    accept(0);
+    QCOMPARE(names(), (QStringList{"转台", "选型1", "选型0", "选型2"}));
+    QCOMPARE(pictureKeys(), shown);
+
+    // An export covers the selections the list held: one made afterwards has
+    // the main window ask again before the page goes.
+    form->selectionsSaved = true;
+    QVERIFY(!form->hasUnexportedSelections());
+    accept(0);
+    QVERIFY(form->hasUnexportedSelections());
 }
 
 void TestDdrForm::dataSheetOfAcceptedSelection()
@@ -485,7 +518,7 @@ void TestDdrForm::dataSheetOfAcceptedSelection()
     QCOMPARE(cell(s, 9, 0), QStringLiteral("<none>"));
     QCOMPARE(cell(s, 13, 1), QStringLiteral("5.104"));
     QCOMPARE(cell(s, 14, 1), cell(s, 13, 1));
-    QCOMPARE(cell(s, 12, 1), QStringLiteral("2.635"));
+    QCOMPARE(cell(s, 12, 1), QStringLiteral("2.657"));
     // DA-3 runs on the 380 V row of its drive; 0.51 kg·m² needs no resistor.
     const QStringList drive = {cell(s, 10, 3), cell(s, 11, 3), cell(s, 12, 3), cell(s, 13, 3),
                                cell(s, 14, 3), cell(s, 15, 3), cell(s, 16, 3)};
@@ -515,6 +548,7 @@ void TestDdrForm::dataSheetOfAcceptedSelection()
 
 void TestDdrForm::selectionWithoutDriveRow()
 {
+    db->ddrMotors[3][2] = QStringLiteral("5"); // DA-4 strong enough to be listed
     typeSpeedCase(form.get());
     TestInput::pressButton(form.get(), "NextBtn");
     ModalScript script;

@@ -23,18 +23,8 @@ DdrMotionData heavyMotion()
     return m;
 }
 
-template <typename T = QLineEdit>
-T* child(const QObject* dialog, const char* name)
-{
-    T* w = dialog->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(w);
-    return w;
-}
-
-QString text(const QObject* d, const char* name)
-{
-    return child(d, name)->text();
-}
+using TestInput::child;
+using TestInput::text;
 
 QStringList texts(const ddrSevDia& d)
 {

@@ -11,15 +11,10 @@
 
 #include "linear/addsevdialog.h"
 #include "toolkit/pixwidget.h"
+#include "support/fieldinput.h"
 
 namespace {
-template <typename T>
-T* child(QWidget& w, const char* name)
-{
-    T* c = w.findChild<T*>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
+using TestInput::child;
 
 LinearMotorRecord motorRow(const QString& drive, double backEmf = 10, double lowMax = 5,
                            const QString& bases = QStringLiteral("LMP160,LMP200"))

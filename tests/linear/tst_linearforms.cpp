@@ -24,6 +24,7 @@
 #include <memory>
 
 using TestInput::isRed;
+using TestInput::text;
 using TestInput::typeInto;
 
 namespace {
@@ -50,22 +51,11 @@ LinearMotorRecord motor(const QString& model, double cont, double peak, const QS
     return r;
 }
 
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
+using TestInput::child;
 
 QLineEdit* edit(QWidget* w, int n)
 {
     return child<QLineEdit>(w, qPrintable(QStringLiteral("lineEdit_%1").arg(n)));
-}
-
-QString text(QWidget* w, const char* name)
-{
-    return child<QLineEdit>(w, name)->text();
 }
 
 QString cell(QWidget* w, int row, int column)
@@ -474,25 +464,28 @@ void TestLinearForms::selectionsNumberedAndPictured()
     for (const QPixmap& p : form->reportPictures)
         QCOMPARE(p.size(), page);
 
-    // The list deleted 选型0: the next is 选型0 again, in front, with its picture there.
+    // The list deleted 选型0: the next is 选型0 again, made last, so it goes
+    // last, with its picture there.
     const qint64 pictureOf1 = form->reportPictures.at(1).cacheKey();
     delete form->linearSelections.takeFirst();
     form->reportPictures.removeFirst();
     QVERIFY(addSelection(form.get(), 1, true));
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
+    QCOMPARE(names(), (QStringList{"选型1", "选型2", "选型0"}));
     QCOMPARE(form->reportPictures.size(), 3);
-    QCOMPARE(form->reportPictures.at(1).cacheKey(), pictureOf1);
-    QCOMPARE(form->linearSelections.first()->selectionResult.value(LinearSelection::MotorModel),
+    QCOMPARE(form->reportPictures.at(0).cacheKey(), pictureOf1);
+    QCOMPARE(form->linearSelections.last()->selectionResult.value(LinearSelection::MotorModel),
              QString("LB-NOBASE"));
 
-    // A name typed over a number: the next takes the lowest name nobody holds.
+    // A name typed over a number: the next takes the lowest name nobody holds,
+    // and still goes after it.
     QVERIFY(addSelection(form.get(), 0, true,
                          [](QWidget* w) { w->findChild<QLineEdit*>("name")->setText("选型4"); }));
     const qint64 pictureOf4 = form->reportPictures.at(3).cacheKey();
     QVERIFY(addSelection(form.get(), 0, true));
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2", "选型3", "选型4"}));
+    QCOMPARE(names(), (QStringList{"选型1", "选型2", "选型0", "选型4", "选型3"}));
     QCOMPARE(form->reportPictures.size(), 5);
-    QCOMPARE(form->reportPictures.at(4).cacheKey(), pictureOf4);
+    QCOMPARE(form->reportPictures.at(3).cacheKey(), pictureOf4);
+    QVERIFY(form->reportPictures.at(4).cacheKey() != pictureOf4);
 }
 
 void TestLinearForms::picturesFollowTheListsDeletes()
@@ -521,6 +514,11 @@ void TestLinearForms::picturesFollowTheListsDeletes()
     QCOMPARE(form->reportPictures.at(0).cacheKey(), first);
     QCOMPARE(form->reportPictures.at(1).cacheKey(), third);
     QVERIFY(form->saved);
+    QVERIFY(!form->hasUnexportedSelections());
+
+    // A selection made after the export has the main window ask again.
+    QVERIFY(addSelection(form.get(), 0, true));
+    QVERIFY(form->hasUnexportedSelections());
 }
 
 void TestLinearForms::dataSheetCells()

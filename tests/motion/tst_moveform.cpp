@@ -34,14 +34,7 @@ QTableWidget *table(moveForm &f)
     return f.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
 }
 
-template <typename T>
-T *child(moveForm &f, const char *name)
-{
-    T *w = f.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using TestInput::child;
 
 // Texts of the numeric columns 3..8 of a row.
 QStringList cells(moveForm &f, int row)

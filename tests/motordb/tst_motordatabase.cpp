@@ -6,6 +6,7 @@
 #include "motordb/rebuildpaths.h"
 #include "motordb/motordatabase.h"
 #include "support/damagedzip.h"
+#include "support/filesizelimit.h"
 
 namespace {
 
@@ -590,6 +591,36 @@ private slots:
         QCOMPARE(readBytes(path), good);
         QCOMPARE(db.versionText, oldVersion);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    }
+
+    // The disk fills while the rebuilt file is written: the old file stays
+    // byte for byte and nothing is left beside it.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(copySources(dir.path()));
+        const QString path = dir.filePath("allMotorData.xml");
+        QVERIFY(writeBytes(path, threeKinds));
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        QTest::ignoreMessage(QtDebugMsg, "writeonly error");
+        {
+            FileSizeLimit full(sizeof threeKinds + 100);
+            QVERIFY(full.isSet());
+            db.importMotorData(QString());
+        }
+        QCOMPARE(readBytes(path), QByteArray(threeKinds));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+
+        // A file small enough to sit in the write buffer until the commit.
+        const QString skeleton = dir.filePath("skeleton.xml");
+        QTest::ignoreMessage(QtDebugMsg, "writeonly error");
+        {
+            FileSizeLimit full(16);
+            db.createXmlSkeleton(skeleton);
+        }
+        QVERIFY(!QFile::exists(skeleton));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
     }
 
     void noSpreadsheetRowsFromABadWorkbook()

@@ -11,7 +11,9 @@
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
 
+using TestInput::child;
 using TestInput::isRed;
+using TestInput::items;
 using TestInput::typeInto;
 
 using MotorFixture::row;
@@ -28,19 +30,6 @@ QLineEdit* edit(QWidget& d, const QString& name)
     if (!e)
         qFatal("no line edit %s", qPrintable(name));
     return e;
-}
-
-QComboBox* combo(QWidget& d, const char* name)
-{
-    return d.findChild<QComboBox*>(name);
-}
-
-QStringList items(QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
 }
 
 QStringList results(QWidget& d)
@@ -126,9 +115,9 @@ private slots:
         QVERIFY(isRed(edit(d, "lineEdit_2")));
         QVERIFY(isRed(edit(d, "lineEdit_3")));
         QVERIFY(!isRed(edit(d, "lineEdit_4")));
-        QCOMPARE(items(combo(d, "comboBox_3")),
+        QCOMPARE(items(child<QComboBox>(d, "comboBox_3")),
                  (QStringList{"400", "750", "1000", "1500", "2000"}));
-        QCOMPARE(combo(d, "comboBox_3")->currentText(), QString("400"));
+        QCOMPARE(child<QComboBox>(d, "comboBox_3")->currentText(), QString("400"));
         QCOMPARE(d.capacitanceText + "/" + d.resistanceText + "/" + d.minResistorPowerText,
                  QString("660/40/0"));
         QVERIFY(d.driveValid);
@@ -175,9 +164,9 @@ private slots:
         QFETCH(QString, shown);
         CalcuRRDia d(db);
         if (index == 5 || index == 6 || index == 7)
-            combo(d, "comboBox_4")->setCurrentIndex(1);
+            child<QComboBox>(d, "comboBox_4")->setCurrentIndex(1);
         else if (index >= 10)
-            combo(d, "comboBox_4")->setCurrentIndex(2);
+            child<QComboBox>(d, "comboBox_4")->setCurrentIndex(2);
         typeInto(edit(d, field), index == 4 ? "2" : "7");
         typeInto(edit(d, field), text);
         QCOMPARE(d.inputValues[index], stored);
@@ -221,10 +210,10 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         CalcuRRDia d(db);
-        combo(d, "comboBox")->setCurrentText(series);
-        combo(d, "comboBox_2")->setCurrentText(voltage);
-        combo(d, "comboBox_3")->setCurrentText(power);
-        QCOMPARE(combo(d, "comboBox_3")->currentText(), power);
+        child<QComboBox>(d, "comboBox")->setCurrentText(series);
+        child<QComboBox>(d, "comboBox_2")->setCurrentText(voltage);
+        child<QComboBox>(d, "comboBox_3")->setCurrentText(power);
+        QCOMPARE(child<QComboBox>(d, "comboBox_3")->currentText(), power);
         typeAll(d, {"lineEdit_1", "lineEdit_4", "lineEdit_2", "lineEdit_3"}, inputs);
         QCOMPARE(calculate(d), QString());
         QCOMPARE(results(d), expected);
@@ -239,17 +228,17 @@ private slots:
         QCOMPARE(edit(d, "RROK")->text(), QString("keep"));
 
         typeAll(d, {"lineEdit_1", "lineEdit_2", "lineEdit_3"}, {"0.001", "3000", "0.1"});
-        combo(d, "comboBox")->setCurrentText("R1");
-        combo(d, "comboBox_2")->setCurrentText("AC380V");
-        QCOMPARE(combo(d, "comboBox_3")->count(), 0);
+        child<QComboBox>(d, "comboBox")->setCurrentText("R1");
+        child<QComboBox>(d, "comboBox_2")->setCurrentText("AC380V");
+        QCOMPARE(child<QComboBox>(d, "comboBox_3")->count(), 0);
         QVERIFY(!d.driveValid);
         QCOMPARE(calculate(d), QString("警告/未选择正确的驱动器参数！"));
         QCOMPARE(edit(d, "RROK")->text(), QString("keep"));
 
         // Another series starts again from 220 V with its power list.
-        combo(d, "comboBox")->setCurrentText("R4");
-        QCOMPARE(combo(d, "comboBox_2")->currentText(), QString("AC220V"));
-        QCOMPARE(combo(d, "comboBox_3")->count(), 8);
+        child<QComboBox>(d, "comboBox")->setCurrentText("R4");
+        QCOMPARE(child<QComboBox>(d, "comboBox_2")->currentText(), QString("AC220V"));
+        QCOMPARE(child<QComboBox>(d, "comboBox_3")->count(), 8);
         QVERIFY(d.driveValid);
         QCOMPARE(calculate(d), QString());
         QCOMPARE(edit(d, "RROK")->text(), QString("ok"));
@@ -298,7 +287,7 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(QStringList, expected);
         CalcuRRDia d(db);
-        combo(d, "comboBox_4")->setCurrentIndex(kind);
+        child<QComboBox>(d, "comboBox_4")->setCurrentIndex(kind);
         QCOMPARE(d.findChild<QStackedWidget*>("stackedWidget")->currentIndex(), kind);
         const QStringList names = kind == 1
                                       ? QStringList{"lineEdit_7", "lineEdit_5", "lineEdit_6"}
@@ -316,7 +305,7 @@ private slots:
         QCOMPARE(d.voltageText, voltage);
         QCOMPARE(results(d), expected);
         // The servo page's combos do not follow the motor's drive.
-        QCOMPARE(combo(d, "comboBox_2")->currentText(), QString("AC220V"));
+        QCOMPARE(child<QComboBox>(d, "comboBox_2")->currentText(), QString("AC220V"));
     }
 
     void lookupStartsFromNothing()
@@ -355,19 +344,19 @@ private slots:
     void kindSwitchResets()
     {
         CalcuRRDia d(db);
-        combo(d, "comboBox")->setCurrentText("R1");
+        child<QComboBox>(d, "comboBox")->setCurrentText("R1");
         typeAll(d, {"lineEdit_1", "lineEdit_2"}, {"0.5", "100"});
-        combo(d, "comboBox_4")->setCurrentIndex(1);
+        child<QComboBox>(d, "comboBox_4")->setCurrentIndex(1);
         QCOMPARE(d.inputValues[1], 0.0);
         QCOMPARE(edit(d, "lineEdit_1")->text(), QString("0"));
-        QCOMPARE(combo(d, "comboBox")->currentText(), QString("T6/T6S"));
+        QCOMPARE(child<QComboBox>(d, "comboBox")->currentText(), QString("T6/T6S"));
 
         typeAll(d, {"lineEdit_7", "lineEdit_5", "lineEdit_6"}, {"10", "4", "0.05"});
         searchMotor(d, "motorCulBtn_5", "LMB", 0);
         QCOMPARE(calculate(d), QString());
         QCOMPARE(d.voltageText, QString("AC380V"));
 
-        combo(d, "comboBox_4")->setCurrentIndex(2);
+        child<QComboBox>(d, "comboBox_4")->setCurrentIndex(2);
         QVERIFY(d.motorRow.isEmpty());
         QCOMPARE(edit(d, "lineEdit_8")->text(), QString());
         QCOMPARE(results(d), (QStringList{"", "", ""}));
@@ -376,7 +365,7 @@ private slots:
         for (double v : d.inputValues)
             QCOMPARE(v, 0.0);
 
-        combo(d, "comboBox_4")->setCurrentIndex(0);
+        child<QComboBox>(d, "comboBox_4")->setCurrentIndex(0);
         QCOMPARE(d.seriesText, QString("T6/T6S"));
         QCOMPARE(d.voltageText, QString("AC220V"));
         QCOMPARE(d.drivePowerText, QString("400"));
@@ -420,7 +409,7 @@ private slots:
         d.show();
         QVERIFY(d.width() <= 1200 && d.height() <= 750);
         for (int kind = 0; kind < 3; ++kind) {
-            combo(d, "comboBox_4")->setCurrentIndex(kind);
+            child<QComboBox>(d, "comboBox_4")->setCurrentIndex(kind);
             QWidget* page = d.findChild<QStackedWidget*>("stackedWidget")->currentWidget();
             for (QWidget* w : page->findChildren<QWidget*>()) {
                 if (!w->isVisibleTo(page))

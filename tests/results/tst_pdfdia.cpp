@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "results/pdfdia.h"
+#include "support/filesizelimit.h"
 #include "support/modalscript.h"
 
 namespace {
@@ -167,21 +168,33 @@ private slots:
         QVERIFY(QFile::exists(file));
     }
 
-    // No suffix is added; a longer earlier file is cut to the new report.
+    // A name without ".pdf" (in any case) gets it; a longer earlier file is
+    // cut to the new report.
     void writesUnderTheChosenName_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("existing");
-        QTest::newRow("new") << "a.pdf" << false;
-        QTest::newRow("no suffix") << "report" << false;
-        QTest::newRow("replaces a longer file") << "old.pdf" << true;
+        QTest::newRow("new") << "a.pdf"
+                             << "a.pdf" << false;
+        QTest::newRow("no suffix") << "report"
+                                   << "report.pdf" << false;
+        QTest::newRow("other suffix") << "report.png"
+                                      << "report.png.pdf" << false;
+        QTest::newRow("capital suffix") << "R.PDF"
+                                        << "R.PDF" << false;
+        QTest::newRow("replaces a longer file") << "old.pdf"
+                                                << "old.pdf" << true;
+        QTest::newRow("replaces the suffixed name") << "old"
+                                                    << "old.pdf" << true;
     }
     void writesUnderTheChosenName()
     {
         QFETCH(QString, name);
+        QFETCH(QString, written);
         QFETCH(bool, existing);
         QTemporaryDir dir;
-        const QString file = dir.filePath(name);
+        const QString file = dir.filePath(written);
         const QPixmap picture = sheet(500, 400);
         const QByteArray expected = renderReportPdf(picture).data;
         if (existing) {
@@ -191,18 +204,78 @@ private slots:
         }
         PDFDia dia(picture);
         ModalScript script;
-        script.chooseFile(file);
+        script.chooseFile(dir.filePath(name));
         if (existing)
-            script.clickBox(QMessageBox::Yes); // the save dialog asks before replacing
+            script.clickBox(QMessageBox::Yes); // asked about the name written
         script.clickBox(QMessageBox::Cancel);
         exportButton(dia)->click();
         QVERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        if (existing)
+            QVERIFY(script.seen.at(1).text.contains(QDir::toNativeSeparators(file)));
         QCOMPARE(script.seen.last().text, QStringLiteral("PDF导出完成！"));
-        QFile written(file);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.size(), qint64(expected.size()));
-        QVERIFY(written.readAll().startsWith("%PDF"));
-        QVERIFY(!QFile::exists(file + ".pdf"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.size(), qint64(expected.size()));
+        QVERIFY(out.readAll().startsWith("%PDF"));
+    }
+
+    // "No" to replacing keeps the earlier report as it was.
+    void keepsAnExistingReportOnNo()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("kept.pdf");
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        PDFDia dia(sheet(400, 300));
+        ModalScript script;
+        script.chooseFile(dir.filePath("kept")).clickBox(QMessageBox::No);
+        exportButton(dia)->click();
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(script.seen.size(), 2);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier"));
+    }
+
+    // A report never lands on the program's own files, even through a link.
+    void programFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::newRow("motor data file") << "allMotorData.xml";
+        QTest::newRow("servo workbook") << "servoMotors.xlsx";
+        QTest::newRow("linear workbook") << "linearMotors.xlsx";
+        QTest::newRow("ddr workbook") << "ddrMotors.xlsx";
+        QTest::newRow("version file") << "version.txt";
+    }
+    void programFilesAreRefused()
+    {
+        QFETCH(QString, own);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(own));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("catalogue");
+        file.close();
+        QVERIFY(QFile::link(dir.filePath(own), dir.filePath("report.pdf")));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        PDFDia dia(sheet(400, 300));
+        ModalScript script;
+        script.chooseFile(dir.filePath("report")).clickBox(QMessageBox::Ok);
+        exportButton(dia)->click();
+        QDir::setCurrent(previous);
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen.at(1).title, QStringLiteral("警告"));
+        QVERIFY(script.seen.at(1).text.contains("report.pdf"));
+        QFile kept(dir.filePath(own));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("catalogue"));
     }
 
     void cancelledNameWritesNothing()
@@ -224,13 +297,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("no such folder") << "/nonexistent-folder/r.pdf" << false
                                         << "Cannot open file:\n/nonexistent-folder/r.pdf";
-        QTest::newRow("device full") << "/dev/full" << true << "Cannot write file:\n/dev/full";
+        // A report name that leads to a full device. A report replaces its
+        // file whole, and a device cannot be replaced so.
+        QTest::newRow("device full")
+            << "{dir}/full.pdf" << true << "Cannot open file:\n{dir}/full.pdf";
     }
     void fileThatCannotBeWrittenIsReported()
     {
         QFETCH(QString, file);
         QFETCH(bool, exists);
         QFETCH(QString, text);
+        QTemporaryDir dir;
+        file.replace("{dir}", dir.path());
+        text.replace("{dir}", dir.path());
+        if (exists)
+            QVERIFY(QFile::link("/dev/full", file));
         PDFDia dia(sheet(400, 300));
         ModalScript script;
         script.chooseFile(file);
@@ -242,6 +323,36 @@ private slots:
         QCOMPARE(script.seen.last().title, QStringLiteral("write File"));
         QCOMPARE(script.seen.last().text, text);
         QCOMPARE(script.unexpected, 0); // no success message after it
+    }
+
+    // The disk fills while the report is written: the old report stays byte
+    // for byte, nothing is left beside it, and the message says both.
+    void fullDiskKeepsTheOldReport()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("report.pdf");
+        const QByteArray old = renderReportPdf(sheet(300, 200)).data;
+        QFile oldFile(file);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly));
+        oldFile.write(old);
+        oldFile.close();
+        PDFDia dia(sheet(400, 300));
+        ModalScript script;
+        script.chooseFile(file).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok);
+        {
+            FileSizeLimit full(old.size() / 4);
+            QVERIFY(full.isSet());
+            exportButton(dia)->click();
+        }
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(script.seen.last().title, QStringLiteral("write File"));
+        QCOMPARE(script.seen.last().text,
+                 "Cannot write file:\n" + file + "\nThe file there before is unchanged.");
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 
     // Nothing to scale: refused before a name is asked, so no file is touched.

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "platform/spreadsheetmodel.h"
+#include "results/exportnames.h"
 #include "results/selectionexport.h"
+#include "support/filesizelimit.h"
 #include "support/modalscript.h"
 
 namespace {
@@ -39,7 +41,7 @@ print(json.dumps({'rows': rows, 'align': align, 'widths': widths,
 
 const char *readCsvScript = R"(
 import csv, json, sys
-with open(sys.argv[1], newline='', encoding='utf-8') as f:
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     print(json.dumps(list(csv.reader(f))))
 )";
 
@@ -172,13 +174,13 @@ std::unique_ptr<SelectionDialog> moduleAxis(const QString &name, const QString &
 const QList<ExportRow> generalRows{{"电机", "SM-B060-04", "1", ""},
                                    {"电机", "SM-B060-04", "3", "备用"}};
 
-QList<ExportRow> rowsOf(QList<ExportRow> (*build)(const SelectionDialogs &),
+QList<ExportRow> rowsOf(QList<ExportRow> (*build)(const QList<SelectionResult> &),
                         const std::vector<std::unique_ptr<SelectionDialog>> &kept)
 {
     SelectionDialogs selections;
     for (const auto &d : kept)
         selections << d.get();
-    return build(selections);
+    return build(selectionResultsOf(selections));
 }
 
 struct Outcome
@@ -298,8 +300,8 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("folder.xlsx"));
     }
 
-    // The exact file of each layout: UTF-8 without a mark, LF line ends, no
-    // title or empty line between blocks; a suffix in capitals is csv too.
+    // The exact file of each layout: the UTF-8 byte-order mark, LF line ends,
+    // no title or empty line between blocks; a suffix in capitals is csv too.
     void csvText_data()
     {
         QTest::addColumn<int>("layout");
@@ -346,8 +348,7 @@ private slots:
         const Outcome out = runExport(ExportLayout(layout), rows, script);
         QVERIFY(out.written);
         QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
-        QCOMPARE(QString::fromUtf8(fileBytes(path)), expected);
-        QVERIFY(!fileBytes(path).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(fileBytes(path), "\xEF\xBB\xBF" + expected.toUtf8());
     }
 
     // Replacing a longer list leaves nothing of it behind.
@@ -364,8 +365,44 @@ private slots:
         QVERIFY(out.written);
         QCOMPARE(out.seen.size(), 3); // the save dialog asked before replacing
         QCOMPARE(lastMessage(out), QStringLiteral("提示: 导出数据成功！"));
-        QCOMPARE(QString::fromUtf8(fileBytes(path)),
-                 QStringLiteral("产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n"));
+        QCOMPARE(fileBytes(path),
+                 QByteArray("\xEF\xBB\xBF") + "产品名称,产品型号,数量,备注\n电机,SM-B060-04,1,\n");
+    }
+
+    // A disk that fills during the write: the export says it failed and the
+    // list written before stays byte for byte, with nothing left beside it.
+    void fullDiskKeepsTheOldList_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("csv") << "full.csv"
+                             << "写入文件失败，数据未导出！";
+        QTest::newRow("workbook") << "full.xlsx"
+                                  << "表格程序未能保存文件，数据未导出！";
+    }
+    void fullDiskKeepsTheOldList()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QByteArray old = "产品名称,产品型号,数量,备注\n旧清单,SM-OLD,2,\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        ModalScript script;
+        script.chooseFile(path).clickBox(QMessageBox::Yes).clickBox(QMessageBox::Ok);
+        Outcome out;
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isSet());
+            out = runExport(ExportLayout::General, generalRows, script);
+        }
+        QVERIFY(!out.written);
+        QCOMPARE(lastMessage(out), "警告: " + reason + "\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Remarks a spreadsheet would split or run into the next line come back
@@ -384,6 +421,8 @@ private slots:
 
         const QJsonArray records = runPython(readCsvScript, path).array();
         QCOMPARE(records.size(), remarks.size() + 1);
+        // A reader that knows the mark skips it.
+        QCOMPARE(records.at(0).toArray().at(0).toString(), QStringLiteral("产品名称"));
         for (int i = 0; i < remarks.size(); ++i) {
             const QJsonArray fields = records.at(i + 1).toArray();
             QCOMPARE(fields.size(), 4);
@@ -534,6 +573,125 @@ private slots:
         QVERIFY(out.seen.value(1).text.endsWith("kept.xlsx 已存在。\n要替换它吗？"));
         QCOMPARE(fileBytes(path) == "older file", !replaced);
         QCOMPARE(out.seen.size(), replaced ? 3 : 2);
+    }
+
+    // A typed ".xlsx" or ".csv" decides in any case; any other name takes
+    // the suffix of the type chosen in the dialog.
+    void suffixByTypedNameOrChosenType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        const QString book = "Excel File(*.xlsx)", csv = "csv File(*.csv)";
+        QTest::newRow("csv type, no suffix") << "bytype" << csv << "bytype.csv";
+        QTest::newRow("workbook type, no suffix") << "bytype2" << book << "bytype2.xlsx";
+        QTest::newRow("csv type, other suffix") << "list.txt" << csv << "list.txt.csv";
+        QTest::newRow("typed csv over workbook type") << "typed.CSV" << book << "typed.CSV";
+        QTest::newRow("typed workbook over csv type") << "typed.Xlsx" << csv << "typed.Xlsx";
+    }
+    void suffixByTypedNameOrChosenType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QTemporaryDir here;
+        ModalScript script;
+        script.chooseFile(here.filePath(typed), filter).clickBox(QMessageBox::Ok);
+        const Outcome out = runExport(ExportLayout::General, generalRows, script);
+        QVERIFY(out.written);
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{written});
+        // What the file holds goes with its suffix.
+        const QByteArray bytes = fileBytes(here.filePath(written));
+        QVERIFY(bytes.startsWith(isCsvFileName(written) ? "\xEF\xBB\xBF产品名称" : "PK"));
+    }
+
+    // The question is about the file really written: an unrelated file
+    // under the typed name is neither asked about nor touched.
+    void replaceQuestionFollowsTheWrittenName()
+    {
+        QTemporaryDir here;
+        const QString typed = here.filePath("plan");
+        QFile other(typed);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("notes");
+        other.close();
+        ModalScript script;
+        script.chooseFile(typed, "csv File(*.csv)").clickBox(QMessageBox::Ok);
+        const Outcome out = runExport(ExportLayout::General, generalRows, script);
+        QVERIFY(out.written);
+        QCOMPARE(out.seen.size(), 2); // the save dialog, then the success
+        QCOMPARE(out.unexpected, 0);
+        QCOMPARE(fileBytes(typed), QByteArray("notes"));
+        QVERIFY(QFile::exists(typed + ".csv"));
+    }
+
+    // The program's own files in the current directory, reached by their
+    // name, through ".." or through a link: refused with the file named, the
+    // file untouched, nothing exported and no question about replacing it.
+    void programFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("typed");  // {here}: the current directory
+        QTest::addColumn<QString>("filter"); // the type chosen in the dialog
+        QTest::addColumn<bool>("link");      // typed is a link to own
+        const QString book = "Excel File(*.xlsx)", csv = "csv File(*.csv)";
+        QTest::newRow("servo workbook by name") << "servoMotors.xlsx"
+                                                << "servoMotors" << book << false;
+        QTest::newRow("linear workbook through ..") << "linearMotors.xlsx"
+                                                    << "sub/../linearMotors.xlsx" << csv << false;
+        QTest::newRow("ddr workbook, absolute") << "ddrMotors.xlsx"
+                                                << "{here}/ddrMotors.xlsx" << book << false;
+        QTest::newRow("motor data file through a link") << "allMotorData.xml"
+                                                        << "motors.csv" << csv << true;
+        QTest::newRow("version file through a link") << "version.txt"
+                                                     << "v.xlsx" << book << true;
+    }
+    void programFilesAreRefused()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(bool, link);
+        QTemporaryDir here;
+        QVERIFY(QDir(here.path()).mkdir("sub"));
+        const QByteArray original = "catalogue " + own.toUtf8();
+        QFile file(here.filePath(own));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(original);
+        file.close();
+        typed.replace("{here}", here.path());
+        if (link)
+            QVERIFY(QFile::link(here.filePath(own), here.filePath(typed)));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        ModalScript script;
+        script.chooseFile(typed, filter).clickBox(QMessageBox::Ok);
+        const Outcome out = runExport(ExportLayout::General, generalRows, script);
+        QDir::setCurrent(previous);
+        QVERIFY(!out.written);
+        QCOMPARE(out.seen.size(), 2);
+        QCOMPARE(out.seen.at(1).title, QStringLiteral("警告"));
+        QVERIFY2(out.seen.at(1).text.contains(QFileInfo(exportFileName(typed, filter)).fileName()),
+                 qPrintable(out.seen.at(1).text));
+        QCOMPARE(fileBytes(here.filePath(own)), original);
+        QCOMPARE(out.buttonText, QStringLiteral("导出"));
+    }
+
+    // Not there yet counts too: an export must not make a catalogue appear.
+    void programFileNames()
+    {
+        QTemporaryDir here;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        const bool missingCatalogue = isProgramDataFile("allMotorData.xml");
+        const bool absoluteVersion = isProgramDataFile(here.filePath("version.txt"));
+        const bool elsewhere = isProgramDataFile(dir.filePath("servoMotors.xlsx"));
+        const bool otherName = isProgramDataFile("servoMotors.xlsx.csv");
+        QDir::setCurrent(previous);
+        QVERIFY(missingCatalogue);
+        QVERIFY(absoluteVersion);
+        QVERIFY(!elsewhere); // the same name in another folder is the user's
+        QVERIFY(!otherName);
     }
 
     // Nothing to export asks for no file; a cancel writes nothing and says

@@ -42,7 +42,6 @@ class TestSelectionKeeping : public QObject
 private slots:
     void lowestFreeNumber_data();
     void lowestFreeNumber();
-    void positionAfterSmallerNumbers();
     void newSelectionsAfterDeletesAndRenames();
     void picturesFollowTheirSelections();
     void cancelledSelectionLeaves();
@@ -69,14 +68,6 @@ void TestSelectionKeeping::lowestFreeNumber()
     QCOMPARE(lowestFreeSelectionNumber(names), number);
 }
 
-void TestSelectionKeeping::positionAfterSmallerNumbers()
-{
-    QCOMPARE(selectionPosition({0, 2}, 1), 1);
-    QCOMPARE(selectionPosition({1, 2}, 0), 0);
-    QCOMPARE(selectionPosition({0, 1}, 2), 2);
-    QCOMPARE(selectionPosition({0, 0, 1, 2}, 3), 4);
-}
-
 void TestSelectionKeeping::newSelectionsAfterDeletesAndRenames()
 {
     SelectionDialogs kept;
@@ -96,17 +87,20 @@ void TestSelectionKeeping::newSelectionsAfterDeletesAndRenames()
     add();
     QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
 
+    // A new selection always goes last, in the order the user made them; its
+    // name is the lowest one free.
     delete kept.takeAt(1);
-    add(); // the freed number, in its place
-    QCOMPARE(names(), (QStringList{"选型0", "选型1", "选型2"}));
+    add();
+    QCOMPARE(names(), (QStringList{"选型0", "选型2", "选型1"}));
 
-    // The first is renamed: its number is free again, and the one after the
-    // last goes to the end, not before 选型2.
+    // The first is renamed: its name is free again, and the new 选型0 still
+    // goes after every kept one, not in front of the renamed first.
     first->selectionResult = QStringList{"轴A"};
     add();
-    QCOMPARE(names(), (QStringList{"选型0", "轴A", "选型1", "选型2"}));
+    QCOMPARE(names(), (QStringList{"轴A", "选型2", "选型1", "选型0"}));
+    QCOMPARE(kept.first(), first);
     add();
-    QCOMPARE(names(), (QStringList{"选型0", "轴A", "选型1", "选型2", "选型3"}));
+    QCOMPARE(names(), (QStringList{"轴A", "选型2", "选型1", "选型0", "选型3"}));
     qDeleteAll(kept);
 }
 

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "axis/axistypes.h"
+#include "motordb/motorrequirements.h"
 #include "motordb/motorrecords.h"
 
 // Six servo rows for the screening tests; row 0 is a motor like the others.

@@ -16,30 +16,13 @@
 #include "support/consolecapture.h"
 #include "support/modalscript.h"
 #include "toolkit/formstyle.h"
+#include "support/fieldinput.h"
 
 namespace {
 
-template <typename T>
-T *child(QObject *o, const char *name)
-{
-    T *w = o->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-QString text(QObject *o, const char *name)
-{
-    return child<QLineEdit>(o, name)->text();
-}
-
-QStringList items(QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
+using TestInput::child;
+using TestInput::items;
+using TestInput::text;
 
 QStringList listedModels(MotorSelForm &f)
 {

@@ -15,6 +15,7 @@
 #include "servo/rulescreenform.h"
 #include "servo/screenruledialog.h"
 #include "support/modalscript.h"
+#include "support/fieldinput.h"
 
 namespace {
 
@@ -182,13 +183,7 @@ private slots:
               "低齿槽切削"}},
             {"encoBox", {"所有", "17Bit绝对值", "17Bit增量式", "多圈23Bit绝对值"}},
             {"bandBox", {"所有", "带抱闸", "无抱闸"}}};
-        const auto itemsOf = [this](const QString &name) {
-            QStringList items;
-            QComboBox *box = child(name);
-            for (int i = 0; i < box->count(); ++i)
-                items << box->itemText(i);
-            return items;
-        };
+        const auto itemsOf = [this](const QString &name) { return TestInput::items(child(name)); };
         for (auto it = textBoxes.begin(); it != textBoxes.end(); ++it)
             QCOMPARE(itemsOf(it.key()), it.value());
         const QMap<QString, int> rangeCounts{

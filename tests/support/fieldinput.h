@@ -2,9 +2,11 @@
 #define FIELDINPUT_H
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -12,6 +14,38 @@
 #include "toolkit/inputcommit.h"
 
 namespace TestInput {
+
+// The child of that object name. A missing one stops the run: a renamed
+// widget must fail loudly, not pass as a null pointer.
+template <typename T = QLineEdit>
+T* child(const QObject* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+template <typename T = QLineEdit>
+T* child(const QObject& parent, const char* name)
+{
+    return child<T>(&parent, name);
+}
+
+// The text of the line edit of that name.
+inline QString text(const QObject* parent, const char* name)
+{
+    return child<QLineEdit>(parent, name)->text();
+}
+
+// The item texts of a combo box, in order.
+inline QStringList items(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
 
 // Types the text as a user would (replacing what the field shows) and presses Enter.
 inline void typeInto(QLineEdit* e, const QString& text)

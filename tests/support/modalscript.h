@@ -79,6 +79,20 @@ public:
             static_cast<QDialog *>(dialog)->accept();
         });
     }
+    // The file type picked in the dialog's type box, then the name typed.
+    ModalScript &chooseFile(const QString &path, const QString &nameFilter)
+    {
+        return then([path, nameFilter](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog) {
+                w->close();
+                return;
+            }
+            dialog->selectNameFilter(nameFilter);
+            typeFileName(dialog, path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    }
     ModalScript &cancelFile()
     {
         return then([](QWidget *w) {

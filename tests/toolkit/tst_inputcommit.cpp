@@ -18,6 +18,7 @@ class TstInputCommit : public QObject
 {
     Q_OBJECT
 private slots:
+    void setEditNumberWritesThreeDecimalText();
     void pattern_data();
     void pattern();
     void commit_data();
@@ -30,6 +31,17 @@ private slots:
     void inputStylesLeaveButtons();
     void childrenOrderAndClassFilter();
 };
+
+void TstInputCommit::setEditNumberWritesThreeDecimalText()
+{
+    QLineEdit edit;
+    setEditNumber(1.23456, &edit);
+    QCOMPARE(edit.text(), QStringLiteral("1.235"));
+    setEditNumber(0.0005, &edit);
+    QCOMPARE(edit.text(), QStringLiteral("5.0e-04"));
+    setEditNumber(1.25, &edit);
+    QCOMPARE(edit.text(), QStringLiteral("1.25"));
+}
 
 void TstInputCommit::pattern_data()
 {

@@ -1,7 +1,6 @@
 #include "toolkit/numberdisplay.h"
 #include "toolkit/unitfactors.h"
 
-#include <QLineEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -20,7 +19,6 @@ private slots:
     void decimalsOutsideIntRange();
     void roundForDisplay_data();
     void roundForDisplay();
-    void setEditNumberWritesThreeDecimalText();
     void maxOfFollowsComparison();
 };
 
@@ -172,17 +170,6 @@ void TstNumberDisplay::roundForDisplay()
     QFETCH(int, maxDecimals);
     QFETCH(double, rounded);
     QCOMPARE(::roundForDisplay(value, maxDecimals), rounded);
-}
-
-void TstNumberDisplay::setEditNumberWritesThreeDecimalText()
-{
-    QLineEdit edit;
-    setEditNumber(1.23456, &edit);
-    QCOMPARE(edit.text(), QStringLiteral("1.235"));
-    setEditNumber(0.0005, &edit);
-    QCOMPARE(edit.text(), QStringLiteral("5.0e-04"));
-    setEditNumber(1.25, &edit);
-    QCOMPARE(edit.text(), QStringLiteral("1.25"));
 }
 
 void TstNumberDisplay::maxOfFollowsComparison()

@@ -63,15 +63,6 @@ public:
     moveForm *movePage() const;
     MotorSelForm *motorPage() const;
 
-    // Runs the model of the mechanism on the load page's load result (filled
-    // just before), the chain and the motion, and keeps its figures.
-    void calculateBallScrew();
-    void calculateBeltPulley();
-    void calculateRotaryTable();
-    void calculateRackPinion();
-    void calculateGenericRotary();
-    void calculateGenericLinear();
-
     bool loadOk = false;
     bool linkOk = true;
     bool moveOk = false;
@@ -146,6 +137,8 @@ private:
     // NI = ETA = 1, fill the load result and run the model of its type; false
     // when the type names no model.
     bool runCurrentModel();
+    // Runs the model of the mechanism on the load page's load result (filled
+    // just before), the chain and the motion, and keeps its figures.
     void runModel(MechanismType type);
     void showReadout();
 

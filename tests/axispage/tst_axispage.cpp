@@ -15,7 +15,7 @@
 #include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "axis/siganform.h"
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"

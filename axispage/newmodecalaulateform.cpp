@@ -1,4 +1,4 @@
-#include "axis/newmodecalaulateform.h"
+#include "axispage/newmodecalaulateform.h"
 #include "toolkit/formstyle.h"
 #include "ui_newmodecalaulateform.h"
 
@@ -21,6 +21,7 @@
 #include "servo/servoscreening.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/pixwidget.h"
+#include "toolkit/projectkeys.h"
 
 namespace {
 
@@ -513,53 +514,11 @@ bool NewModeCalaulateForm::runCurrentModel()
 {
     NI = 1.0;
     ETA = 1.0;
-    switch (loadFormPage->fillLoadResult()) {
-    case int(MechanismType::BallScrew):
-        calculateBallScrew();
-        return true;
-    case int(MechanismType::BeltPulley):
-        calculateBeltPulley();
-        return true;
-    case int(MechanismType::RotaryTable):
-        calculateRotaryTable();
-        return true;
-    case int(MechanismType::RackPinion):
-        calculateRackPinion();
-        return true;
-    case int(MechanismType::GenericRotary):
-        calculateGenericRotary();
-        return true;
-    case int(MechanismType::GenericLinear):
-        calculateGenericLinear();
-        return true;
-    default:
+    const int type = loadFormPage->fillLoadResult();
+    if (type < int(MechanismType::BallScrew) || type > int(MechanismType::GenericLinear))
         return false;
-    }
-}
-
-void NewModeCalaulateForm::calculateBallScrew()
-{
-    runModel(MechanismType::BallScrew);
-}
-void NewModeCalaulateForm::calculateBeltPulley()
-{
-    runModel(MechanismType::BeltPulley);
-}
-void NewModeCalaulateForm::calculateRotaryTable()
-{
-    runModel(MechanismType::RotaryTable);
-}
-void NewModeCalaulateForm::calculateRackPinion()
-{
-    runModel(MechanismType::RackPinion);
-}
-void NewModeCalaulateForm::calculateGenericRotary()
-{
-    runModel(MechanismType::GenericRotary);
-}
-void NewModeCalaulateForm::calculateGenericLinear()
-{
-    runModel(MechanismType::GenericLinear);
+    runModel(MechanismType(type));
+    return true;
 }
 
 void NewModeCalaulateForm::runModel(MechanismType type)
