@@ -52,7 +52,7 @@ Profile solveProfile(const ProfileInput& in)
 
 Samples sampleProfile(const Profile& p)
 {
-    PhaseCurves c = samplePhases(p, p.accelTorque, p.frictionTorque, p.decelTorque, false);
+    PhaseCurves c = samplePhases(p, p.accelTorque, p.frictionTorque, p.decelTorque);
     return {std::move(c.speed), std::move(c.force)};
 }
 

@@ -32,32 +32,35 @@ LinearProfile calculateLinearProfile(const LinearProfileInput& in)
 
     const double m = p.loadMass;
     const double theta = p.tiltAngle * twoPi / 360;
-    p.constantThrust = p.frictionCoefficient * m * g * std::cos(theta) + m * g * std::sin(theta) +
+    // Standing still the motor holds the weight along the axis; friction and
+    // the motion resistance act only while it moves.
+    p.holdThrust = m * g * std::sin(theta);
+    p.constantThrust = p.frictionCoefficient * m * g * std::cos(theta) + p.holdThrust +
                        (v[Resistance] + v[Reaction]);
     p.accelThrust = p.constantThrust + m * p.acceleration;
     p.decelThrust = p.constantThrust - m * p.deceleration;
 
-    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime;
+    const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
     p.rmsThrust =
         std::sqrt((p.constantThrust * p.constantThrust * tv + p.accelThrust * p.accelThrust * ta +
-                   p.decelThrust * p.decelThrust * td) /
-                  (ta + td + tv + p.dwellTime));
+                   p.decelThrust * p.decelThrust * td + p.holdThrust * p.holdThrust * t0) /
+                  (ta + td + tv + t0));
     p.requiredRmsThrust = p.rmsThrust * p.safetyFactor;
     // The motor must deliver the largest thrust of any phase, whichever way
     // it points: on a downward tilt the accelerating thrust can be negative
     // while braking needs far more.
-    const double peak =
-        qMax(std::fabs(p.accelThrust), qMax(std::fabs(p.constantThrust), std::fabs(p.decelThrust)));
+    const double peak = qMax(qMax(std::fabs(p.accelThrust), std::fabs(p.constantThrust)),
+                             qMax(std::fabs(p.decelThrust), std::fabs(p.holdThrust)));
     p.requiredPeakThrust = peak * p.safetyFactor;
 
     PhaseCurves curves =
-        samplePhases(p, p.accelThrust, p.constantThrust, p.decelThrust, in.sampleFromZero);
+        samplePhases(p, p.accelThrust, p.constantThrust, p.decelThrust, p.holdThrust);
     p.speedSamples = std::move(curves.speed);
     p.forceSamples = std::move(curves.force);
 
     finishPhases(p);
     p.forceAxisMax = p.accelThrust;
-    p.forceAxisMin = qMin(0.0, p.decelThrust);
+    p.forceAxisMin = qMin(qMin(0.0, p.decelThrust), p.holdThrust);
     p.accelDistance = 0.5 * p.acceleration * ta * ta;
     p.constantDistance = p.maxSpeed * tv;
     p.decelDistance = 0.5 * p.deceleration * td * td;

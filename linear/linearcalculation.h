@@ -41,9 +41,6 @@ struct LinearProfileInput
     double values[LinearInput::Count] = {};
     bool speedMode = true; // speed and acceleration known; else distance and times
     bool triangle = false; // distance mode only
-    // The module form samples the acceleration phase from t = 0; the motor
-    // form drops repeated speeds there, so its curves begin one step later.
-    bool sampleFromZero = false;
 };
 
 // Speeds in m/s, accelerations in m/s².
@@ -58,6 +55,7 @@ struct LinearProfile : ProfilePhases
     double constantThrust = 0;
     double accelThrust = 0;
     double decelThrust = 0;
+    double holdThrust = 0; // at rest: the weight along a tilted axis
     double rmsThrust = 0;
     double requiredRmsThrust = 0;
     double requiredPeakThrust = 0;

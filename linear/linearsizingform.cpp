@@ -146,7 +146,6 @@ void LinearSizingForm::calculateProfile()
     std::copy(inputValues, inputValues + LinearInput::Count, in.values);
     in.speedMode = !ui->stBtn->isChecked();
     in.triangle = ui->movemBox->currentIndex() != 0;
-    in.sampleFromZero = formKind == Kind::Module;
     profile = calculateLinearProfile(in);
     if (in.speedMode) {
         // A cap shown before must not stay once the typed speed is used again.
@@ -156,7 +155,7 @@ void LinearSizingForm::calculateProfile()
 
     charts->setProfile(profile.speedSamples, profile.forceSamples,
                        {profile, profile.accelThrust, profile.constantThrust, profile.decelThrust,
-                        profile.forceAxisMin, profile.forceAxisMax});
+                        profile.forceAxisMin, profile.forceAxisMax, profile.holdThrust});
 
     showPhaseFigures(profile, ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0);
     setEditNumber(profile.requiredRmsThrust, ui->Frms);
@@ -379,8 +378,8 @@ void LinearSizingForm::initDataSheet()
 
     setCells(12, 0,
              {QStringLiteral("所选电机信息"), QStringLiteral("直线电机型号"),
-              QStringLiteral("直线电机规格(mm)"), QStringLiteral("持续推力(Nm)"),
-              QStringLiteral("峰值推力(Nm)"), QStringLiteral("持续电流(Arms)"),
+              QStringLiteral("直线电机规格(mm)"), QStringLiteral("持续推力(N)"),
+              QStringLiteral("峰值推力(N)"), QStringLiteral("持续电流(Arms)"),
               QStringLiteral("峰值电流(Arms)"), QStringLiteral("直流母线电压310V"),
               QStringLiteral("持续推力下最大速度（m/s）"),
               QStringLiteral("峰值推力下最大速度（m/s）")});

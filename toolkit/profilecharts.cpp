@@ -100,7 +100,10 @@ ProfileChartTexts ProfileChartTexts::torque()
     t.forceAxisTitle = QStringLiteral("T          [Nm]");
     t.readoutForce = QStringLiteral("T:");
     t.forceUnit = QStringLiteral("[Nm]");
-    // The speeds are degrees per second: the read-out says so.
+    // The speeds are degrees per second: the curve, its axis and the
+    // read-out say so.
+    t.speedSeries = QStringLiteral("V[°/s]");
+    t.speedAxisTitle = QStringLiteral("V[°/s]");
     t.speedUnit = QStringLiteral("[°/s]");
     t.fixedReadout = false;
     return t;
@@ -334,8 +337,8 @@ void ProfileCharts::updateAxes(bool sheet)
     }
     fPoints->append(r2(t2), r2(c.decelForce));
     fPoints->append(r2(t3), r2(c.decelForce));
-    fPoints->append(r2(t3), 0);
-    fPoints->append(r2(t4), 0);
+    fPoints->append(r2(t3), r2(c.restForce));
+    fPoints->append(r2(t4), r2(c.restForce));
 
     putOn(chart, fLine, tAxis, fAxis);
     putOn(chart, vLine, tAxis, vAxis);

@@ -54,6 +54,7 @@ struct ProfileCorners : ProfilePhases
     double decelForce = 0;
     double forceAxisMin = 0;
     double forceAxisMax = 0;
+    double restForce = 0; // standing still (a load hanging on the axis)
 };
 
 // The page chart (speed and force curves with corner points, a mark line and

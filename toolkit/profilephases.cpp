@@ -33,9 +33,11 @@ void appendSample(PhaseCurves& c, double t, double force, double speed, bool dro
 } // namespace
 
 PhaseCurves samplePhases(const ProfilePhases& p, double accelForce, double constantForce,
-                         double decelForce, bool sampleFromZero)
+                         double decelForce, double restForce)
 {
     PhaseCurves c;
+    // From rest at the origin: the step up to the accelerating force is drawn.
+    c.force.append(QPointF(0, r2(restForce)));
     const double ta = p.accelTime, tv = p.constantTime, td = p.decelTime, t0 = p.dwellTime;
     const double e1 = ta, e2 = ta + tv, e3 = e2 + td, e4 = e3 + t0;
     const double stepA = phaseStep(ta), stepC = phaseStep(tv), stepD = phaseStep(td),
@@ -46,7 +48,7 @@ PhaseCurves samplePhases(const ProfilePhases& p, double accelForce, double const
     // cannot move (a step lost below the time's precision).
     for (int pass = 0; t < e4 && pass < 20000; ++pass) {
         if (t >= 0 && t < e1) {
-            appendSample(c, t, accelForce, t * p.acceleration, !sampleFromZero);
+            appendSample(c, t, accelForce, t * p.acceleration, false);
             step = stepA;
             if (t + step >= e1) {
                 t = e1;
@@ -70,16 +72,16 @@ PhaseCurves samplePhases(const ProfilePhases& p, double accelForce, double const
             if (t + step >= e3) {
                 t = e3;
                 c.force.append(QPointF(r2(t), r2(decelForce)));
-                c.force.append(QPointF(r2(t), 0));
+                c.force.append(QPointF(r2(t), r2(restForce)));
                 c.speed.append(QPointF(r2(t), 0));
             }
         } else if (t >= e3 && t < e4) {
-            c.force.append(QPointF(r2(t), 0));
+            c.force.append(QPointF(r2(t), r2(restForce)));
             c.speed.append(QPointF(r2(t), 0));
             step = stepW;
             if (t + step >= e4) {
                 t = e4;
-                c.force.append(QPointF(r2(t), 0));
+                c.force.append(QPointF(r2(t), r2(restForce)));
                 c.speed.append(QPointF(r2(t), 0));
             }
         }

@@ -45,17 +45,19 @@ SolvedPhases solvePhases(const PhaseDemand& demand);
 void finishPhases(ProfilePhases& p);
 
 // The sampled curves of a profile: (time, speed) and (time, force), where
-// the force is the calculator's torque or thrust of each phase; times and
-// forces rounded to 2 decimals. Every phase end has a point, and the force
-// two there (old, new). A ramp sample that repeats the speed before it (0
-// before the first) is dropped, except at the start with sampleFromZero.
+// the force is the calculator's torque or thrust of each phase and restForce
+// the one that holds the load while it stands (0 unless it hangs on the
+// axis); times and forces rounded to 2 decimals. Both curves start at t = 0,
+// the speed at 0 and the force stepping up from rest. Every phase end has a
+// point, and the force two there (old, new). A braking sample that repeats
+// the speed before it is dropped.
 struct PhaseCurves
 {
     QVector<QPointF> speed;
     QVector<QPointF> force;
 };
 PhaseCurves samplePhases(const ProfilePhases& p, double accelForce, double constantForce,
-                         double decelForce, bool sampleFromZero);
+                         double decelForce, double restForce = 0);
 
 // The sampling step of a profile phase of duration t: t/1000 for phases of
 // 10 s and more, else 0.01 s.

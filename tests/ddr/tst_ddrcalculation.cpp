@@ -120,9 +120,12 @@ void TestDdrCalculation::loadTorques()
 void TestDdrCalculation::samplesHaveCornersAndSteps()
 {
     const Samples s = sampleProfile(solveProfile(speedModeCase()));
-    // The w = 0 sample repeats speed 0 and is dropped.
-    QCOMPARE(s.speed.first(), QPointF(0.01, 3.6));
-    QCOMPARE(s.speed.at(1).x(), 0.02);
+    // Both curves start at the origin, the torque stepping up to the
+    // accelerating torque at once; the speed's next sample is one step in.
+    QCOMPARE(s.speed.first(), QPointF(0, 0));
+    QCOMPARE(s.speed.at(1), QPointF(0.01, 3.6));
+    QCOMPARE(s.torque.first(), QPointF(0, 0));
+    QCOMPARE(s.torque.at(1), QPointF(0, 4.93));
     QVERIFY(s.speed.contains(QPointF(0.5, 180)));
     const int corner = s.torque.indexOf(QPointF(0.5, 4.93));
     QVERIFY(corner >= 0);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -286,6 +287,8 @@ void TestDdrForm::readoutAtThePointersTime()
     auto label = [&](const char* name) {
         return form->findChild<QLabel*>(QLatin1String(name))->text();
     };
+    QCOMPARE(form->findChild<QCheckBox*>(QStringLiteral("vcheckBox"))->text(),
+             QStringLiteral("V[°/s]"));
     emit view->mousein();
     emit view->mouseposinWidget(QPointF(300, 120), QPointF(1.004, 0));
     QCOMPARE(label("t"), QStringLiteral("t:1[s]"));

@@ -79,6 +79,8 @@ private slots:
     void profileFigures();
     void speedCapLeavesNoConstantPhase();
     void samplesBeginAndTurnAtCorners();
+    void dwellHoldsTheLoad_data();
+    void dwellHoldsTheLoad();
     void longDwellSampling();
     void screening();
     void margins_data();
@@ -99,10 +101,12 @@ void TestLinearCalculation::profileFigures_data()
     QTest::newRow("speed mode trapezoid")
         << speedMode(10, 0.05, 0, 1, 0.5, 1, 0.5, 1.25)
         << QStringList{"0.5", "1", "0.5", "1.5", "0.5", "3", "9.133", "18.631"};
-    // 30 degrees up, 5 N resistance: Fc = 0.1*98.1*cos30 + 98.1*sin30 + 5 = 62.546 N.
+    // 30 degrees up, 5 N resistance: Fc = 0.1*98.1*cos30 + 98.1*sin30 + 5 = 62.546 N;
+    // the dwell holds 98.1*sin30 = 49.05 N for 0.5 s:
+    // Frms = sqrt((62.546² + 0.5 (75.879² + 49.212²) + 0.5 × 49.05²) / 2.5).
     QTest::newRow("tilted trapezoid by times")
         << distanceMode(10, 0.1, 30, 5, 1, 0.5, 1, 0.5, 0.5, 1, false)
-        << QStringList{"0.667", "1.333", "0.5", "1", "0.5", "2.5", "56.575", "75.879"};
+        << QStringList{"0.667", "1.333", "0.5", "1", "0.5", "2.5", "60.678", "75.879"};
     // The typed constant time is ignored: V = 2L / (ta + td).
     QTest::newRow("triangle by times")
         << distanceMode(10, 0.05, 0, 0, 1, 0.5, 1, 0.5, 0.5, 1.25, true)
@@ -110,11 +114,24 @@ void TestLinearCalculation::profileFigures_data()
     // 2 m/s over 1 m at 1 m/s² is capped to sqrt(L a) = 1 m/s.
     QTest::newRow("speed cap") << speedMode(10, 0.05, 0, 1, 2, 1, 0.5, 1.25)
                                << QStringList{"1", "1", "1", "0", "1", "2.5", "12.453", "18.631"};
-    // Straight down: Fc = -98.1, Facc = -88.1, Fdec = -108.1. The peak is the
-    // braking thrust, not the (negative) accelerating one.
+    // Straight down: Fc = -98.1, Facc = -88.1, Fdec = -108.1, and the dwell
+    // holds -98.1 N for 0.5 s. The peak is the braking thrust, not the
+    // (negative) accelerating one.
     QTest::newRow("downward, peak from braking")
         << speedMode(10, 0.05, -90, 1, 0.5, 1, 0.5, 1.25)
-        << QStringList{"0.5", "1", "0.5", "1.5", "0.5", "3", "112.173", "135.125"};
+        << QStringList{"0.5", "1", "0.5", "1.5", "0.5", "3", "122.837", "135.125"};
+    // 45 degrees up, 20 kg: the dwell holds Fh = 196.2 sin45 = 138.734 N;
+    // Fc = 13.873 + 138.734 = 152.608, Facc = 192.608, Fdec = 112.608 N.
+    // 1.2 sqrt((152.608² 0.75 + (192.608² + 112.608²) 0.25 + 138.734² 0.5) / 1.75)
+    // = 180.365 N (156.885 N without the hold).
+    QTest::newRow("tilted, the dwell holds the load")
+        << speedMode(20, 0.1, 45, 0.5, 0.5, 2, 0.5, 1.2)
+        << QStringList{"0.5", "2", "0.25", "0.75", "0.25", "1.75", "180.365", "231.129"};
+    // Straight up the hold is the whole weight, 196.2 N: 1.2 sqrt((196.2² 0.75
+    // + (236.2² + 156.2²) 0.25 + 196.2² 0.5) / 1.75) = 236.834 N.
+    QTest::newRow("vertical, the dwell holds the weight")
+        << speedMode(20, 0.1, 90, 0.5, 0.5, 2, 0.5, 1.2)
+        << QStringList{"0.5", "2", "0.25", "0.75", "0.25", "1.75", "236.834", "283.44"};
 }
 
 void TestLinearCalculation::profileFigures()
@@ -158,14 +175,12 @@ void TestLinearCalculation::samplesBeginAndTurnAtCorners()
     const double fAcc = roundForDisplay(motorForm.accelThrust, 2);
     const double fC = roundForDisplay(motorForm.constantThrust, 2);
     const double fDec = roundForDisplay(motorForm.decelThrust, 2);
-    // The motor form drops the repeated start speed: both curves begin one step in.
-    QCOMPARE(motorForm.speedSamples.first(), QPointF(0.01, 0.01));
-    QCOMPARE(motorForm.forceSamples.first(), QPointF(0.01, fAcc));
-    in.sampleFromZero = true;
-    const LinearProfile moduleForm = calculateLinearProfile(in);
-    QCOMPARE(moduleForm.speedSamples.first(), QPointF(0, 0));
-    QCOMPARE(moduleForm.forceSamples.first(), QPointF(0, fAcc));
-    QCOMPARE(moduleForm.forceSamples.size(), motorForm.forceSamples.size() + 1);
+    // Both curves start at the origin; the thrust steps up to Facc at t = 0,
+    // and the speed's next sample is one step in.
+    QCOMPARE(motorForm.speedSamples.first(), QPointF(0, 0));
+    QCOMPARE(motorForm.speedSamples.at(1), QPointF(0.01, 0.01));
+    QCOMPARE(motorForm.forceSamples.first(), QPointF(0, 0));
+    QCOMPARE(motorForm.forceSamples.at(1), QPointF(0, fAcc));
 
     // Vertical edges at the phase ends, and the cycle ends at rest.
     const QVector<QPointF>& f = motorForm.forceSamples;
@@ -193,6 +208,44 @@ void TestLinearCalculation::samplesBeginAndTurnAtCorners()
     for (int i = 0; i + 1 < tf.size(); ++i)
         found = found || (tf[i] == QPointF(0.5, triAcc) && tf[i + 1] == QPointF(0.5, triDec));
     QVERIFY(found);
+}
+
+void TestLinearCalculation::dwellHoldsTheLoad_data()
+{
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("hold"); // 20 kg × 9.81 × sin(tilt), rounded as the curve has it
+    QTest::addColumn<double>("axisMin");
+    QTest::newRow("level") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("45 degrees up") << 45.0 << 138.73 << 0.0;
+    QTest::newRow("vertical") << 90.0 << 196.2 << 0.0;
+    // 30 degrees down with friction 1: braking still pushes (+31.8 N) while
+    // the hold pulls back -98.1 N; the thrust axis reaches down to it.
+    QTest::newRow("30 degrees down") << -30.0 << -98.1 << -98.1;
+}
+
+void TestLinearCalculation::dwellHoldsTheLoad()
+{
+    QFETCH(double, tilt);
+    QFETCH(double, hold);
+    QFETCH(double, axisMin);
+    const double mu = tilt < 0 ? 1.0 : 0.1;
+    const LinearProfile p = calculateLinearProfile(speedMode(20, mu, tilt, 0.5, 0.5, 2, 0.5, 1.2));
+    QCOMPARE(roundForDisplay(p.holdThrust, 2), hold);
+    // The curve rests on the hold from the end of braking (1.25 s) to 1.75 s,
+    // and starts from it.
+    const double fDec = roundForDisplay(p.decelThrust, 2);
+    const QVector<QPointF>& f = p.forceSamples;
+    const int braked = f.indexOf(QPointF(1.25, fDec));
+    QVERIFY(braked >= 0);
+    QCOMPARE(f.at(braked + 1), QPointF(1.25, hold));
+    for (int i = braked + 1; i < f.size(); ++i)
+        QCOMPARE(f.at(i).y(), hold);
+    QCOMPARE(f.last(), QPointF(1.75, hold));
+    QCOMPARE(f.first(), QPointF(0, hold));
+    if (axisMin != 0)
+        QCOMPARE(roundForDisplay(p.forceAxisMin, 2), axisMin);
+    else
+        QCOMPARE(p.forceAxisMin, qMin(0.0, p.decelThrust));
 }
 
 void TestLinearCalculation::longDwellSampling()

@@ -537,6 +537,9 @@ void TestLinearForms::dataSheetCells()
                                      "EC3TKLIC08C08", "N/A", "N/A", "AC220V", "3.5"}));
     QCOMPARE(child<QTableWidget>(f, "motordataTable")->item(1, 1)->textAlignment(),
              int(Qt::AlignCenter));
+    // The motor's thrusts are newtons.
+    QCOMPARE(cell(f, 15, 0), QString("持续推力(N)"));
+    QCOMPARE(cell(f, 16, 0), QString("峰值推力(N)"));
 
     // Distance mode, triangle, tilted: the labels follow the mode.
     child<QPushButton>(f, "pushButton")->click();
@@ -592,9 +595,11 @@ void TestLinearForms::moduleSelections()
     QWidget* f = form.get();
     const QStringList sheet{cell(f, 12, 5), cell(f, 14, 5), cell(f, 15, 5), cell(f, 16, 5),
                             cell(f, 17, 4), cell(f, 18, 5), cell(f, 19, 5), cell(f, 20, 5),
-                            cell(f, 21, 5), cell(f, 19, 3), cell(f, 16, 3), cell(f, 12, 4)};
+                            cell(f, 21, 5), cell(f, 19, 3), cell(f, 16, 3), cell(f, 12, 4),
+                            cell(f, 15, 0), cell(f, 16, 0)};
     QCOMPARE(sheet, (QStringList{"LMP160", "1", "NPN.NC", "铝原色", "再生电阻计算", "OK", "40.000",
-                                 "81.309", "AC220V", "EC3TKLIC08C08", "750", "底座型号"}));
+                                 "81.309", "AC220V", "EC3TKLIC08C08", "750", "底座型号",
+                                 "持续推力(N)", "峰值推力(N)"}));
 }
 
 QTEST_MAIN(TestLinearForms)

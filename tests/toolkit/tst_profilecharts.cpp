@@ -117,8 +117,16 @@ void TestProfileCharts::startState()
     QCOMPARE(p.charts->timeAxis->max(), 4.0);
     QCOMPARE(labels(p.charts->timeAxis), QStringList{"0"});
     QCOMPARE(p.charts->pageChart->series().size(), 3); // both lines and the mark line
-    QCOMPARE(p.charts->speedLine->name(), QStringLiteral("V[m/s]"));
+    // Direct-drive speeds are degrees per second, in both charts.
+    QCOMPARE(p.charts->speedLine->name(), QStringLiteral("V[°/s]"));
+    QCOMPARE(p.charts->speedAxis->titleText(), QStringLiteral("V[°/s]"));
+    QCOMPARE(p.charts->sheetSpeedLine->name(), QStringLiteral("V[°/s]"));
+    QCOMPARE(p.charts->sheetSpeedAxis->titleText(), QStringLiteral("V[°/s]"));
     QCOMPARE(p.charts->forceAxis->titleText(), QStringLiteral("T          [Nm]"));
+    Page lin(ProfileChartTexts::thrust());
+    QCOMPARE(lin.charts->speedLine->name(), QStringLiteral("V[m/s]"));
+    QCOMPARE(lin.charts->speedAxis->titleText(), QStringLiteral("V          [m/s]"));
+    QCOMPARE(lin.charts->sheetSpeedAxis->titleText(), QStringLiteral("V          [m/s]"));
     // A lone speed curve carries its corner labels.
     QVERIFY(p.charts->speedPoints->pointLabelsVisible());
     // Before any calculation the mark line still follows the pointer.
@@ -153,6 +161,14 @@ void TestProfileCharts::axesAndCorners_data()
         << QStringList{"0", "0.1", "1", "1.1", "1.6"} << QStringList{"-50", "0", "50", "150"}
         << 175.0
         << QList<QPointF>{{0.1, 150}, {0.1, 50}, {1, 50}, {1, -50}, {1.1, -50}, {1.1, 0}, {1.6, 0}};
+    // A tilted axis holds 30 N at rest: the dwell's corners carry it.
+    ProfileCorners tilted = corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50);
+    tilted.restForce = 30.004;
+    QTest::newRow("tilted linear holds at rest")
+        << tilted << QStringList{"0", "0.1", "1", "1.1", "1.6"}
+        << QStringList{"-50", "0", "50", "150"} << 175.0
+        << QList<QPointF>{{0.1, 150}, {0.1, 50}, {1, 50},  {1, -50},
+                          {1.1, -50}, {1.1, 30}, {1.6, 30}};
 }
 
 void TestProfileCharts::axesAndCorners()
