@@ -41,6 +41,23 @@ ChartRanges chartRanges(const ProfileExtrema &e)
     return r;
 }
 
+QVector<double> profileCornerTimes(const QVector<QPointF> &accelPoints)
+{
+    QVector<double> times;
+    const int n = accelPoints.size();
+    for (int i = 0; i + 1 < n; ++i) {
+        // A step is two points of one time.
+        if (!(accelPoints.at(i).x() == accelPoints.at(i + 1).x()))
+            continue;
+        const double t = accelPoints.at(i).x();
+        if (times.isEmpty() || times.last() < t)
+            times.append(t);
+        if (i + 2 < n && accelPoints.at(i + 2).x() > times.last())
+            times.append(accelPoints.at(i + 2).x());
+    }
+    return times;
+}
+
 void MotionProfile::clearResults(bool keepPointStorage)
 {
     motionResult = MotionResult();

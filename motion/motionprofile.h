@@ -43,6 +43,12 @@ struct ChartRanges
 };
 ChartRanges chartRanges(const ProfileExtrema &extrema);
 
+// The times at which the profile changes its law, ascending: at each step of the
+// acceleration curve the time of the step and that of the point after it (where
+// a phase begins, and the speed and position curves bend). A thinned drawing
+// keeps every point at these times.
+QVector<double> profileCornerTimes(const QVector<QPointF> &accelPoints);
+
 // The table cell the user (or an add, delete or load) has just changed.
 // row is the table row (1 start row, r + 1 for record r); -1 means no edited row.
 struct EditedCell

@@ -24,6 +24,7 @@
 
 #include "motion/motionkeys.h"
 #include "motion/pointerreadout.h"
+#include "toolkit/curvethinning.h"
 #include "toolkit/inputcommit.h"
 #include "toolkit/numberdisplay.h"
 
@@ -38,6 +39,8 @@ const Qt::Alignment Centred = Qt::AlignCenter;       // 132
 
 const char *const InputComboName = "1";
 const char *const RowItemProperty = "item";
+// Below this the plot is not laid out yet.
+const int kMinPlotColumns = 50;
 
 } // namespace
 
@@ -209,6 +212,11 @@ void moveForm::initChart()
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->setBackgroundRoundness(0);
     ui->graphicsView->setChart(chart);
+    // A wider plot (the page first shown, a larger window) needs more columns.
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF &area) {
+        if (qRound(area.width()) >= kMinPlotColumns && qRound(area.width()) != drawnColumns)
+            drawCurves();
+    });
 }
 
 void moveForm::resetChartRanges()
@@ -238,14 +246,36 @@ void moveForm::showProfile()
     errorRow = profile.errorRow;
     segmentError = profile.segmentError;
 
+    // Emptied first: a range change redraws every curve on the axis, so the
+    // new ranges are set with nothing to draw and the curves drawn once.
+    for (QLineSeries *s : {accelSeries, speedSeries, positionSeries})
+        s->replace(QVector<QPointF>());
     const ChartRanges &r = profile.ranges;
     timeAxis->setRange(r.time.min, r.time.max);
     accelAxis->setRange(r.accel.min, r.accel.max);
     speedAxis->setRange(r.speed.min, r.speed.max);
     positionAxis->setRange(r.position.min, r.position.max);
-    accelSeries->replace(accelPoints);
-    speedSeries->replace(speedPoints);
-    positionSeries->replace(positionPoints);
+    drawCurves();
+}
+
+// The plot's width in pixels; before the chart is first laid out, the view's.
+int moveForm::plotColumns() const
+{
+    const int plot = qRound(chart->plotArea().width());
+    return plot >= kMinPlotColumns ? plot : std::max(ui->graphicsView->width(), kMinPlotColumns);
+}
+
+// The series draw the curves thinned to the plot's pixel columns: stroking
+// tens of thousands of points took QtCharts far longer than a frame. The point
+// lists stay whole for the read-out, the keys and the motor page.
+void moveForm::drawCurves()
+{
+    drawnColumns = plotColumns();
+    const QVector<double> corners = profileCornerTimes(accelPoints);
+    const double t1 = timeAxis->max();
+    accelSeries->replace(thinCurve(accelPoints, 0, t1, drawnColumns, corners));
+    speedSeries->replace(thinCurve(speedPoints, 0, t1, drawnColumns, corners));
+    positionSeries->replace(thinCurve(positionPoints, 0, t1, drawnColumns, corners));
 }
 
 void moveForm::marklineMove(QPointF p)

@@ -165,6 +165,8 @@ private:
     int rowOfCombo(QObject *combo) const;
     void renumberRows();
     void resetChartRanges();
+    int plotColumns() const;
+    void drawCurves();
     QTableWidgetItem *newItem(const QString &text) const;
     QComboBox *inputTypeCombo(int row) const;
 
@@ -175,6 +177,7 @@ private:
     char simpleGuards[5] = {0, 0, 0, 0, 0};
     double simpleFactors[5] = {1, 1, 1, 1, 1};
     FieldSet simpleFields;
+    int drawnColumns = 0; // the plot width the series were thinned for
 };
 
 #endif // MOVEFORM_H

@@ -1,5 +1,6 @@
 #include "results/pdfdia.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -49,9 +50,40 @@ PDFDia::PDFDia(const QPixmap& pic, QWidget* parent)
 {
     ui->setupUi(this);
     applyFormStyleSheets(this);
-    ui->label->setPixmap(picture);
-    ui->label->setScaledContents(true);
     setWindowTitle(QStringLiteral("导出PDF"));
+    showScaledPicture();
+}
+
+// Stretched to the label the sheet came out distorted, and a label as large as
+// the sheet pushed the dialog and its button past the main window.
+void PDFDia::showScaledPicture()
+{
+    const QSize room = ui->label->contentsRect().size();
+    if (picture.isNull() || room.isEmpty()) {
+        ui->label->setPixmap(picture);
+        return;
+    }
+    ui->label->setPixmap(picture.scaled(room.boundedTo(picture.size()).expandedTo(QSize(1, 1)),
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PDFDia::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showScaledPicture();
+}
+
+// Without a parent the dialog would open in the middle of the screen; over the
+// window it was opened from, it lies inside the main window's area.
+void PDFDia::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* over = QApplication::activeWindow();
+    if (parentWidget() || !over || over == this)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(over->frameGeometry().center());
+    move(frame.topLeft());
 }
 
 PDFDia::~PDFDia()

@@ -21,7 +21,9 @@ struct ReportPdf
 ReportPdf renderReportPdf(const QPixmap& picture);
 
 // "导出PDF": shows a data-sheet picture and writes it as a one-page PDF, as
-// often as the user likes, until the window is closed.
+// often as the user likes, until the window is closed. The dialog fits over
+// the 1200 x 750 main window with its frame, the picture shrunk to the label
+// both ways with its proportions kept, so the button is always in reach.
 class PDFDia : public QDialog
 {
     Q_OBJECT
@@ -31,10 +33,16 @@ public:
 
     QPixmap picture;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void on_pushButton_clicked();
 
 private:
+    void showScaledPicture();
+
     Ui::PDFDia* ui;
 };
 

@@ -9,6 +9,7 @@
 
 #include "motordb/motordatabase.h"
 #include "servo/screenruledialog.h"
+#include "servo/servotablemodel.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/toolbox.h"
@@ -88,7 +89,7 @@ void MotorSelForm::applyStyleSheets()
 
 void MotorSelForm::initMotorTable()
 {
-    QTableWidget *t = ui->tableWidget;
+    QTableView *t = ui->tableWidget;
     t->setStyleSheet(
         QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
@@ -97,7 +98,17 @@ void MotorSelForm::initMotorTable()
     font.setPixelSize(12);
     t->setFont(font);
     t->horizontalHeader()->setFont(font);
-    t->setColumnCount(12);
+    tableModel = new ServoTableModel(
+        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("惯量比"),
+         QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+         QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
+         QStringLiteral("最大惯量"), QStringLiteral("编码器类型"), QStringLiteral("抱闸")},
+        {ServoColumn::Model, ServoColumn::Voltage, ServoTableModel::RatioColumn,
+         ServoColumn::Flange, ServoColumn::RatedTorque, ServoColumn::MaxTorque,
+         ServoColumn::RatedSpeed, ServoColumn::MaxSpeed, ServoColumn::RatedPower,
+         ServoColumn::RotorInertia, ServoColumn::Encoder, ServoColumn::Brake},
+        t);
+    t->setModel(tableModel);
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->verticalScrollBar()->setSingleStep(5);
@@ -105,11 +116,6 @@ void MotorSelForm::initMotorTable()
     for (int c = 0; c < 12; ++c)
         t->setColumnWidth(c, widths[c]);
     t->verticalHeader()->hide();
-    t->setHorizontalHeaderLabels(
-        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("惯量比"),
-         QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
-         QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
-         QStringLiteral("最大惯量"), QStringLiteral("编码器类型"), QStringLiteral("抱闸")});
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,34 +200,20 @@ void MotorSelForm::screenMotors()
     fillMotorTable(screenedMotors, screenedRatios);
 }
 
+// The model hands the view only the rows it shows, so refilling costs about
+// the same for ten rows as for ten thousand.
 void MotorSelForm::fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios)
 {
-    QTableWidget *t = ui->tableWidget;
+    QTableView *t = ui->tableWidget;
     t->clearSpans();
-    t->clearContents();
     if (rows.isEmpty()) {
-        t->setRowCount(1);
+        tableModel->setMessage(QString::fromUtf8(noMotorText));
         t->setSpan(0, 0, 1, 11);
-        t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(noMotorText)));
         ui->motorNumEdit->setText(QStringLiteral("0"));
         return;
     }
-    t->setRowCount(rows.size());
+    tableModel->setRows(rows, ratios);
     ui->motorNumEdit->setText(QString::number(rows.size()));
-    static const int columns[12] = {
-        ServoColumn::Model,        ServoColumn::Voltage,     -1,
-        ServoColumn::Flange,       ServoColumn::RatedTorque, ServoColumn::MaxTorque,
-        ServoColumn::RatedSpeed,   ServoColumn::MaxSpeed,    ServoColumn::RatedPower,
-        ServoColumn::RotorInertia, ServoColumn::Encoder,     ServoColumn::Brake};
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 12; ++c) {
-            const QString text =
-                columns[c] < 0 ? ratioText(ratios.value(r)) : rows[r].value(columns[c]);
-            auto *item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignCenter);
-            t->setItem(r, c, item);
-        }
-    }
 }
 
 void MotorSelForm::setRules(const ScreenRules &newRules)
@@ -354,9 +346,9 @@ void MotorSelForm::clearChosenMotor()
     showChosenMotor(QString(), ServoMotorRecord());
 }
 
-void MotorSelForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
+void MotorSelForm::on_tableWidget_clicked(const QModelIndex &index)
 {
-    const int r = item ? item->row() : -1;
+    const int r = index.isValid() ? index.row() : -1;
     if (r < 0 || r >= screenedMotors.size())
         return;
     showChosenMotor(ratioText(screenedRatios.value(r)), screenedMotors[r]);

@@ -13,7 +13,8 @@
 class MotorDatabase;
 class QComboBox;
 class QDoubleSpinBox;
-class QTableWidgetItem;
+class QModelIndex;
+class ServoTableModel;
 
 namespace Ui {
 class MotorSelForm;
@@ -69,7 +70,7 @@ public slots:
     void filterBtn_clicked();
 
 private slots:
-    void on_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_tableWidget_clicked(const QModelIndex &index);
     void on_VBox_currentIndexChanged(const QString &text);
     void on_flangBox_currentIndexChanged(const QString &text);
     void on_encoBox_currentIndexChanged(const QString &text);
@@ -91,6 +92,7 @@ private:
 
     Ui::MotorSelForm *ui;
     MotorDatabase *motorDb;
+    ServoTableModel *tableModel = nullptr;
 
 public:
     QList<ServoMotorRecord> candidates;

@@ -11,7 +11,9 @@
 
 class MotorDatabase;
 class QComboBox;
-class QTableWidgetItem;
+class QModelIndex;
+class ServoTableModel;
+class VisibleRowWidgets;
 
 namespace Ui {
 class RuleScreenForm;
@@ -49,7 +51,7 @@ public:
 public slots:
     void on_lookSelResBtn_clicked();
     void on_searchBtn_clicked();
-    void on_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_tableWidget_clicked(const QModelIndex &index);
     void on_ModelSearchBtn_clicked();
     void addSevro();
     void on_resetConditionBtn_clicked();
@@ -76,6 +78,9 @@ private:
     QStringList powerPresets;
     MotorDatabase *motorDb;
     ListRunner listRunner;
+    ServoTableModel *tableModel = nullptr;
+    // The add buttons of the rows in sight.
+    VisibleRowWidgets *addButtons = nullptr;
 };
 
 #endif // RULESCREENFORM_H

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "motion/motionprofile.h"
@@ -54,6 +55,7 @@ private slots:
     void inputsThatUsedToHang();
     void backwardTimeKeepsSamplesOrdered();
     void phaseCornersShareOneTime();
+    void cornerTimesOfTheCurves();
     void simpleTrapezoidAndTriangle();
     void simpleSampling();
     void simpleInvalidInputChangesNothing();
@@ -286,6 +288,39 @@ void TestMotionProfile::phaseCornersShareOneTime()
     for (int i = 1; i < profile.samples.size(); ++i)
         QVERIFY2(profile.samples.at(i).time - profile.samples.at(i - 1).time > 1e-9,
                  qPrintable(QString::number(profile.samples.at(i).time, 'g', 17)));
+}
+
+void TestMotionProfile::cornerTimesOfTheCurves()
+{
+    // A step is two points of one time; the corner is there and at the next point.
+    const QVector<QPointF> steps{{0, 1},   {0.4, 1},  {0.4, -1}, {0.5, -1}, {0.9, -1},
+                                 {0.9, 0}, {0.95, 0}, {0.95, 3}, {1.0, 3}};
+    QCOMPARE(profileCornerTimes(steps), (QVector<double>{0.4, 0.5, 0.9, 0.95, 1.0}));
+    QVERIFY(profileCornerTimes({}).isEmpty());
+    QVERIFY(profileCornerTimes({{0, 1}, {1, 1}, {2, 1}}).isEmpty());
+
+    // A profile's speed and position curves bend only at corner times: a
+    // trapezoid (1 m/s, 0.6 s, 10 m/s²), a rest and one back again.
+    QVector<MotionSegment> segments{startAt(0), seg(3, 0, 1, 0.6, 0, 10, 10),
+                                    seg(1, 0, 0, 0.2, 0, 0, 0), seg(3, 0, -1, 0.6, 0, -10, 10)};
+    MotionProfile profile;
+    QVERIFY(profile.recompute(segments, {0, 1, 0, 1}));
+    const QVector<double> corners = profileCornerTimes(profile.accelPoints);
+    const QVector<QPointF> &v = profile.speedPoints;
+    int bends = 0;
+    for (int i = 1; i + 1 < v.size(); ++i) {
+        const double before = (v[i].y() - v[i - 1].y()) / (v[i].x() - v[i - 1].x());
+        const double after = (v[i + 1].y() - v[i].y()) / (v[i + 1].x() - v[i].x());
+        if (std::abs(after - before) > 1e-6) {
+            ++bends;
+            QVERIFY2(corners.contains(v[i].x()), qPrintable(QString::number(v[i].x())));
+        }
+    }
+    // At 0.1, 0.5 and 0.6 s out; at 0.8, 0.9 and 1.3 s back.
+    QCOMPARE(bends, 6);
+    // Six steps of the acceleration (+10, 0, -10, 0, -10, 0, +10), two times each.
+    QCOMPARE(corners.size(), 12);
+    QVERIFY(std::is_sorted(corners.begin(), corners.end()));
 }
 
 void TestMotionProfile::simpleTrapezoidAndTriangle()

@@ -153,6 +153,7 @@ private slots:
     void rotaryUnitsByMechanism();
     void mechanismChangeResetsProfileAndReadout();
     void readoutOnTriangle();
+    void longProfileDrawnThinReadWhole();
     void curveTitlesFollowTheUnitRow_data();
     void curveTitlesFollowTheUnitRow();
     void tableFitsItsPage();
@@ -699,6 +700,78 @@ void TestMoveForm::readoutOnTriangle()
     QVERIFY(child<QWidget>(f, "widget_3")->isHidden());
     f.marklinehide();
     QVERIFY(!f.markerSeries->isVisible());
+}
+
+namespace {
+
+// Indices of the samples where the speed curve bends: its slope changes there.
+QVector<int> speedBends(const QVector<QPointF> &v)
+{
+    QVector<int> bends;
+    for (int i = 1; i + 1 < v.size(); ++i) {
+        const double before = (v[i].y() - v[i - 1].y()) / (v[i].x() - v[i - 1].x());
+        const double after = (v[i + 1].y() - v[i].y()) / (v[i + 1].x() - v[i].x());
+        if (std::abs(after - before) > 1e-6)
+            bends.append(i);
+    }
+    return bends;
+}
+
+} // namespace
+
+void TestMoveForm::longProfileDrawnThinReadWhole()
+{
+    moveForm f(nullptr);
+    for (int i = 0; i < 40; ++i)
+        addKind(f, 1 + i % 4);
+    // Ten rounds of 1 + 1 + 1.5 + 1 s in 0.01 s steps, ends shared, plus the last end.
+    QCOMPARE(f.speedPoints.size(), 4501);
+    QCOMPARE(f.positionPoints.size(), 4501);
+    QCOMPARE(f.maxTime, 45.0);
+    const QVector<QPointF> speed = f.speedSeries->pointsVector();
+    const QVector<QPointF> accel = f.accelSeries->pointsVector();
+    QVERIFY2(speed.size() < f.speedPoints.size() / 2, qPrintable(QString::number(speed.size())));
+    QVERIFY(accel.size() < f.accelPoints.size() / 2);
+    QVERIFY(f.positionSeries->count() < f.positionPoints.size() / 2);
+
+    // Every bend of the speed curve and both points of every acceleration step are drawn.
+    const QVector<int> bends = speedBends(f.speedPoints);
+    QVERIFY(bends.size() >= 40);
+    for (int i : bends)
+        QVERIFY2(speed.contains(f.speedPoints.at(i)),
+                 qPrintable(QString::number(f.speedPoints.at(i).x())));
+    for (int i = 0; i + 1 < f.accelPoints.size(); ++i)
+        if (f.accelPoints.at(i).x() == f.accelPoints.at(i + 1).x())
+            QVERIFY(accel.contains(f.accelPoints.at(i)) && accel.contains(f.accelPoints.at(i + 1)));
+
+    // The read-out reads every sample, drawn or not. The second row runs from
+    // rest at 2 m/s² from 1 s to 2 s: at time t, v = 2 (t - 1) and s = (t - 1)².
+    int undrawn = 101;
+    while (undrawn < 200 && speed.contains(f.speedPoints.at(undrawn)))
+        ++undrawn;
+    QVERIFY(undrawn < 200);
+    const double t = f.speedPoints.at(undrawn).x();
+    QVERIFY(near(t, undrawn / 100.0, 1e-9));
+    f.marklineshow();
+    f.dataMove(QPointF(300, 50), QPointF(t + 0.001, 1));
+    auto number = [](double x) { return QString::number(x, 'f', 3); };
+    QCOMPARE(child<QLabel>(f, "t")->text(), "t:" + number(t) + "[s]");
+    QCOMPARE(child<QLabel>(f, "a")->text(), QStringLiteral("a:2.000[m/s²]"));
+    QCOMPARE(child<QLabel>(f, "v")->text(), "v:" + number(2 * (t - 1)) + "[m/s]");
+    QCOMPARE(child<QLabel>(f, "s")->text(), "s:" + number((t - 1) * (t - 1)) + "[m]");
+
+    // Shown and then widened, the plot is drawn with more points, still thinned.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    const int shown = f.speedSeries->count();
+    QVERIFY(shown < f.speedPoints.size() / 2);
+    child<QWidget>(f, "graphicsView")->resize(1800, 300);
+    QCoreApplication::processEvents();
+    QVERIFY2(f.speedSeries->count() > shown, qPrintable(QString::number(f.speedSeries->count())));
+    QVERIFY(f.speedSeries->count() < f.speedPoints.size());
+    for (int i : bends)
+        QVERIFY(f.speedSeries->pointsVector().contains(f.speedPoints.at(i)));
 }
 
 void TestMoveForm::curveTitlesFollowTheUnitRow_data()

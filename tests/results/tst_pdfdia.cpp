@@ -88,18 +88,73 @@ class TestPdfDia : public QObject
 {
     Q_OBJECT
 private slots:
-    void showsThePicture()
+    // The dialog and its button lie inside the 1200 x 750 main window; the
+    // picture is shrunk to the label both ways with its proportions, never
+    // enlarged, and the original is what gets exported.
+    void fitsOverTheMainWindow_data()
     {
-        PDFDia dia(sheet(1100, 680));
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::newRow("data sheet of a calculator page") << QSize(1200, 700);
+        QTest::newRow("taller than wide") << QSize(600, 1400);
+        QTest::newRow("long strip") << QSize(2400, 300);
+        QTest::newRow("smaller than the label") << QSize(300, 200);
+    }
+    void fitsOverTheMainWindow()
+    {
+        QFETCH(QSize, pictureSize);
+        QWidget window;
+        window.setFixedSize(1200, 750);
+        window.move(40, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        const QPixmap picture = sheet(pictureSize.width(), pictureSize.height());
+        PDFDia dia(picture);
+        dia.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dia));
         QCOMPARE(dia.windowTitle(), QStringLiteral("导出PDF"));
-        QCOMPARE(dia.size(), QSize(1200, 700));
-        QCOMPARE(dia.minimumSize(), QSize(1200, 700));
-        const auto* label = dia.findChild<QLabel*>("label");
+        QVERIFY2(window.frameGeometry().contains(dia.frameGeometry()),
+                 qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
+                                .arg(dia.frameGeometry().x())
+                                .arg(dia.frameGeometry().y())
+                                .arg(dia.frameGeometry().width())
+                                .arg(dia.frameGeometry().height())));
+        // Room left for a window frame and title bar on a desktop.
+        QVERIFY(dia.width() <= 1160 && dia.height() <= 700);
+
+        QPushButton* button = exportButton(dia);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("导出PDF"));
+        QCOMPARE(button->size(), QSize(70, 50));
+        QVERIFY(dia.rect().contains(QRect(button->mapTo(&dia, QPoint(0, 0)), button->size())));
+
+        auto* label = dia.findChild<QLabel*>("label");
         QVERIFY(label);
-        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(1100, 680));
-        QVERIFY(label->hasScaledContents());
-        QCOMPARE(exportButton(dia)->text(), QStringLiteral("导出PDF"));
-        QCOMPARE(exportButton(dia)->size(), QSize(70, 50));
+        QVERIFY(!label->hasScaledContents());
+        const QSize room = label->contentsRect().size();
+        const QSize shown = label->pixmap(Qt::ReturnByValue).size();
+        QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(shown.width() <= pictureSize.width() && shown.height() <= pictureSize.height());
+        // Proportions kept to a pixel; a picture larger than the room fills it one way.
+        QVERIFY(qAbs(shown.width() * pictureSize.height() - shown.height() * pictureSize.width()) <=
+                qMax(pictureSize.width(), pictureSize.height()));
+        if (pictureSize.width() > room.width() || pictureSize.height() > room.height())
+            QVERIFY(shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1);
+        else
+            QCOMPARE(shown, pictureSize);
+        QCOMPARE(dia.picture.size(), pictureSize);
+
+        // A smaller dialog shrinks the picture with it.
+        dia.resize(600, 400);
+        QApplication::processEvents();
+        const QSize smaller = label->pixmap(Qt::ReturnByValue).size();
+        QVERIFY(smaller.width() <= label->contentsRect().width() &&
+                smaller.height() <= label->contentsRect().height());
     }
 
     // The printable area at the writer's 1200 dpi is (side - 80) * 1200 / 72

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "motordb/motordatabase.h"
@@ -15,6 +15,7 @@
 #include "servofixture.h"
 #include "support/consolecapture.h"
 #include "support/modalscript.h"
+#include "support/tableview.h"
 #include "toolkit/formstyle.h"
 #include "support/fieldinput.h"
 
@@ -27,11 +28,11 @@ using TestInput::text;
 QStringList listedModels(MotorSelForm &f)
 {
     QStringList out;
-    auto *t = child<QTableWidget>(&f, "tableWidget");
+    auto *t = child<QTableView>(&f, "tableWidget");
     if (t->columnSpan(0, 0) > 1)
         return out;
-    for (int r = 0; r < t->rowCount(); ++r)
-        out << t->item(r, 0)->text();
+    for (int r = 0; r < rowCount(t); ++r)
+        out << cellText(t, r, 0);
     return out;
 }
 
@@ -61,10 +62,7 @@ void handOver(MotorSelForm &f, MotorRequirements q = fixtureRequirements())
 
 void clickRow(MotorSelForm &f, int row)
 {
-    auto *t = child<QTableWidget>(&f, "tableWidget");
-    t->scrollToItem(t->item(row, 0));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                      t->visualItemRect(t->item(row, 0)).center());
+    clickCell(child<QTableView>(&f, "tableWidget"), row);
 }
 
 // Records selmotorok and ProjectChanged in the order they come.
@@ -115,11 +113,11 @@ private slots:
         for (QPushButton *b : f.findChildren<QPushButton *>(QStringLiteral("pushButtonFold")))
             titles << b->text();
         QCOMPARE(titles, (QStringList{"电机应用要求", "筛选条件", "可用电机", "选择的电机"}));
-        auto *t = child<QTableWidget>(&f, "tableWidget");
-        QCOMPARE(t->columnCount(), 12);
-        QCOMPARE(t->rowCount(), 0);
-        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("惯量比"));
-        QCOMPARE(t->horizontalHeaderItem(11)->text(), QStringLiteral("抱闸"));
+        auto *t = child<QTableView>(&f, "tableWidget");
+        QCOMPARE(t->model()->columnCount(), 12);
+        QCOMPARE(rowCount(t), 0);
+        QCOMPARE(headerText(t, 2), QStringLiteral("惯量比"));
+        QCOMPARE(headerText(t, 11), QStringLiteral("抱闸"));
         QCOMPARE(text(&f, "motorNumEdit"), QString());
         QCOMPARE(child<QComboBox>(&f, "VBox")->count(), 0);
         QVERIFY(!f.motorChosen);
@@ -150,12 +148,12 @@ private slots:
         QCOMPARE(f.rules.vstr, QString());
         COMPARE_RULES_SHOWN(f);
 
-        auto *t = child<QTableWidget>(&f, "tableWidget");
-        QCOMPARE(t->rowCount(), 1);
+        auto *t = child<QTableView>(&f, "tableWidget");
+        QCOMPARE(rowCount(t), 1);
         QStringList row;
         for (int c = 0; c < 12; ++c) {
-            row << t->item(0, c)->text();
-            QCOMPARE(t->item(0, c)->textAlignment(), int(Qt::AlignCenter));
+            row << cellText(t, 0, c);
+            QCOMPARE(cellAlignment(t, 0, c), int(Qt::AlignCenter));
         }
         QCOMPARE(row, (QStringList{"SV-A060-07", "AC220V", "5.000", "60", "2.4", "8.0", "3000",
                                    "5000", "750", "1.0", "17Bit绝对值", "无抱闸"}));
@@ -168,8 +166,7 @@ private slots:
         handOver(f);
         child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
-        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->item(1, 2)->text(),
-                 QStringLiteral("2.500"));
+        QCOMPARE(cellText(child<QTableView>(&f, "tableWidget"), 1, 2), QStringLiteral("2.500"));
         child<QComboBox>(&f, "bandBox")->setCurrentText("带抱闸");
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-04", "SV-H130-75"}));
         child<QDoubleSpinBox>(&f, "maxpp")->setValue(0.75);
@@ -188,10 +185,10 @@ private slots:
         handOver(f);
         SignalLog log(f);
         child<QComboBox>(&f, "VBox")->setCurrentText("AC380V"); // its one motor needs 80%
-        auto *t = child<QTableWidget>(&f, "tableWidget");
-        QCOMPARE(t->rowCount(), 1);
+        auto *t = child<QTableView>(&f, "tableWidget");
+        QCOMPARE(rowCount(t), 1);
         QCOMPARE(t->columnSpan(0, 0), 11);
-        QCOMPARE(t->item(0, 0)->text(),
+        QCOMPARE(cellText(t, 0, 0),
                  QStringLiteral(
                      "没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围"));
         QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("0"));
@@ -378,7 +375,7 @@ private slots:
             QCOMPARE(field, QString());
         QCOMPARE(text(&f, "needSpeed"), QString());
         QCOMPARE(text(&f, "maxTorque"), QStringLiteral("1.5"));
-        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->columnSpan(0, 0), 11);
+        QCOMPARE(child<QTableView>(&f, "tableWidget")->columnSpan(0, 0), 11);
         for (const char *name : {"VBox", "flangBox", "encoBox", "bandBox"})
             QCOMPARE(items(child<QComboBox>(&f, name)), QStringList{""});
         QVERIFY(f.candidates.isEmpty() && f.screenedMotors.isEmpty());
