@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -720,6 +722,32 @@ private slots:
         QCOMPARE(out.buttonWhileAsked, QStringLiteral("导出中..."));
         QCOMPARE(out.buttonText, QStringLiteral("导出"));
         QVERIFY(out.buttonEnabled);
+    }
+
+    // The save dialog opens in the current directory (the data folder when
+    // run), not where an earlier file dialog of the run went.
+    void saveDialogStartsInTheCurrentFolder()
+    {
+        QTemporaryDir here;
+        QTemporaryDir elsewhere;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        {
+            ModalScript earlier;
+            earlier.chooseFile(elsewhere.filePath("x.txt"));
+            QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
+        }
+        QString startedIn;
+        ModalScript script;
+        script.then([&startedIn](QWidget *w) {
+            startedIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        const Outcome out = runExport(ExportLayout::General, generalRows, script);
+        QDir::setCurrent(previous);
+        QVERIFY(!out.written);
+        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+                 QFileInfo(here.path()).canonicalFilePath());
     }
 
     // Every road that writes no file says why and where, counts as not
