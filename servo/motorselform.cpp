@@ -9,6 +9,7 @@
 
 #include "motordb/motordatabase.h"
 #include "servo/screenruledialog.h"
+#include "servo/servotablemodel.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/numberdisplay.h"
 #include "toolkit/toolbox.h"
@@ -88,7 +89,7 @@ void MotorSelForm::applyStyleSheets()
 
 void MotorSelForm::initMotorTable()
 {
-    QTableWidget *t = ui->tableWidget;
+    QTableView *t = ui->tableWidget;
     t->setStyleSheet(
         QStringLiteral("selection-background-color: rgb(202, 235, 255);selection-color: black;"));
     t->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar{width:20px;}"));
@@ -97,7 +98,17 @@ void MotorSelForm::initMotorTable()
     font.setPixelSize(12);
     t->setFont(font);
     t->horizontalHeader()->setFont(font);
-    t->setColumnCount(12);
+    tableModel = new ServoTableModel(
+        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("惯量比"),
+         QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
+         QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
+         QStringLiteral("最大惯量"), QStringLiteral("编码器类型"), QStringLiteral("抱闸")},
+        {ServoColumn::Model, ServoColumn::Voltage, ServoTableModel::RatioColumn,
+         ServoColumn::Flange, ServoColumn::RatedTorque, ServoColumn::MaxTorque,
+         ServoColumn::RatedSpeed, ServoColumn::MaxSpeed, ServoColumn::RatedPower,
+         ServoColumn::RotorInertia, ServoColumn::Encoder, ServoColumn::Brake},
+        t);
+    t->setModel(tableModel);
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     t->verticalScrollBar()->setSingleStep(5);
@@ -105,11 +116,6 @@ void MotorSelForm::initMotorTable()
     for (int c = 0; c < 12; ++c)
         t->setColumnWidth(c, widths[c]);
     t->verticalHeader()->hide();
-    t->setHorizontalHeaderLabels(
-        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("惯量比"),
-         QStringLiteral("法兰"), QStringLiteral("额定转矩"), QStringLiteral("最大转矩"),
-         QStringLiteral("额定转速"), QStringLiteral("最大转速"), QStringLiteral("额定功率"),
-         QStringLiteral("最大惯量"), QStringLiteral("编码器类型"), QStringLiteral("抱闸")});
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,27 +130,46 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     candidateRatios.clear();
     requirements = {loadTorque,      loadInertia, angularAccel,       totalRatio,
                     totalEfficiency, maxSpeed,    mechanismEfficiency};
+    requirementsGiven = true;
+    requirementsValid = true;
     requiredMaxTorque = ::requiredMaxTorque(requirements);
     requiredPower = ::requiredPower(requirements, requiredMaxTorque);
     showRequirements();
 
     const MotorList found =
         findCandidates(motorDb ? motorDb->servoMotors : QList<ServoMotorRecord>(), requirements,
-                       requiredMaxTorque);
+                       requiredMaxTorque, cycle);
     candidates = found.motors;
     candidateRatios = found.ratios;
-    // The chosen motor stays chosen, but a ratio to the load it was chosen
-    // for would be a wrong figure beside the new requirements.
-    if (motorChosen && !chosenMotor.isEmpty())
+    // The chosen motor stays the saved one, but a ratio to the load it was
+    // chosen for would be a wrong figure beside the new requirements.
+    if (!chosenMotor.isEmpty())
         ui->turnInertiaRatioEdit->setText(
             ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }
 
+void MotorSelForm::setCycleFigures(double meanAccel, double meanSquareAccel)
+{
+    cycle = {meanAccel, meanSquareAccel};
+}
+
+void MotorSelForm::markRequirementsInvalid()
+{
+    requirementsGiven = true;
+    requirementsValid = false;
+    candidates.clear();
+    candidateRatios.clear();
+    for (QLineEdit *field :
+         {ui->validTorque, ui->maxTorque, ui->maxLoadJ, ui->needSpeed, ui->validPower})
+        field->setText(QStringLiteral("--"));
+    screenMotors();
+}
+
 void MotorSelForm::showRequirements()
 {
-    ui->validTorque->setText(formatNumber(requirements.loadTorque, 3));
+    ui->validTorque->setText(formatNumber(loadRmsTorque(requirements, cycle), 3));
     ui->maxTorque->setText(formatNumber(requiredMaxTorque, 3));
     ui->maxLoadJ->setText(formatNumber(requirements.loadInertia, 3));
     ui->needSpeed->setText(formatNumber(requirements.maxSpeed, 3));
@@ -192,36 +217,34 @@ void MotorSelForm::screenMotors()
     screenedMotors = passed.motors;
     screenedRatios = passed.ratios;
     fillMotorTable(screenedMotors, screenedRatios);
+    updateChosenState();
 }
 
+void MotorSelForm::updateChosenState()
+{
+    if (!requirementsGiven)
+        return;
+    const bool fits = !chosenMotor.isEmpty() && screenedMotors.contains(chosenMotor);
+    if (fits == motorChosen)
+        return;
+    motorChosen = fits;
+    emit selmotorok(fits);
+}
+
+// The model hands the view only the rows it shows, so refilling costs about
+// the same for ten rows as for ten thousand.
 void MotorSelForm::fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios)
 {
-    QTableWidget *t = ui->tableWidget;
+    QTableView *t = ui->tableWidget;
     t->clearSpans();
-    t->clearContents();
     if (rows.isEmpty()) {
-        t->setRowCount(1);
+        tableModel->setMessage(QString::fromUtf8(noMotorText));
         t->setSpan(0, 0, 1, 11);
-        t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(noMotorText)));
         ui->motorNumEdit->setText(QStringLiteral("0"));
         return;
     }
-    t->setRowCount(rows.size());
+    tableModel->setRows(rows, ratios);
     ui->motorNumEdit->setText(QString::number(rows.size()));
-    static const int columns[12] = {
-        ServoColumn::Model,        ServoColumn::Voltage,     -1,
-        ServoColumn::Flange,       ServoColumn::RatedTorque, ServoColumn::MaxTorque,
-        ServoColumn::RatedSpeed,   ServoColumn::MaxSpeed,    ServoColumn::RatedPower,
-        ServoColumn::RotorInertia, ServoColumn::Encoder,     ServoColumn::Brake};
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 12; ++c) {
-            const QString text =
-                columns[c] < 0 ? ratioText(ratios.value(r)) : rows[r].value(columns[c]);
-            auto *item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignCenter);
-            t->setItem(r, c, item);
-        }
-    }
 }
 
 void MotorSelForm::setRules(const ScreenRules &newRules)
@@ -354,9 +377,9 @@ void MotorSelForm::clearChosenMotor()
     showChosenMotor(QString(), ServoMotorRecord());
 }
 
-void MotorSelForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
+void MotorSelForm::on_tableWidget_clicked(const QModelIndex &index)
 {
-    const int r = item ? item->row() : -1;
+    const int r = index.isValid() ? index.row() : -1;
     if (r < 0 || r >= screenedMotors.size())
         return;
     showChosenMotor(ratioText(screenedRatios.value(r)), screenedMotors[r]);
@@ -366,19 +389,23 @@ void MotorSelForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
     emit ProjectChanged();
 }
 
+// The candidate of the record's model, else the first candidate. It counts as
+// chosen when the rules pass it too.
 void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
 {
-    if (record.isEmpty())
+    if (record.isEmpty() || candidates.isEmpty())
         return;
+    int index = 0;
     for (int i = 0; i < candidates.size(); ++i) {
-        if (candidates[i].value(0) == record.first()) {
-            showChosenMotor(ratioText(candidateRatios.value(i)), candidates[i]);
-            chosenMotor = candidates[i];
-            motorChosen = true;
-            emit selmotorok(true);
-            return;
+        if (candidates[i].value(ServoColumn::Model) == record.value(ServoColumn::Model)) {
+            index = i;
+            break;
         }
     }
+    showChosenMotor(ratioText(candidateRatios.value(index)), candidates[index]);
+    chosenMotor = candidates[index];
+    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    emit selmotorok(motorChosen);
 }
 
 QString MotorSelForm::modelKey(int axis)
@@ -405,8 +432,34 @@ void MotorSelForm::saveSettings(ProjectMap *map, int axis)
     writeKeys(map, axis, rules, chosenMotor, ui->turnInertiaRatioEdit->text());
 }
 
+void MotorSelForm::forgetRequirements()
+{
+    requirements = MotorRequirements();
+    cycle = CycleFigures();
+    requirementsGiven = false;
+    requirementsValid = true;
+    requiredMaxTorque = 0.0;
+    requiredPower = 0.0;
+    ui->validTorque->setText(QStringLiteral("0Nm"));
+    ui->maxTorque->setText(QStringLiteral("0Nm"));
+    ui->maxLoadJ->setText(QStringLiteral("0kg·m²"));
+    ui->needSpeed->setText(QStringLiteral("0r/min"));
+    ui->validPower->setText(QStringLiteral("0W"));
+    candidates.clear();
+    candidateRatios.clear();
+    screenedMotors.clear();
+    screenedRatios.clear();
+    refillTextBoxes();
+    ui->tableWidget->clearSpans();
+    tableModel->clear();
+    ui->motorNumEdit->clear();
+}
+
+// Saved keys hold the rules and the choice, not the requirements it was made
+// under: those come with the next hand-over.
 void MotorSelForm::loadSettings(ProjectMap map, int axis)
 {
+    forgetRequirements();
     setRules(readScreenRules(map, axis));
     const QString model = map.value(modelKey(axis));
     const QString ratio = map.value(ratioKey(axis));
@@ -422,9 +475,9 @@ void MotorSelForm::loadSettings(ProjectMap map, int axis)
     emit selmotorok(true);
 }
 
-// A pasted axis takes what the source shows, as a reopened file would: its
-// rules, and when it has one, its motor with the ratio text and the
-// requirements. Nothing is chosen that the user did not choose.
+// A pasted axis takes the source's rules, and when the source has a motor
+// chosen, lists the candidates of its requirements and chooses that motor
+// among them.
 void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
 {
     Q_UNUSED(axis);
@@ -436,18 +489,20 @@ void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
     setRules(source->rules);
     if (!source->motorChosen || source->chosenMotor.isEmpty())
         return;
-    requirements = source->requirements;
-    requiredMaxTorque = source->requiredMaxTorque;
-    requiredPower = source->requiredPower;
-    ui->validTorque->setText(source->ui->validTorque->text());
-    ui->maxTorque->setText(source->ui->maxTorque->text());
-    ui->maxLoadJ->setText(source->ui->maxLoadJ->text());
-    ui->needSpeed->setText(source->ui->needSpeed->text());
-    ui->validPower->setText(source->ui->validPower->text());
-    chosenMotor = source->chosenMotor;
-    showChosenMotor(source->ui->turnInertiaRatioEdit->text(), chosenMotor);
-    motorChosen = true;
-    emit selmotorok(true);
+    if (!source->requirementsGiven) {
+        // Opened from a file and given no requirements since: there are none
+        // to list candidates from, so the saved choice is copied as it shows.
+        chosenMotor = source->chosenMotor;
+        showChosenMotor(source->ui->turnInertiaRatioEdit->text(), chosenMotor);
+        motorChosen = true;
+        emit selmotorok(true);
+        return;
+    }
+    cycle = source->cycle;
+    const MotorRequirements &q = source->requirements;
+    setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio, q.totalEfficiency,
+                    q.maxSpeed, q.mechanismEfficiency);
+    selectMotorByModel(source->chosenMotor);
 }
 
 void MotorSelForm::resetSelection()
@@ -476,10 +531,14 @@ void MotorSelForm::filterBtn_clicked()
     if (dialog->accepted)
         setRules(dialog->rules);
     delete dialog;
-    setRequirements(requirements.loadTorque, requirements.loadInertia, requirements.angularAccel,
-                    requirements.totalRatio, requirements.totalEfficiency, requirements.maxSpeed,
-                    requirements.mechanismEfficiency);
     clearChosenMotor();
+    if (requirementsValid)
+        setRequirements(requirements.loadTorque, requirements.loadInertia,
+                        requirements.angularAccel, requirements.totalRatio,
+                        requirements.totalEfficiency, requirements.maxSpeed,
+                        requirements.mechanismEfficiency);
+    else
+        markRequirementsInvalid();
     emit selmotorok(false);
     emit ProjectChanged();
 }

@@ -5,19 +5,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidgetItem>
 
 #include "motordb/motordatabase.h"
+#include "servo/servotablemodel.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/tablerowbutton.h"
 #include "toolkit/textindialog.h"
+#include "toolkit/visiblerowwidgets.h"
 
 using namespace ConditionScreening;
 
 namespace {
 
-// The record position each of the first eleven columns shows.
-const int columnFields[] = {0, 1, 4, 5, 6, 7, 8, 9, 3, 10, 11};
+// The record position each column shows; the last holds the add buttons.
+const QVector<int> columnFields{0, 1, 4, 5, 6, 7, 8, 9, 3, 10, 11, ServoTableModel::EmptyColumn};
 const int columnWidths[] = {140, 70, 60, 60, 60, 60, 60, 60, 80, 100, 60};
 
 // A box at "所有" switches its condition off.
@@ -58,50 +59,45 @@ RuleScreenForm::~RuleScreenForm()
 
 void RuleScreenForm::initResultTable()
 {
-    QTableWidget *table = ui->tableWidget;
-    table->setColumnCount(12);
+    QTableView *table = ui->tableWidget;
+    tableModel = new ServoTableModel(
+        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("法兰\n[mm]"),
+         QStringLiteral("额定转矩\n[N·m]"), QStringLiteral("最大转矩\n[N·m]"),
+         QStringLiteral("额定转速\n[r/min]"), QStringLiteral("最大转速\n[r/min]"),
+         QStringLiteral("额定功率\n[W]"), QStringLiteral("最大惯量\nx10-⁴[kg·m²]"),
+         QStringLiteral("编码器类型"), QStringLiteral("抱闸"), QStringLiteral("添加选型")},
+        columnFields, table);
+    table->setModel(tableModel);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->verticalScrollBar()->setSingleStep(5);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     for (int c = 0; c < 11; ++c)
         table->setColumnWidth(c, columnWidths[c]);
     table->verticalHeader()->hide();
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("电机型号"), QStringLiteral("电压"), QStringLiteral("法兰\n[mm]"),
-         QStringLiteral("额定转矩\n[N·m]"), QStringLiteral("最大转矩\n[N·m]"),
-         QStringLiteral("额定转速\n[r/min]"), QStringLiteral("最大转速\n[r/min]"),
-         QStringLiteral("额定功率\n[W]"), QStringLiteral("最大惯量\nx10-⁴[kg·m²]"),
-         QStringLiteral("编码器类型"), QStringLiteral("抱闸"), QStringLiteral("添加选型")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setHighlightSections(false);
+
+    // A button per row would cost ten thousand widgets on a large catalogue;
+    // the rows in sight share a few that move with them.
+    const QIcon add = sharedIcon(QStringLiteral(":/rec/add1.png"));
+    addButtons = new VisibleRowWidgets(table, 11, [this, table, add] {
+        QPushButton *button = nullptr;
+        QWidget *holder = makeRowButton(table->viewport(), add, &button);
+        connect(button, &QPushButton::clicked, this, &RuleScreenForm::addSevro);
+        return holder;
+    });
 }
 
-// Each fill replaces every item and add button, so row r and entry r of the
-// result list always belong together.
+// Each fill replaces every row, and the add buttons move to the new rows, so
+// row r and entry r of the result list always belong together.
 void RuleScreenForm::fillResultTable()
 {
-    QTableWidget *table = ui->tableWidget;
-    table->clearContents();
-    table->setRowCount(screenedRows.size());
-    if (screenedRows.isEmpty()) {
+    tableModel->setRows(screenedRows);
+    if (screenedRows.isEmpty())
         QMessageBox::information(this, QStringLiteral("警告"),
                                  QStringLiteral("未筛选出满足条件的电机！"), QMessageBox::Cancel);
-        return;
-    }
-    for (int r = 0; r < screenedRows.size(); ++r) {
-        const ServoMotorRecord &record = screenedRows[r];
-        for (int c = 0; c < 11; ++c) {
-            auto *item = new QTableWidgetItem(record.value(columnFields[c]));
-            item->setTextAlignment(Qt::AlignCenter);
-            table->setItem(r, c, item);
-        }
-
-        QPushButton *button = addRowButton(table, r, 11, table->item(r, 0),
-                                           sharedIcon(QStringLiteral(":/rec/add1.png")));
-        connect(button, &QPushButton::clicked, this, &RuleScreenForm::addSevro);
-    }
 }
 
 QList<Condition> RuleScreenForm::currentConditions() const
@@ -150,23 +146,26 @@ void RuleScreenForm::on_resetConditionBtn_clicked()
                            ui->bandBox, ui->encoBox, ui->SpeedBox})
         box->setCurrentIndex(0);
     screenedRows.clear();
-    ui->tableWidget->clearContents();
-    ui->tableWidget->setRowCount(0);
+    tableModel->clear();
 }
 
-void RuleScreenForm::on_tableWidget_itemClicked(QTableWidgetItem *item)
+void RuleScreenForm::on_tableWidget_clicked(const QModelIndex &index)
 {
-    Q_UNUSED(item);
+    Q_UNUSED(index);
 }
 
-// The row is found through the column-0 item the button names; the pointer
-// is only compared, never followed.
+// The row is the one whose cell holds the button now.
 void RuleScreenForm::addSevro()
 {
-    const int row = rowOfButton(sender(), ui->tableWidget);
+    const QObject *button = qobject_cast<QPushButton *>(sender());
+    const int row = button ? addButtons->rowOf(button) : -1;
     if (row < 0 || row >= screenedRows.size())
         return;
+    // A row added without the list keeps the notes of the earlier rows.
+    while (selectionNotes.size() < selectionRows.size())
+        selectionNotes.append(MotorListNote());
     selectionRows.append(screenedRows[row]);
+    selectionNotes.append(MotorListNote());
     QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("添加成功！"),
                              QMessageBox::Cancel);
     selectionSaved = false;
@@ -175,7 +174,7 @@ void RuleScreenForm::addSevro()
 void RuleScreenForm::on_lookSelResBtn_clicked()
 {
     if (listRunner)
-        selectionSaved = listRunner(&selectionRows);
+        selectionSaved = listRunner(&selectionRows, &selectionNotes);
 }
 
 bool RuleScreenForm::showSelectionResult()

@@ -11,7 +11,9 @@
 
 class MotorDatabase;
 class QComboBox;
-class QTableWidgetItem;
+class QModelIndex;
+class ServoTableModel;
+class VisibleRowWidgets;
 
 namespace Ui {
 class RuleScreenForm;
@@ -28,6 +30,9 @@ public:
     ~RuleScreenForm() override;
 
     QList<ServoMotorRecord> selectionRows;
+    // The quantity and remark typed in the list beside selection row i; rows
+    // without one show "1" and no remark.
+    QList<MotorListNote> selectionNotes;
     // Whether the list was exported at its last viewing; every add clears it.
     bool selectionSaved = false;
 
@@ -35,8 +40,10 @@ public:
     bool showSelectionResult();
 
     // The selection-result list lives above this page: whoever makes the page
-    // hands in how to run it (rows in and back, true when written to a file).
-    using ListRunner = std::function<bool(QList<ServoMotorRecord> *rows)>;
+    // hands in how to run it (rows and notes in and back, true when written
+    // to a file).
+    using ListRunner =
+        std::function<bool(QList<ServoMotorRecord> *rows, QList<MotorListNote> *notes)>;
     void setListRunner(ListRunner runner) { listRunner = std::move(runner); }
 
     // Replaces the result list by the motors of the database that pass the
@@ -49,7 +56,7 @@ public:
 public slots:
     void on_lookSelResBtn_clicked();
     void on_searchBtn_clicked();
-    void on_tableWidget_itemClicked(QTableWidgetItem *item);
+    void on_tableWidget_clicked(const QModelIndex &index);
     void on_ModelSearchBtn_clicked();
     void addSevro();
     void on_resetConditionBtn_clicked();
@@ -76,6 +83,9 @@ private:
     QStringList powerPresets;
     MotorDatabase *motorDb;
     ListRunner listRunner;
+    ServoTableModel *tableModel = nullptr;
+    // The add buttons of the rows in sight.
+    VisibleRowWidgets *addButtons = nullptr;
 };
 
 #endif // RULESCREENFORM_H

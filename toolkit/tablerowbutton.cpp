@@ -10,19 +10,29 @@ namespace {
 const char* const rowItemProperty = "item";
 } // namespace
 
+QWidget* makeRowButton(QWidget* parent, const QIcon& icon, QPushButton** button, QSize buttonSize,
+                       QSize iconSize)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* b = new QPushButton(holder);
+    b->setFixedSize(buttonSize);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
+    b->setIcon(icon);
+    b->setIconSize(iconSize);
+    layout->addWidget(b);
+    if (button)
+        *button = b;
+    return holder;
+}
+
 QPushButton* addRowButton(QTableWidget* table, int row, int column, QTableWidgetItem* rowItem,
                           const QIcon& icon, QSize buttonSize, QSize iconSize)
 {
-    auto* holder = new QWidget(table);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* button = new QPushButton(holder);
-    button->setFixedSize(buttonSize);
-    button->setStyleSheet(QStringLiteral("QPushButton{border:0px;}"));
-    button->setIcon(icon);
-    button->setIconSize(iconSize);
+    QPushButton* button = nullptr;
+    QWidget* holder = makeRowButton(table, icon, &button, buttonSize, iconSize);
     button->setProperty(rowItemProperty, QVariant::fromValue(static_cast<void*>(rowItem)));
-    layout->addWidget(button);
     table->setCellWidget(row, column, holder);
     return button;
 }

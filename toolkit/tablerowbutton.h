@@ -8,6 +8,12 @@ class QObject;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
+
+// A borderless icon button inside a plain holder widget without margins, for
+// a cell of a view; returns the holder.
+QWidget* makeRowButton(QWidget* parent, const QIcon& icon, QPushButton** button,
+                       QSize buttonSize = QSize(32, 32), QSize iconSize = QSize(32, 32));
 
 // A borderless icon button in a table cell (inside a plain holder widget
 // without margins). It carries an item of its row in the property "item", so

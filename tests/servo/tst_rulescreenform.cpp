@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <memory>
 
 #include "app/windowfixture.h"
@@ -16,6 +16,7 @@
 #include "servo/screenruledialog.h"
 #include "support/modalscript.h"
 #include "support/fieldinput.h"
+#include "support/tableview.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class TestRuleScreenForm : public QObject
     {
         return form->findChild<T *>(name);
     }
-    QTableWidget *table() const { return child<QTableWidget>("tableWidget"); }
+    QTableView *table() const { return child<QTableView>("tableWidget"); }
 
     void pick(const QString &box, const QString &text)
     {
@@ -102,14 +103,14 @@ class TestRuleScreenForm : public QObject
     QStringList tableModels() const
     {
         QStringList models;
-        for (int r = 0; r < table()->rowCount(); ++r)
-            models << table()->item(r, 0)->text();
+        for (int r = 0; r < rowCount(table()); ++r)
+            models << cellText(table(), r, 0);
         return models;
     }
 
     QPushButton *addButton(int row) const
     {
-        QWidget *cell = table()->cellWidget(row, 11);
+        QWidget *cell = cellWidget(table(), row, 11);
         return cell ? cell->findChild<QPushButton *>() : nullptr;
     }
 
@@ -143,10 +144,9 @@ private slots:
             const QRect onPage(button->mapTo(form.get(), QPoint()), button->size());
             QVERIFY2(form->rect().contains(onPage), name);
         }
-        QCOMPARE(table()->columnCount(), 12);
-        QCOMPARE(table()->horizontalHeaderItem(8)->text(),
-                 QStringLiteral("最大惯量\nx10-⁴[kg·m²]"));
-        QCOMPARE(table()->horizontalHeaderItem(11)->text(), QStringLiteral("添加选型"));
+        QCOMPARE(table()->model()->columnCount(), 12);
+        QCOMPARE(headerText(table(), 8), QStringLiteral("最大惯量\nx10-⁴[kg·m²]"));
+        QCOMPARE(headerText(table(), 11), QStringLiteral("添加选型"));
     }
 
     // Every condition label shows its whole text, colon included, and every
@@ -251,10 +251,10 @@ private slots:
         child<QPushButton>("searchBtn")->click();
         QStringList shown;
         for (int c = 0; c < 11; ++c)
-            shown << table()->item(3, c)->text();
+            shown << cellText(table(), 3, c);
         QCOMPARE(shown, QStringList({"SM-H130B5-M", "AC380V", "130", "9.55", "28.65", "1500",
                                      "3000", "1500", "12.5", "多圈23Bit绝对值", "带抱闸"}));
-        QCOMPARE(table()->item(3, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(cellAlignment(table(), 3, 0), int(Qt::AlignCenter));
         QVERIFY(addButton(5));
         QCOMPARE(addButton(5)->size(), QSize(32, 32));
         QVERIFY(!addButton(5)->icon().isNull());
@@ -266,16 +266,16 @@ private slots:
         shortDb.servoMotors = {{"SM-X"}, fixtureCatalogue().first()};
         RuleScreenForm page(&shortDb);
         page.findChild<QPushButton *>("searchBtn")->click();
-        auto *t = page.findChild<QTableWidget *>("tableWidget");
-        QCOMPARE(t->rowCount(), 2);
-        QCOMPARE(t->item(0, 0)->text(), QStringLiteral("SM-X"));
-        QCOMPARE(t->item(0, 10)->text(), QString());
+        auto *t = page.findChild<QTableView *>("tableWidget");
+        QCOMPARE(rowCount(t), 2);
+        QCOMPARE(cellText(t, 0, 0), QStringLiteral("SM-X"));
+        QCOMPARE(cellText(t, 0, 10), QString());
     }
 
     void nothingFoundWarnsAndEmptiesTheTable()
     {
         child<QPushButton>("searchBtn")->click();
-        QCOMPARE(table()->rowCount(), 6);
+        QCOMPARE(rowCount(table()), 6);
         pick("vBox", "DC24V");
         ModalScript script;
         script.clickBox(QMessageBox::Cancel);
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen[0].title, QStringLiteral("警告"));
         QCOMPARE(script.seen[0].text, QStringLiteral("未筛选出满足条件的电机！"));
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(rowCount(table()), 0);
         QVERIFY(form->foundRows().isEmpty());
         QCOMPARE(child("vBox")->currentText(), QStringLiteral("DC24V"));
     }
@@ -415,10 +415,10 @@ private slots:
         QCOMPARE(script.seen.size(), 1);
         for (const QString &name : boxes)
             QCOMPARE(child(name)->currentIndex(), 0);
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(rowCount(table()), 0);
         QVERIFY(form->foundRows().isEmpty());
         child<QPushButton>("searchBtn")->click();
-        QCOMPARE(table()->rowCount(), 6);
+        QCOMPARE(rowCount(table()), 6);
         QCOMPARE(script.seen.size(), 1);
     }
 
@@ -491,8 +491,7 @@ class TestLeavingScreening : public QObject
         page->findChild<QPushButton *>("searchBtn")->click();
         ModalScript added;
         added.clickBox(QMessageBox::Cancel);
-        page->findChild<QTableWidget *>("tableWidget")
-            ->cellWidget(0, 11)
+        cellWidget(page->findChild<QTableView *>("tableWidget"), 0, 11)
             ->findChild<QPushButton *>()
             ->click();
         return page;
