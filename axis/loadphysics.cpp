@@ -145,10 +145,13 @@ AxisPhysics calculateAxis(MechanismType type, const LoadResult &load,
     r.ETA = fold.ETA;
     r.J = fold.J;
 
+    // Load-side acceleration to the motor shaft's rad/s².
+    double accelFactor;
     if (type == MechanismType::RotaryTable) {
         r.TM = r.TL / (r.ETA * r.NI);
         r.motorSpeed = r.NI * motion.v * radPerSecToRpm;
         r.motorAccel = r.NI * motion.a;
+        accelFactor = r.NI;
     } else {
         r.TM = r.TL / (r.NI * r.ETA);
         // The resistance torque on the motor side bypasses the chain.
@@ -163,13 +166,17 @@ AxisPhysics calculateAxis(MechanismType type, const LoadResult &load,
             r.motorAccel = 0.0;
         else
             r.motorAccel = 2.0 * r.motorSpeedChange * pi / (motion.dt * secondsPerMinute);
+        accelFactor = 2.0 * pi * r.NI / x;
     }
+    r.motorAccelMean = accelFactor * motion.meanA;
+    r.motorAccelMeanSquare = accelFactor * accelFactor * motion.meanSquareA;
 
     r.TM += fold.lossTorque;
 
     for (double *value : {&r.FAX, &r.TL, &r.JM, &r.JB, &r.J, &r.NI, &r.ETA, &r.TM})
         keepFinite(*value, r.loadValid);
-    for (double *value : {&r.travelPerRev, &r.motorSpeed, &r.motorSpeedChange, &r.motorAccel})
+    for (double *value : {&r.travelPerRev, &r.motorSpeed, &r.motorSpeedChange, &r.motorAccel,
+                          &r.motorAccelMean, &r.motorAccelMeanSquare})
         keepFinite(*value, r.motionValid);
     return r;
 }

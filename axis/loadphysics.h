@@ -65,12 +65,17 @@ struct AxisPhysics
     double motorSpeed = 0.0;       // r/min at the profile's maximum speed
     double motorSpeedChange = 0.0; // r/min over the deciding ramp; 0 for the rotary table
     double motorAccel = 0.0;       // rad/s²
+    // The profile's cycle means at the motor shaft, by the same conversion as
+    // motorAccel: <α> in rad/s², <α²> in rad²/s⁴.
+    double motorAccelMean = 0.0;
+    double motorAccelMeanSquare = 0.0;
 
     // A figure that would be infinite or not a number (a stage ratio or an
     // efficiency of 0, a travel per revolution of 0, ...) is set to 0 and clears
     // the flag of its group. Callers must not show or hand over a cleared group.
     bool loadValid = true;   // FAX, TL, JM, JB, J, NI, ETA, TM
-    bool motionValid = true; // travelPerRev, motorSpeed, motorSpeedChange, motorAccel
+    bool motionValid = true; // travelPerRev, motorSpeed, motorSpeedChange, motorAccel and
+                             // its cycle means
 
     bool isValid() const { return loadValid && motionValid; }
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSplitter>
 
@@ -250,6 +251,10 @@ void NewModeCalaulateForm::ensureMotorPage()
             &NewModeCalaulateForm::forwardMotorSelection);
     connect(motorSelPage, &MotorSelForm::ProjectChanged, this,
             &NewModeCalaulateForm::relayProjectChanged);
+    if (motorRefreshPending) {
+        motorRefreshPending = false;
+        handOverRequirements();
+    }
 }
 
 // What a motor page holding keys has chosen: the last catalogue row of the
@@ -388,19 +393,40 @@ void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
 {
     ui->widget_2->hide();
     ensureMotorPage();
+    if (loadOk && linkOk && moveOk)
+        handOverRequirements();
+    ui->stackedWidget_2->setCurrentIndex(4);
+}
+
+void NewModeCalaulateForm::handOverRequirements()
+{
     if (loadOk && linkOk && moveOk) {
         runCurrentModel();
-        // A figure that came out inf or NaN is not a requirement: the motor
-        // page then keeps what it held, as it does for an invalid input page.
+        // A figure that came out inf or NaN is not a requirement.
         if (const std::optional<MotorRequirements> q = motorRequirements(physics)) {
+            motorSelPage->setCycleFigures(physics.motorAccelMean, physics.motorAccelMeanSquare);
             motorSelPage->setRequirements(q->loadTorque, q->loadInertia, q->angularAccel,
                                           q->totalRatio, q->totalEfficiency, q->maxSpeed,
                                           q->mechanismEfficiency);
-        } else {
-            qWarning() << "axis" << axisIndex << ": requirements not finite, not handed over";
+            return;
         }
     }
-    ui->stackedWidget_2->setCurrentIndex(4);
+    motorSelPage->markRequirementsInvalid();
+}
+
+void NewModeCalaulateForm::refreshMotorRequirements()
+{
+    if (restoring || readingKeys)
+        return;
+    if (motorSelPage) {
+        handOverRequirements();
+        return;
+    }
+    // A page not made yet is handed them when it is made; with a chosen
+    // motor at once, for the ✓ in the tree.
+    motorRefreshPending = true;
+    if (motorSelOk)
+        ensureMotorPage();
 }
 
 void NewModeCalaulateForm::on_servoSelBtn_clicked()
@@ -419,6 +445,7 @@ void NewModeCalaulateForm::loadIconChange(bool isok)
         recalculateLoad();
     else
         showReadout();
+    refreshMotorRequirements();
 }
 
 void NewModeCalaulateForm::linkIconChange(bool isok)
@@ -430,6 +457,7 @@ void NewModeCalaulateForm::linkIconChange(bool isok)
         recalculateLoad();
     else if (!isok)
         showReadout();
+    refreshMotorRequirements();
 }
 
 void NewModeCalaulateForm::moveIconChange(bool isok)
@@ -437,6 +465,7 @@ void NewModeCalaulateForm::moveIconChange(bool isok)
     ensureBuilt();
     setStatus(moveStatusIcon, isok);
     moveOk = isok;
+    refreshMotorRequirements();
 }
 
 void NewModeCalaulateForm::changePixw(int index)
@@ -555,7 +584,10 @@ void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
+    const QScopedValueRollback<bool> reading(readingKeys, true);
     readFirstPages(map, axis);
+    // The keys hold no requirements: the motor page reads them as a new one.
+    motorRefreshPending = false;
     if (motorSelPage) {
         motorSelPage->loadSettings(map, axis);
     } else {
@@ -589,7 +621,10 @@ void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
                                         NewModeCalaulateForm *sourcePage)
 {
     ensureBuilt();
-    readFirstPages(map, sourceAxis);
+    {
+        const QScopedValueRollback<bool> reading(readingKeys, true);
+        readFirstPages(map, sourceAxis);
+    }
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
         motorPage()->copyFrom(sourcePage, axisIndex);

@@ -127,6 +127,13 @@ private:
     void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
     void recalculateLoad();
+    // The motor page's requirements from the present load, chain and motion
+    // (with the cycle figures), or word that there are none.
+    void handOverRequirements();
+    // After an input page's report: a motor page in view or a chosen motor
+    // follows the inputs at once, so that neither its figures nor the
+    // chosen motor's ✓ stand beside changed ones.
+    void refreshMotorRequirements();
     // NI = ETA = 1, fill the load result and run the model of its type; false
     // when the type names no model.
     bool runCurrentModel();
@@ -151,6 +158,9 @@ private:
     // Replayed on the page when it is made: a reset of the chosen motor, keys read.
     bool motorResetPending = false;
     bool motorKeysRead = false;
+    // An input page reported since the keys were read: the page, when made,
+    // is handed the requirements of the inputs then.
+    bool motorRefreshPending = false;
     // The motion page's keys while it is not made, under axis moveKeysAxis.
     ProjectMap moveKeys;
     int moveKeysAxis = 0;
@@ -160,6 +170,8 @@ private:
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
     bool readingPages = false;
+    // Keys being read or copied: the pages report states half read.
+    bool readingKeys = false;
     PixWidget *pictureWidget = nullptr;
     QLabel *loadStatusIcon = nullptr;
     QLabel *linkStatusIcon = nullptr;

@@ -17,6 +17,21 @@ void ProfileExtrema::fold(double t, double v, double s, double a)
     minAccel = std::min(minAccel, a);
 }
 
+void CycleIntegrals::addPhase(double duration, double acceleration)
+{
+    if (!(duration > 0))
+        return;
+    time += duration;
+    accel += acceleration * duration;
+    accelSquare += acceleration * acceleration * duration;
+}
+
+void CycleIntegrals::writeMeans(MotionResult &result) const
+{
+    result.meanA = time > 0 ? accel / time : 0.0;
+    result.meanSquareA = time > 0 ? accelSquare / time : 0.0;
+}
+
 namespace {
 
 AxisRange widened(double min, double max)
@@ -115,6 +130,7 @@ double MotionProfile::sampleSegment(const SegmentSolution &solution, double t0, 
         if (!std::isfinite(D))
             continue;
         const double end = tp + D;
+        cycle_.addPhase(D, p.acceleration);
         if (D > 0) {
             const double step = sampleStep(D);
             const double a = p.acceleration;
@@ -194,6 +210,7 @@ bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<in
     samples.clear();
     samples.reserve(reserve);
     samplesSorted_ = true;
+    cycle_ = CycleIntegrals();
 
     const MotionSegment start = segments.isEmpty() ? MotionSegment() : segments.first();
     double v = start.speed, s = start.distance, t = 0;
@@ -232,6 +249,7 @@ bool MotionProfile::recompute(QVector<MotionSegment> &segments, const QVector<in
 
     buildPoints();
     finish();
+    cycle_.writeMeans(motionResult);
     return isok;
 }
 

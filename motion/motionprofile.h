@@ -43,6 +43,20 @@ struct ChartRanges
 };
 ChartRanges chartRanges(const ProfileExtrema &extrema);
 
+// ∫a dt and ∫a² dt of a profile, phase by phase: exact, since each phase holds
+// its acceleration constant.
+struct CycleIntegrals
+{
+    double time = 0;
+    double accel = 0;
+    double accelSquare = 0;
+
+    // A phase without time (or a time that is not a number) adds nothing.
+    void addPhase(double duration, double acceleration);
+    // meanA and meanSquareA of the result; both 0 for a profile without time.
+    void writeMeans(MotionResult &result) const;
+};
+
 // The times at which the profile changes its law, ascending: at each step of the
 // acceleration curve the time of the step and that of the point after it (where
 // a phase begins, and the speed and position curves bend). A thinned drawing
@@ -100,6 +114,7 @@ private:
     void buildPoints();
 
     bool samplesSorted_ = true;
+    CycleIntegrals cycle_;
 };
 
 #endif // MOTIONPROFILE_H

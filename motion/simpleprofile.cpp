@@ -97,5 +97,11 @@ bool computeSimpleProfile(const SimpleProfileInput &in, QVector<QPointF> &accelP
     extrema.maxAccel = acc;
     result.dv = vmax;
     result.dt = in.ta;
+    CycleIntegrals cycle;
+    cycle.addPhase(in.ta, acc);
+    cycle.addPhase(tv, 0);
+    cycle.addPhase(in.td, -dec);
+    cycle.addPhase(in.t0, 0);
+    cycle.writeMeans(result);
     return true;
 }

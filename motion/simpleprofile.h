@@ -26,9 +26,9 @@ struct SimpleProfileInput
     bool isValid() const;
 };
 
-// Samples the move into the three point lists (appended to), sets the extrema and
-// dv, dt of the result (the acceleration ramp always decides). False, touching
-// nothing, when the input is not valid.
+// Samples the move into the three point lists (appended to), sets the extrema,
+// dv, dt of the result (the acceleration ramp always decides) and its cycle
+// means. False, touching nothing, when the input is not valid.
 bool computeSimpleProfile(const SimpleProfileInput &input, QVector<QPointF> &accelPoints,
                           QVector<QPointF> &speedPoints, QVector<QPointF> &positionPoints,
                           ProfileExtrema &extrema, MotionResult &result);

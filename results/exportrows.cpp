@@ -38,13 +38,14 @@ struct BlockShape
     QChar lastColumn;
     int rowsPerBlock; // title, header, items, one empty row
     QStringList header;
+    int quantityColumn; // of the item rows
 };
 
 BlockShape blockShape(ExportLayout layout)
 {
     if (layout == ExportLayout::ModuleSelections)
-        return {QLatin1Char('F'), 11, moduleHeader};
-    return {QLatin1Char('D'), 7, listHeader};
+        return {QLatin1Char('F'), 11, moduleHeader, 4};
+    return {QLatin1Char('D'), 7, listHeader, 2};
 }
 
 // The item rows of one selection's block, below its header.
@@ -77,6 +78,21 @@ QStringList generalCells(const ExportRow& row)
     QStringList cells = row.mid(0, 4);
     while (cells.size() < 4)
         cells << QString();
+    return cells;
+}
+
+// The cells of a sheet row: the quantity a number, so its column sums;
+// every other cell, a model code of digits included, the text it is. A
+// quantity that is no whole number ("/", empty) stays as it stands.
+QVariantList sheetCells(const QStringList& texts, int quantityColumn)
+{
+    QVariantList cells;
+    for (int c = 0; c < texts.size(); ++c) {
+        bool whole = false;
+        const int n = texts.at(c).toInt(&whole);
+        const bool digits = !texts.at(c).isEmpty() && texts.at(c).at(0).isDigit();
+        cells << (c == quantityColumn && whole && digits ? QVariant(n) : QVariant(texts.at(c)));
+    }
     return cells;
 }
 
@@ -189,7 +205,7 @@ bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportR
         setValue(header, listHeader);
         QVariantList block;
         for (const ExportRow& row : rows)
-            block << QVariant(generalCells(row));
+            block << QVariant(sheetCells(generalCells(row), 2));
         QAxObject* body = range(QStringLiteral("A2:D%1").arg(rows.size() + 1));
         if (!body)
             return false;
@@ -213,7 +229,9 @@ bool writeExportSheet(QAxObject* sheet, ExportLayout layout, const QList<ExportR
             QAxObject* r = range(rangeAddress(shape.lastColumn, row, row));
             if (!r)
                 return false;
-            setValue(r, lines.at(k));
+            // The header row holds only texts.
+            setValue(r, k == 0 ? QVariant(lines.at(k))
+                               : QVariant(sheetCells(lines.at(k), shape.quantityColumn)));
         }
     }
     if (rows.isEmpty())

@@ -100,9 +100,11 @@ void PDFDia::on_pushButton_clicked()
         QMessageBox::warning(this, QStringLiteral("警告"), pdf.error);
         return;
     }
+    // In the current directory (the data folder), as the list's export: with
+    // no folder the dialog would open wherever any file dialog last went.
     const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Open File"), QString(), QStringLiteral("pdf File(*.pdf);;"), nullptr,
-        QFileDialog::DontConfirmOverwrite);
+        this, QStringLiteral("Open File"), QStringLiteral("."), QStringLiteral("pdf File(*.pdf);;"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     // A report always says what it is; the replace question follows the suffix.

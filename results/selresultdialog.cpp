@@ -9,8 +9,9 @@
 #include "motordb/motordatadia.h"
 #include "results/pdfdia.h"
 #include "results/selectionkeeping.h"
+#include "toolkit/columnfit.h"
 #include "toolkit/formstyle.h"
-#include "toolkit/tablerowbutton.h"
+#include "toolkit/rowactiondelegate.h"
 #include "ui_selresultdialog.h"
 
 namespace {
@@ -129,14 +130,22 @@ QList<ExportRow> tableExportRows(const QTableWidget& table)
 }
 
 SelResultDialog::SelResultDialog(const QList<ServoMotorRecord>* list, QWidget* parent)
+    : SelResultDialog(list, nullptr, parent)
+{
+}
+
+SelResultDialog::SelResultDialog(const QList<ServoMotorRecord>* list,
+                                 const QList<MotorListNote>* notes, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::SelResultDialog)
 {
     ui->setupUi(this);
-    applyFormStyleSheets(this); // before the row buttons exist: they keep their own look
+    applyFormStyleSheets(this);
     initGeneralResultTable();
+    generalNotes = notes ? *notes : QList<MotorListNote>();
     fillGeneralRows(list ? *list : QList<ServoMotorRecord>());
     setWindowTitle(QStringLiteral("选型结果"));
+    connect(ui->tableWidget, &QTableWidget::itemChanged, this, &SelResultDialog::noteEdited);
 }
 
 SelResultDialog::SelResultDialog(SelectionMode mode, const ReportPictures& pictures,
@@ -182,6 +191,11 @@ void SelResultDialog::setUpTable(const QStringList& labels, int alternatingColum
                                  bool styleScrollBars)
 {
     QTableWidget* table = ui->tableWidget;
+    // One painter of the row actions for all rows: a thousand rows make no
+    // thousand buttons.
+    actions = new RowActionDelegate(QSize(60, 24), QSize(24, 24), table);
+    table->setItemDelegate(actions);
+    connect(actions, &RowActionDelegate::triggered, this, &SelResultDialog::rowAction);
     table->setStyleSheet(tableStyle);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -235,22 +249,37 @@ void SelResultDialog::widenColumns()
     table->resizeColumnsToContents();
     for (int c = 0; c < table->columnCount(); ++c)
         table->setColumnWidth(c, table->columnWidth(c) + 20);
+    fitColumnsToTable();
 }
 
-// The button finds its row through the row's first item, which moves up when
-// rows above it go; a stored row number would not.
-void SelResultDialog::addRowButton(int row, int column, const QString& icon,
-                                   void (SelResultDialog::*slot)())
+// The action columns stay in sight without scrolling sideways: when the
+// texts are too wide, the widest text columns give way (their cut texts show
+// whole as tool tips).
+void SelResultDialog::fitColumnsToTable()
 {
     QTableWidget* table = ui->tableWidget;
-    QPushButton* button = ::addRowButton(table, row, column, table->item(row, 0), QIcon(icon),
-                                         QSize(60, 24), QSize(24, 24));
-    connect(button, &QPushButton::clicked, this, slot);
+    QVector<int> widths;
+    QVector<bool> fixed;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        widths << table->columnWidth(c);
+        fixed << actions->isActionColumn(c);
+    }
+    // Room is kept for the vertical scroll bar, which a longer list shows.
+    const int available =
+        table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+    const QVector<int> fitted = fitColumnWidths(widths, fixed, available, 40);
+    for (int c = 0; c < fitted.size(); ++c) {
+        if (fitted.at(c) != widths.at(c))
+            table->setColumnWidth(c, fitted.at(c));
+    }
 }
 
-int SelResultDialog::senderRow() const
+void SelResultDialog::setActionColumns(const QStringList& icons)
 {
-    return rowOfButton(sender(), ui->tableWidget);
+    actions->clearActionColumns();
+    const int first = ui->tableWidget->columnCount() - icons.size();
+    for (int i = 0; i < icons.size(); ++i)
+        actions->setActionColumn(first + i, sharedIcon(icons.at(i)));
 }
 
 SelectionDialogs& SelResultDialog::modeSelections()
@@ -261,14 +290,20 @@ SelectionDialogs& SelResultDialog::modeSelections()
 void SelResultDialog::fillGeneralRows(const QList<ServoMotorRecord>& list)
 {
     generalRows = list;
+    while (generalNotes.size() < generalRows.size())
+        generalNotes << MotorListNote();
+    while (generalNotes.size() > generalRows.size())
+        generalNotes.removeLast();
     QTableWidget* table = ui->tableWidget;
+    filling = true;
+    setActionColumns({QStringLiteral(":/rec/more.ico"), QStringLiteral(":/rec/delete.ico")});
     table->clearContents();
     table->setRowCount(generalRows.size());
     const Qt::ItemFlags typed = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
                                 Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
     for (int r = 0; r < generalRows.size(); ++r) {
         const QStringList texts{QStringLiteral("电机"), generalRows.at(r).value(0),
-                                QStringLiteral("1"), QString()};
+                                generalNotes.at(r).quantity, generalNotes.at(r).remark};
         for (int c = 0; c < texts.size(); ++c) {
             auto* item = new QTableWidgetItem(texts.at(c));
             centreReadOnly(item);
@@ -276,15 +311,16 @@ void SelResultDialog::fillGeneralRows(const QList<ServoMotorRecord>& list)
                 item->setFlags(typed);
             table->setItem(r, c, item);
         }
-        addRowButton(r, 4, QStringLiteral(":/rec/more.ico"), &SelResultDialog::motorData);
-        addRowButton(r, 5, QStringLiteral(":/rec/delete.ico"), &SelResultDialog::deldata);
     }
+    filling = false;
     widenColumns();
 }
 
 void SelResultDialog::fillSelectionRows(SelectionMode mode, const SelectionDialogs& selections)
 {
     QTableWidget* table = ui->tableWidget;
+    setActionColumns({QStringLiteral(":/rec/look.png"), QStringLiteral(":/rec/change.png"),
+                      QStringLiteral(":/rec/delete.ico")});
     table->clearContents();
     table->setRowCount(selections.size());
     for (int r = 0; r < selections.size(); ++r) {
@@ -294,11 +330,6 @@ void SelResultDialog::fillSelectionRows(SelectionMode mode, const SelectionDialo
             centreReadOnly(item);
             table->setItem(r, c, item);
         }
-        const int first = texts.size();
-        addRowButton(r, first, QStringLiteral(":/rec/look.png"), &SelResultDialog::lookPdf);
-        addRowButton(r, first + 1, QStringLiteral(":/rec/change.png"),
-                     &SelResultDialog::changeData);
-        addRowButton(r, first + 2, QStringLiteral(":/rec/delete.ico"), &SelResultDialog::delsevdia);
     }
     widenColumns();
 }
@@ -318,30 +349,74 @@ void SelResultDialog::fillModuleRows()
     fillSelectionRows(SelectionMode::LinearModule, linearSelections);
 }
 
-void SelResultDialog::motorData()
+// The action columns are the last ones; which they are depends on the mode.
+void SelResultDialog::rowAction(int row, int column)
 {
-    const int row = senderRow();
+    const int fromEnd = ui->tableWidget->columnCount() - 1 - column;
+    if (!isModule && !isLinearMotor && !isDdr) {
+        if (fromEnd == 1)
+            motorData(row);
+        else if (fromEnd == 0)
+            deldata(row);
+        return;
+    }
+    if (fromEnd == 2)
+        lookPdf(row);
+    else if (fromEnd == 1)
+        changeData(row);
+    else if (fromEnd == 0)
+        delsevdia(row);
+}
+
+// What the user types stays with the row; a quantity that is no whole
+// number from 1 to 99999 gives way to the one the row had.
+void SelResultDialog::noteEdited(QTableWidgetItem* item)
+{
+    if (filling || isModule || isLinearMotor || isDdr || !item)
+        return;
+    const int row = item->row();
+    if (row < 0 || row >= generalNotes.size())
+        return;
+    MotorListNote& note = generalNotes[row];
+    if (item->column() == 3) {
+        note.remark = item->text();
+        return;
+    }
+    if (item->column() != 2)
+        return;
+    const QString quantity = listQuantity(item->text());
+    if (!quantity.isEmpty())
+        note.quantity = quantity;
+    if (item->text() != note.quantity) {
+        filling = true;
+        item->setText(note.quantity);
+        filling = false;
+    }
+}
+
+void SelResultDialog::motorData(int row)
+{
     if (row < 0 || row >= generalRows.size())
         return;
     MotordataDia details(generalRows.at(row), nullptr);
     details.exec();
 }
 
-void SelResultDialog::deldata()
+void SelResultDialog::deldata(int row)
 {
-    const int row = senderRow();
     if (row < 0)
         return;
     ui->tableWidget->removeRow(row);
     if (row < generalRows.size())
         generalRows.removeAt(row);
+    if (row < generalNotes.size())
+        generalNotes.removeAt(row);
 }
 
 // Selection, row and picture go together, so every later row keeps its own
-// picture. The row widgets go through deleteLater: the clicked button is one.
-void SelResultDialog::delsevdia()
+// picture.
+void SelResultDialog::delsevdia(int row)
 {
-    const int row = senderRow();
     if (row < 0)
         return;
     ui->tableWidget->removeRow(row);
@@ -371,9 +446,8 @@ void runAbove(QDialog* dialog)
 
 // The kept dialog reopens with its earlier choices; its OK rebuilds the
 // result, its cancel leaves it. The report picture stays the first data sheet.
-void SelResultDialog::changeData()
+void SelResultDialog::changeData(int row)
 {
-    const int row = senderRow();
     if (isModule || isLinearMotor) {
         if (row < 0 || row >= linearSelections.size())
             return;
@@ -415,6 +489,7 @@ void SelResultDialog::on_clearBtn_clicked()
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
     generalRows.clear();
+    generalNotes.clear();
     qDeleteAll(linearSelections);
     linearSelections.clear();
     qDeleteAll(ddrSelections);
@@ -422,9 +497,8 @@ void SelResultDialog::on_clearBtn_clicked()
     reportPictures.clear();
 }
 
-void SelResultDialog::lookPdf()
+void SelResultDialog::lookPdf(int row)
 {
-    const int row = senderRow();
     if (row < 0 || row >= reportPictures.size())
         return;
     PDFDia report(reportPictures.at(row), nullptr);
@@ -447,11 +521,13 @@ void SelResultDialog::exportModuleSelections()
     exported = ::exportRows(this, ui->outBtn, ExportLayout::ModuleSelections, exportRows);
 }
 
-bool runGeneralList(QList<ServoMotorRecord>* rows)
+bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes)
 {
-    SelResultDialog dialog(rows, nullptr);
+    SelResultDialog dialog(rows, notes, nullptr);
     dialog.exec();
     *rows = dialog.getGeneralRows();
+    if (notes)
+        *notes = dialog.getGeneralNotes();
     return dialog.exported;
 }
 

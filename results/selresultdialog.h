@@ -9,6 +9,8 @@
 #include "results/selectionexport.h"
 
 class QTableWidget;
+class QTableWidgetItem;
+class RowActionDelegate;
 
 namespace Ui {
 class SelResultDialog;
@@ -29,8 +31,9 @@ QString brakeResistorText(const QString& resistance, const QString& power);
 QList<ExportRow> tableExportRows(const QTableWidget& table);
 
 // Runs the general list over the rows for one modal run; the rows become what
-// the list leaves. True when the list was written to a file.
-bool runGeneralList(QList<ServoMotorRecord>* rows);
+// the list leaves, and so do the notes (quantity and remark typed beside each
+// row) when given. True when the list was written to a file.
+bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes = nullptr);
 // Runs the list over a calculator's kept selections and their pictures for
 // one modal run; both become what the list leaves, each remaining selection
 // with its own picture. True when the list was written to a file.
@@ -45,16 +48,20 @@ class SelResultDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The general list of servo motors (condition screening, chosen motors).
+    // The general list of servo motors (condition screening, chosen motors),
+    // each with the quantity and remark typed earlier (none: "1" and empty).
     SelResultDialog(const QList<ServoMotorRecord>* list, QWidget* parent = nullptr);
+    SelResultDialog(const QList<ServoMotorRecord>* list, const QList<MotorListNote>* notes,
+                    QWidget* parent = nullptr);
     // The kept selections of a calculator with their data-sheet pictures.
     SelResultDialog(SelectionMode mode, const ReportPictures& pictures,
                     const SelectionDialogs& selections, QWidget* parent = nullptr);
     ~SelResultDialog() override;
 
-    // The general rows left after the user's deletes; typed quantities and
-    // remarks stay in the table.
+    // The general rows left after the user's deletes, and beside each the
+    // quantity and remark it shows.
     QList<ServoMotorRecord> getGeneralRows() const { return generalRows; }
+    QList<MotorListNote> getGeneralNotes() const { return generalNotes; }
 
     bool exported = false;
     bool isModule = false;
@@ -65,13 +72,16 @@ public:
     ReportPictures reportPictures; // picture i belongs to selection i
 
 private slots:
-    void motorData();
-    void deldata();
-    void delsevdia();
-    void changeData();
+    // The row actions, on the row whose icon was clicked.
+    void motorData(int row);
+    void deldata(int row);
+    void delsevdia(int row);
+    void changeData(int row);
     void on_outBtn_clicked();
     void on_clearBtn_clicked();
-    void lookPdf();
+    void lookPdf(int row);
+    void rowAction(int row, int column);
+    void noteEdited(QTableWidgetItem* item);
 
 private:
     void setUpTable(const QStringList& labels, int widenedColumns, bool styleScrollBars);
@@ -79,14 +89,14 @@ private:
     void initSelectionResultTable();
     void initModuleResultTable();
     void widenColumns();
+    void fitColumnsToTable();
 
     void fillGeneralRows(const QList<ServoMotorRecord>& list);
     void fillLinearRows();
     void fillDdrRows();
     void fillModuleRows();
     void fillSelectionRows(SelectionMode mode, const SelectionDialogs& selections);
-    void addRowButton(int row, int column, const QString& icon, void (SelResultDialog::*slot)());
-    int senderRow() const;
+    void setActionColumns(const QStringList& icons);
     SelectionDialogs& modeSelections();
 
     void exportGeneralList();
@@ -94,7 +104,10 @@ private:
     void exportModuleSelections();
 
     Ui::SelResultDialog* ui;
+    RowActionDelegate* actions;
+    bool filling = false; // the table is being filled, not typed into
     QList<ServoMotorRecord> generalRows;
+    QList<MotorListNote> generalNotes; // note i beside row i
     QList<ExportRow> exportRows;
 };
 

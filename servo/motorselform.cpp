@@ -130,27 +130,46 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     candidateRatios.clear();
     requirements = {loadTorque,      loadInertia, angularAccel,       totalRatio,
                     totalEfficiency, maxSpeed,    mechanismEfficiency};
+    requirementsGiven = true;
+    requirementsValid = true;
     requiredMaxTorque = ::requiredMaxTorque(requirements);
     requiredPower = ::requiredPower(requirements, requiredMaxTorque);
     showRequirements();
 
     const MotorList found =
         findCandidates(motorDb ? motorDb->servoMotors : QList<ServoMotorRecord>(), requirements,
-                       requiredMaxTorque);
+                       requiredMaxTorque, cycle);
     candidates = found.motors;
     candidateRatios = found.ratios;
-    // The chosen motor stays chosen, but a ratio to the load it was chosen
-    // for would be a wrong figure beside the new requirements.
-    if (motorChosen && !chosenMotor.isEmpty())
+    // The chosen motor stays the saved one, but a ratio to the load it was
+    // chosen for would be a wrong figure beside the new requirements.
+    if (!chosenMotor.isEmpty())
         ui->turnInertiaRatioEdit->setText(
             ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }
 
+void MotorSelForm::setCycleFigures(double meanAccel, double meanSquareAccel)
+{
+    cycle = {meanAccel, meanSquareAccel};
+}
+
+void MotorSelForm::markRequirementsInvalid()
+{
+    requirementsGiven = true;
+    requirementsValid = false;
+    candidates.clear();
+    candidateRatios.clear();
+    for (QLineEdit *field :
+         {ui->validTorque, ui->maxTorque, ui->maxLoadJ, ui->needSpeed, ui->validPower})
+        field->setText(QStringLiteral("--"));
+    screenMotors();
+}
+
 void MotorSelForm::showRequirements()
 {
-    ui->validTorque->setText(formatNumber(requirements.loadTorque, 3));
+    ui->validTorque->setText(formatNumber(loadRmsTorque(requirements, cycle), 3));
     ui->maxTorque->setText(formatNumber(requiredMaxTorque, 3));
     ui->maxLoadJ->setText(formatNumber(requirements.loadInertia, 3));
     ui->needSpeed->setText(formatNumber(requirements.maxSpeed, 3));
@@ -198,6 +217,18 @@ void MotorSelForm::screenMotors()
     screenedMotors = passed.motors;
     screenedRatios = passed.ratios;
     fillMotorTable(screenedMotors, screenedRatios);
+    updateChosenState();
+}
+
+void MotorSelForm::updateChosenState()
+{
+    if (!requirementsGiven)
+        return;
+    const bool fits = !chosenMotor.isEmpty() && screenedMotors.contains(chosenMotor);
+    if (fits == motorChosen)
+        return;
+    motorChosen = fits;
+    emit selmotorok(fits);
 }
 
 // The model hands the view only the rows it shows, so refilling costs about
@@ -358,19 +389,23 @@ void MotorSelForm::on_tableWidget_clicked(const QModelIndex &index)
     emit ProjectChanged();
 }
 
+// The candidate of the record's model, else the first candidate. It counts as
+// chosen when the rules pass it too.
 void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
 {
-    if (record.isEmpty())
+    if (record.isEmpty() || candidates.isEmpty())
         return;
+    int index = 0;
     for (int i = 0; i < candidates.size(); ++i) {
-        if (candidates[i].value(0) == record.first()) {
-            showChosenMotor(ratioText(candidateRatios.value(i)), candidates[i]);
-            chosenMotor = candidates[i];
-            motorChosen = true;
-            emit selmotorok(true);
-            return;
+        if (candidates[i].value(ServoColumn::Model) == record.value(ServoColumn::Model)) {
+            index = i;
+            break;
         }
     }
+    showChosenMotor(ratioText(candidateRatios.value(index)), candidates[index]);
+    chosenMotor = candidates[index];
+    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    emit selmotorok(motorChosen);
 }
 
 QString MotorSelForm::modelKey(int axis)
@@ -397,8 +432,36 @@ void MotorSelForm::saveSettings(ProjectMap *map, int axis)
     writeKeys(map, axis, rules, chosenMotor, ui->turnInertiaRatioEdit->text());
 }
 
+void MotorSelForm::forgetRequirements()
+{
+    requirements = MotorRequirements();
+    cycle = CycleFigures();
+    requirementsGiven = false;
+    requirementsValid = true;
+    requiredMaxTorque = 0.0;
+    requiredPower = 0.0;
+    ui->validTorque->setText(QStringLiteral("0Nm"));
+    ui->maxTorque->setText(QStringLiteral("0Nm"));
+    ui->maxLoadJ->setText(QStringLiteral("0kg·m²"));
+    ui->needSpeed->setText(QStringLiteral("0r/min"));
+    ui->validPower->setText(QStringLiteral("0W"));
+    candidates.clear();
+    candidateRatios.clear();
+    screenedMotors.clear();
+    screenedRatios.clear();
+    refillTextBoxes();
+    QTableWidget *t = ui->tableWidget;
+    t->clearSpans();
+    t->clearContents();
+    t->setRowCount(0);
+    ui->motorNumEdit->clear();
+}
+
+// Saved keys hold the rules and the choice, not the requirements it was made
+// under: those come with the next hand-over.
 void MotorSelForm::loadSettings(ProjectMap map, int axis)
 {
+    forgetRequirements();
     setRules(readScreenRules(map, axis));
     const QString model = map.value(modelKey(axis));
     const QString ratio = map.value(ratioKey(axis));
@@ -414,9 +477,9 @@ void MotorSelForm::loadSettings(ProjectMap map, int axis)
     emit selmotorok(true);
 }
 
-// A pasted axis takes what the source shows, as a reopened file would: its
-// rules, and when it has one, its motor with the ratio text and the
-// requirements. Nothing is chosen that the user did not choose.
+// A pasted axis takes the source's rules, and when the source has a motor
+// chosen, lists the candidates of its requirements and chooses that motor
+// among them.
 void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
 {
     Q_UNUSED(axis);
@@ -428,18 +491,20 @@ void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
     setRules(source->rules);
     if (!source->motorChosen || source->chosenMotor.isEmpty())
         return;
-    requirements = source->requirements;
-    requiredMaxTorque = source->requiredMaxTorque;
-    requiredPower = source->requiredPower;
-    ui->validTorque->setText(source->ui->validTorque->text());
-    ui->maxTorque->setText(source->ui->maxTorque->text());
-    ui->maxLoadJ->setText(source->ui->maxLoadJ->text());
-    ui->needSpeed->setText(source->ui->needSpeed->text());
-    ui->validPower->setText(source->ui->validPower->text());
-    chosenMotor = source->chosenMotor;
-    showChosenMotor(source->ui->turnInertiaRatioEdit->text(), chosenMotor);
-    motorChosen = true;
-    emit selmotorok(true);
+    if (!source->requirementsGiven) {
+        // Opened from a file and given no requirements since: there are none
+        // to list candidates from, so the saved choice is copied as it shows.
+        chosenMotor = source->chosenMotor;
+        showChosenMotor(source->ui->turnInertiaRatioEdit->text(), chosenMotor);
+        motorChosen = true;
+        emit selmotorok(true);
+        return;
+    }
+    cycle = source->cycle;
+    const MotorRequirements &q = source->requirements;
+    setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio, q.totalEfficiency,
+                    q.maxSpeed, q.mechanismEfficiency);
+    selectMotorByModel(source->chosenMotor);
 }
 
 void MotorSelForm::resetSelection()
@@ -468,10 +533,14 @@ void MotorSelForm::filterBtn_clicked()
     if (dialog->accepted)
         setRules(dialog->rules);
     delete dialog;
-    setRequirements(requirements.loadTorque, requirements.loadInertia, requirements.angularAccel,
-                    requirements.totalRatio, requirements.totalEfficiency, requirements.maxSpeed,
-                    requirements.mechanismEfficiency);
     clearChosenMotor();
+    if (requirementsValid)
+        setRequirements(requirements.loadTorque, requirements.loadInertia,
+                        requirements.angularAccel, requirements.totalRatio,
+                        requirements.totalEfficiency, requirements.maxSpeed,
+                        requirements.mechanismEfficiency);
+    else
+        markRequirementsInvalid();
     emit selmotorok(false);
     emit ProjectChanged();
 }

@@ -32,6 +32,14 @@ public:
     void setRequirements(double loadTorque, double loadInertia, double angularAccel,
                          double totalRatio, double totalEfficiency, double maxSpeed,
                          double mechanismEfficiency);
+    // The cycle means of the motor's angular acceleration (rad/s², rad²/s⁴),
+    // for the continuous torque; kept for the next setRequirements, which
+    // shows and screens with them.
+    void setCycleFigures(double meanAccel, double meanSquareAccel);
+    // The axis's load, chain or motion is not valid: no requirement stands,
+    // the fields show "--", no motor is listed and the chosen one no longer
+    // counts as chosen (it stays the saved one).
+    void markRequirementsInvalid();
     void collectDistinctValues(QList<ServoMotorRecord> rows, int column, QStringList &options);
     void screenMotors();
     void fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios);
@@ -57,8 +65,16 @@ public:
     void setRules(const ScreenRules &newRules);
 
     MotorRequirements requirements; // as last handed over; all 0 until then
+    CycleFigures cycle;             // as last handed over; 0 until then
+    // The axis has handed requirements over, or said it has none; until then
+    // a chosen motor (a reopened file's) is taken as it was saved.
+    bool requirementsGiven = false;
+    bool requirementsValid = true;
     ScreenRules rules;
     QStringList voltageOptions, flangeOptions, encoderOptions, brakeOptions;
+    // The motor the user chose, as saved; motorChosen (and selmotorok) say
+    // whether it is chosen and, once requirements are given, among the
+    // screened motors.
     ServoMotorRecord chosenMotor;
     bool motorChosen = false;
 
@@ -84,6 +100,11 @@ private slots:
 
 private:
     void showRequirements();
+    // Back to no requirements given, as on a new page: initial field texts,
+    // no candidates, an empty table and option lists.
+    void forgetRequirements();
+    // motorChosen from chosenMotor and the screened motors; reports a change.
+    void updateChosenState();
     void refillTextBoxes();
     void showChosenMotor(const QString &ratioText, const ServoMotorRecord &motor);
     void clearChosenMotor();

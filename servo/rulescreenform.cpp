@@ -164,7 +164,11 @@ void RuleScreenForm::addSevro()
     const int row = button ? addButtons->rowOf(button) : -1;
     if (row < 0 || row >= screenedRows.size())
         return;
+    // A row added without the list keeps the notes of the earlier rows.
+    while (selectionNotes.size() < selectionRows.size())
+        selectionNotes.append(MotorListNote());
     selectionRows.append(screenedRows[row]);
+    selectionNotes.append(MotorListNote());
     QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("添加成功！"),
                              QMessageBox::Cancel);
     selectionSaved = false;
@@ -173,7 +177,7 @@ void RuleScreenForm::addSevro()
 void RuleScreenForm::on_lookSelResBtn_clicked()
 {
     if (listRunner)
-        selectionSaved = listRunner(&selectionRows);
+        selectionSaved = listRunner(&selectionRows, &selectionNotes);
 }
 
 bool RuleScreenForm::showSelectionResult()

@@ -30,6 +30,9 @@ public:
     ~RuleScreenForm() override;
 
     QList<ServoMotorRecord> selectionRows;
+    // The quantity and remark typed in the list beside selection row i; rows
+    // without one show "1" and no remark.
+    QList<MotorListNote> selectionNotes;
     // Whether the list was exported at its last viewing; every add clears it.
     bool selectionSaved = false;
 
@@ -37,8 +40,10 @@ public:
     bool showSelectionResult();
 
     // The selection-result list lives above this page: whoever makes the page
-    // hands in how to run it (rows in and back, true when written to a file).
-    using ListRunner = std::function<bool(QList<ServoMotorRecord> *rows)>;
+    // hands in how to run it (rows and notes in and back, true when written
+    // to a file).
+    using ListRunner =
+        std::function<bool(QList<ServoMotorRecord> *rows, QList<MotorListNote> *notes)>;
     void setListRunner(ListRunner runner) { listRunner = std::move(runner); }
 
     // Replaces the result list by the motors of the database that pass the

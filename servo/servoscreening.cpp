@@ -1,5 +1,7 @@
 #include "servo/servoscreening.h"
 
+#include <cmath>
+
 #include "toolkit/projectnumber.h"
 
 namespace {
@@ -54,14 +56,38 @@ double motorTorqueNeed(double maxTorque, double angularAccel, const ServoMotorRe
     return maxTorque + recordNumber(row, ServoColumn::RotorInertia) * 1e-4 * angularAccel;
 }
 
+double rmsTorque(double torque, double k, const CycleFigures &cycle)
+{
+    double square =
+        torque * torque + 2.0 * torque * k * cycle.meanAccel + k * k * cycle.meanSquareAccel;
+    // The mean of a square: below 0 only by rounding (NaN stays NaN).
+    if (square < 0.0)
+        square = 0.0;
+    return std::sqrt(square);
+}
+
+double loadRmsTorque(const MotorRequirements &q, const CycleFigures &cycle)
+{
+    return rmsTorque(q.loadTorque, q.loadInertia / q.totalEfficiency, cycle);
+}
+
+double motorRmsTorque(const MotorRequirements &q, const CycleFigures &cycle,
+                      const ServoMotorRecord &row)
+{
+    const double k =
+        q.loadInertia / q.totalEfficiency + recordNumber(row, ServoColumn::RotorInertia) * 1e-4;
+    return rmsTorque(q.loadTorque, k, cycle);
+}
+
 MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequirements &q,
-                         double maxTorque)
+                         double maxTorque, const CycleFigures &cycle)
 {
     MotorList out;
     for (const ServoMotorRecord &row : table) {
         const double need = motorTorqueNeed(maxTorque, q.angularAccel, row);
         // written as >= so that NaN fails
         if (recordNumber(row, ServoColumn::MaxTorque) >= need &&
+            recordNumber(row, ServoColumn::RatedTorque) >= motorRmsTorque(q, cycle, row) &&
             recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed) {
             out.motors.append(row);
             out.ratios.append(inertiaRatio(q.loadInertia, row));

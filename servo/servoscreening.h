@@ -59,16 +59,34 @@ double inertiaRatio(double loadInertia, const ServoMotorRecord &row);
 // The torque a motor must give: the load's peak plus accelerating its own rotor.
 double motorTorqueNeed(double maxTorque, double angularAccel, const ServoMotorRecord &row);
 
+// The cycle means of the motor's angular acceleration the axis hands over:
+// <α> in rad/s², <α²> in rad²/s⁴. Both 0 without a profile.
+struct CycleFigures
+{
+    double meanAccel = 0.0;
+    double meanSquareAccel = 0.0;
+};
+
+// Continuous (RMS) torque of a cycle at torque T plus k·α:
+// √(T² + 2·T·k·<α> + k²·<α²>).
+double rmsTorque(double torque, double k, const CycleFigures &cycle);
+// The load's, with k = J / ETA, as the page shows it.
+double loadRmsTorque(const MotorRequirements &q, const CycleFigures &cycle);
+// A motor's own, with its rotor inertia added to k.
+double motorRmsTorque(const MotorRequirements &q, const CycleFigures &cycle,
+                      const ServoMotorRecord &row);
+
 struct MotorList
 {
     QList<ServoMotorRecord> motors;
     QList<double> ratios; // inertia ratio of each motor, same index
 };
 
-// Rows, in table order from the first, whose maximum torque covers their need
-// and whose maximum speed reaches n.
+// Rows, in table order from the first, whose maximum torque covers their need,
+// whose rated torque covers their own RMS torque over the cycle and whose
+// maximum speed reaches n.
 MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequirements &q,
-                         double maxTorque);
+                         double maxTorque, const CycleFigures &cycle = CycleFigures());
 
 // The ten rule tests in order; bounds inclusive, NaN fails.
 bool passesRules(const ServoMotorRecord &row, double ratio, const ScreenRules &rules,

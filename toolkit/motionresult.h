@@ -9,6 +9,10 @@ struct MotionResult
     double dt = 0.0; // duration of that ramp, s
     double v = 0.0;  // largest sampled speed, never below 0
     double a = 0.0;  // largest sampled acceleration, never below 0
+    // Over one whole cycle of the profile, dwell and constant segments included,
+    // for the continuous torque; exact for the piecewise-constant accelerations.
+    double meanA = 0.0;       // (1/t_c)·∫a dt
+    double meanSquareA = 0.0; // (1/t_c)·∫a² dt
 };
 
 #endif // MOTIONRESULT_H

@@ -413,6 +413,46 @@ private slots:
         COMPARE_NEAR(axis.motorAccel, accel);
     }
 
+    // The cycle means go to the motor shaft as α does: 2π·NI / travel per turn,
+    // or NI for the rotary table; the mean square with the factor squared.
+    void cycleMeansAtMotor_data()
+    {
+        QTest::addColumn<MechanismType>("type");
+        QTest::addColumn<LoadResult>("in");
+        QTest::addColumn<Stages>("stages");
+        QTest::addColumn<double>("factor");
+
+        // 2 × 3.1415926535 × 10 / 0.01
+        QTest::newRow("ball screw through 2 and 5")
+            << MechanismType::BallScrew << ballScrew() << Stages{{2, 0, 0, 1, 0}, {5, 0, 0, 0.9, 0}}
+            << 6283.185307;
+        QTest::newRow("rotary table NI 10")
+            << MechanismType::RotaryTable
+            << load({{F::M_T, 50}, {F::D_T, 0.4}, {F::Mu, 0.05}, {F::D_SP, 0.3}, {F::Eta, 0.9}})
+            << Stages{{10, 0, 0, 0.9, 0}} << 10.0;
+        // S_L 360° is one turn: 2π × 10 / 2π
+        QTest::newRow("generic rotary")
+            << MechanismType::GenericRotary
+            << load({{F::T_C, 7}, {F::Eta, 0.9}, {F::J_L, 0.5}, {F::S_L, 360}})
+            << Stages{{10, 0, 0, 1, 0}} << 10.0;
+    }
+
+    void cycleMeansAtMotor()
+    {
+        QFETCH(MechanismType, type);
+        QFETCH(LoadResult, in);
+        QFETCH(Stages, stages);
+        QFETCH(double, factor);
+
+        MotionResult motion{0.1, 0.1, 0.1, 1.0};
+        motion.meanA = 0.25;
+        motion.meanSquareA = 0.5;
+        const AxisPhysics axis = calculateAxis(type, in, stages, motion);
+        QVERIFY(axis.motionValid);
+        COMPARE_NEAR(axis.motorAccelMean, 0.25 * factor);
+        COMPARE_NEAR(axis.motorAccelMeanSquare, 0.5 * factor * factor);
+    }
+
     void calculationWritesNothing()
     {
         // Every edit recalculates: nothing may reach the console in normal use.
@@ -501,9 +541,9 @@ private slots:
         const AxisPhysics axis = calculateAxis(type, in, stages, MotionResult{0.1, 0.1, 0.1, 1.0});
         QCOMPARE(axis.loadValid, loadValid);
         QCOMPARE(axis.motionValid, motionValid);
-        for (double value :
-             {axis.FAX, axis.TL, axis.JM, axis.JB, axis.J, axis.NI, axis.ETA, axis.TM,
-              axis.travelPerRev, axis.motorSpeed, axis.motorSpeedChange, axis.motorAccel})
+        for (double value : {axis.FAX, axis.TL, axis.JM, axis.JB, axis.J, axis.NI, axis.ETA,
+                             axis.TM, axis.travelPerRev, axis.motorSpeed, axis.motorSpeedChange,
+                             axis.motorAccel, axis.motorAccelMean, axis.motorAccelMeanSquare})
             QVERIFY(std::isfinite(value));
         QVERIFY(!motorRequirements(axis));
     }

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -19,6 +20,7 @@
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
+#include "support/fieldinput.h"
 #include "toolkit/pixwidget.h"
 
 namespace {
@@ -57,6 +59,18 @@ void enterBallScrew(loadForm *load)
 bool reportLoad(NewModeCalaulateForm &page)
 {
     return qobject_cast<siganForm *>(page.loadPage()->mechanismForm)->checkInputs();
+}
+
+QString motorField(NewModeCalaulateForm &page, const char *name)
+{
+    return page.motorPage()->findChild<QLineEdit *>(QLatin1String(name))->text();
+}
+
+void clickMotorRow(NewModeCalaulateForm &page, int row)
+{
+    auto *t = page.motorPage()->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualItemRect(t->item(row, 0)).center());
 }
 
 void confirmNextBox()
@@ -305,6 +319,98 @@ private slots:
         QVERIFY(qAbs(page.motorPage()->requirements.maxSpeed - 600.0) < 1e-9);
     }
 
+    // 120 kg on the screw of Ø20 mm × 500 mm, lead 10 mm, μ 0.1, η 0.9, the
+    // default chain; the simple trapezoid 0.5 m in 0.1 / 0.4 / 0.1 s with a
+    // 0.2 s dwell. T = 117.6 × 0.01 / (0.9 × 2π) = 0.208 N·m; J = 120 ×
+    // (0.01 / 2π)² + 7850 × π × 0.5 × 0.02⁴ / 32 = 3.656e-4 kg·m²; α =
+    // ±2π × 10 / 0.01 = ±6283.2 rad/s² for 0.1 s each of 0.8 s: <α> = 0,
+    // <α²> = 9.870e6, and √(0.208² + (3.656e-4)² × 9.870e6) = 1.167 N·m.
+    // SV-040A (rotor 0.42 kg·cm², rated 1.27 N·m) covers the peak but would
+    // give √(0.208² + (4.076e-4)² × 9.870e6) = 1.297 N·m: not listed.
+    void continuousTorqueOfTheCycle()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        double *v = page.loadPage()->values;
+        const double load[] = {100, 20, 20, 500, 0.00785, 10, 0.1, 0.9};
+        std::copy(std::begin(load), std::end(load), v);
+        QVERIFY(reportLoad(page));
+        page.findChild<QToolButton *>(QStringLiteral("moveCurveBtn"))->click();
+        moveForm *motion = page.movePage();
+        QTest::mouseClick(motion->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                          Qt::LeftButton);
+        const char *const fields[] = {"lineEdit_9", "lineEdit_10", "lineEdit_11", "lineEdit_12",
+                                      "lineEdit_13"};
+        const char *const texts[] = {"0.5", "0.1", "0.4", "0.1", "0.2"};
+        for (int i = 0; i < 5; ++i) {
+            QLineEdit *e = motion->findChild<QLineEdit *>(QLatin1String(fields[i]));
+            e->setFocus();
+            TestInput::typeInto(e, QLatin1String(texts[i]));
+        }
+        QVERIFY(page.moveOk);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+
+        MotorSelForm *motor = page.motorPage();
+        QVERIFY(qAbs(motor->requirements.loadTorque - 0.20797) < 1e-5);
+        QVERIFY(qAbs(motor->requirements.loadInertia - 3.6562e-4) < 1e-8);
+        QVERIFY(qAbs(motor->cycle.meanAccel) < 1e-6);
+        QVERIFY(qAbs(motor->cycle.meanSquareAccel - 9.8696e6) < 1e2);
+        QCOMPARE(motorField(page, "validTorque"), QStringLiteral("1.167"));
+        // the peak 0.208 + 3.656e-4 × 6283.2 is unchanged
+        QCOMPARE(motorField(page, "maxTorque"), QStringLiteral("2.505"));
+        QVERIFY(motor->candidates.isEmpty());
+    }
+
+    // The ✓ of the axis means the chosen motor meets the present inputs: it
+    // goes with an invalid input or requirements the motor no longer meets,
+    // and comes back when the motor passes again; the saved model stays.
+    void chosenMotorFollowsTheInputs()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        enterBallScrew(page.loadPage());
+        QVERIFY(reportLoad(page));
+        page.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
+        emit page.movePage()->movedataok(true);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        clickMotorRow(page, 0);
+        QVERIFY(page.motorSelOk);
+        QSignalSpy tick(&page, &NewModeCalaulateForm::motorselok);
+
+        page.loadPage()->values[5] = 0; // lead 0
+        QVERIFY(!reportLoad(page));
+        for (const char *field :
+             {"validTorque", "maxTorque", "maxLoadJ", "needSpeed", "validPower"})
+            QCOMPARE(motorField(page, field), QStringLiteral("--"));
+        QVERIFY(!page.motorSelOk);
+        QCOMPARE(tick.count(), 1);
+        QVERIFY(page.chosenMotor().isEmpty()); // not listed as chosen
+        page.collectAxisData(0);
+        QCOMPARE(page.projectMap.value(QStringLiteral("selScr0/model")), servoRow.first());
+
+        page.loadPage()->values[5] = 10;
+        QVERIFY(reportLoad(page));
+        QVERIFY(page.motorSelOk);
+        QCOMPARE(page.chosenMotor(), servoRow);
+        QCOMPARE(motorField(page, "validTorque"), QStringLiteral("0.173"));
+
+        // 2000 kg more: 2100 × 9.8 × 0.1 × 0.01 / (0.9 × 2π) = 3.64 N·m, above
+        // the motor's rated 1.27 N·m.
+        page.loadPage()->values[0] = 2080;
+        QVERIFY(reportLoad(page));
+        QVERIFY(!page.motorSelOk);
+        QCOMPARE(motorField(page, "validTorque"), QStringLiteral("3.639"));
+        QCOMPARE(page.motorPage()->chosenMotor, servoRow);
+
+        page.loadPage()->values[0] = 80;
+        QVERIFY(reportLoad(page));
+        QVERIFY(page.motorSelOk);
+        emit page.movePage()->movedataok(false);
+        QVERIFY(!page.motorSelOk);
+        QCOMPARE(motorField(page, "needSpeed"), QStringLiteral("--"));
+        QCOMPARE(tick.count(), 5);
+    }
+
     void sideBarPages()
     {
         NewModeCalaulateForm page(&db);
@@ -519,7 +625,9 @@ private slots:
         }
         QCOMPARE(reports[1], reports[0]);
         QCOMPARE(late.motorSelOk, early.motorSelOk);
-        QCOMPARE(late.motorSelOk, steps.lastIndexOf("read") > steps.lastIndexOf("change"));
+        // A motor read stays chosen until the inputs change: then the keys'
+        // motion (none) leaves no requirement it could meet.
+        QCOMPARE(late.motorSelOk, !steps.isEmpty() && steps.last() == "read");
         QCOMPARE(torqueText(late), torqueText(early));
         QCOMPARE(inertiaText(late), inertiaText(early));
         QCOMPARE(late.TM, early.TM);
@@ -566,10 +674,10 @@ private slots:
         reportLoad(source);
         source.movePage()->motionResult = {0.1, 0.1, 0.1, 1.0};
         emit source.movePage()->movedataok(true);
-        source.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
         if (sourceHasMotor)
             source.motorPage()->loadSettings({{QStringLiteral("selScr0/model"), servoRow.first()}},
                                              0);
+        source.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
         source.collectAxisData(0);
 
         NewModeCalaulateForm pasted(&db);

@@ -39,6 +39,9 @@ bool wellFormed(const MotionProfile &p)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QVector<MotionSegment>)
+Q_DECLARE_METATYPE(SimpleProfileInput)
+
 class TestMotionProfile : public QObject
 {
     Q_OBJECT
@@ -59,6 +62,10 @@ private slots:
     void simpleTrapezoidAndTriangle();
     void simpleSampling();
     void simpleInvalidInputChangesNothing();
+    void cycleMeans_data();
+    void cycleMeans();
+    void simpleCycleMeans_data();
+    void simpleCycleMeans();
 };
 
 void TestMotionProfile::emptyProfileIsInvalid()
@@ -378,6 +385,73 @@ void TestMotionProfile::simpleInvalidInputChangesNothing()
     QCOMPARE(profile.motionResult.v, 2.0 / 3);
     QVERIFY(profile.recomputeSimple({2, 0.5, 0, 0.5, 0.5, true})); // the triangle does not need it
     QCOMPARE(profile.motionResult.v, 4.0);
+}
+
+// <a> and <a²> over the whole profile time: start at rest, input types from
+// the table (trapezoid rows by peak speed and time).
+void TestMotionProfile::cycleMeans_data()
+{
+    QTest::addColumn<QVector<MotionSegment>>("segments");
+    QTest::addColumn<QVector<int>>("inputTypes");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("meanSquare");
+    // ramps of ±2 for 0.5 s each, 0.5 s cruise, 0.5 s pause: 4·(0.5 + 0.5) / 2
+    QTest::newRow("symmetric trapezoid with pause")
+        << QVector<MotionSegment>{startAt(0), seg(3, 0, 1, 1.5, 0.5, 2, 2)} << QVector<int>{0, 1}
+        << 0.0 << 2.0;
+    // +2 for 0.5 s, -1 for 1 s, 0.5 s cruise, 1 s pause: (4·0.5 + 1·1) / 3
+    QTest::newRow("asymmetric trapezoid")
+        << QVector<MotionSegment>{startAt(0), seg(3, 0, 1, 2, 1, 2, 1)} << QVector<int>{0, 1} << 0.0
+        << 1.0;
+    // +2 for 1 s up to 2 m/s, then 1 s at that speed: 2 / 2 and 4 / 2
+    QTest::newRow("ends moving") << QVector<MotionSegment>{startAt(0), seg(2, 0, 2, 1, 0, 0, 0),
+                                                           seg(1, 0, 0, 1, 0, 0, 0)}
+                                 << QVector<int>{0, 1, 0} << 1.0 << 2.0;
+    QTest::newRow("dwell only") << QVector<MotionSegment>{startAt(0), seg(1, 0, 0, 2, 0, 0, 0)}
+                                << QVector<int>{0, 0} << 0.0 << 0.0;
+    QTest::newRow("no segment") << QVector<MotionSegment>{startAt(0)} << QVector<int>{0} << 0.0
+                                << 0.0;
+}
+
+void TestMotionProfile::cycleMeans()
+{
+    QFETCH(QVector<MotionSegment>, segments);
+    QFETCH(QVector<int>, inputTypes);
+    QFETCH(double, mean);
+    QFETCH(double, meanSquare);
+    MotionProfile profile;
+    profile.recompute(segments, inputTypes);
+    QVERIFY2(near(profile.motionResult.meanA, mean),
+             qPrintable(QString::number(profile.motionResult.meanA)));
+    QVERIFY2(near(profile.motionResult.meanSquareA, meanSquare),
+             qPrintable(QString::number(profile.motionResult.meanSquareA)));
+    // A second run starts from nothing.
+    profile.recompute(segments, inputTypes);
+    QVERIFY(near(profile.motionResult.meanSquareA, meanSquare));
+}
+
+void TestMotionProfile::simpleCycleMeans_data()
+{
+    QTest::addColumn<SimpleProfileInput>("input");
+    QTest::addColumn<double>("meanSquare");
+    // 0.5 m at 1 m/s peak: ±10 m/s² for 0.1 s each of 0.8 s
+    QTest::newRow("trapezoid") << SimpleProfileInput{0.5, 0.1, 0.4, 0.1, 0.2, false} << 25.0;
+    // peak 4/7 m/s: +8/7 for 0.5 s, -4/7 for 1 s, of 3 s: (32/49 + 16/49) / 3
+    QTest::newRow("asymmetric trapezoid")
+        << SimpleProfileInput{1, 0.5, 1, 1, 0.5, false} << 16.0 / 49;
+    // peak 2 m/s: ±4 m/s² for 0.5 s each of 1.5 s; the cruise time is not used
+    QTest::newRow("triangle") << SimpleProfileInput{1, 0.5, 9, 0.5, 0.5, true} << 16.0 / 1.5;
+}
+
+void TestMotionProfile::simpleCycleMeans()
+{
+    QFETCH(SimpleProfileInput, input);
+    QFETCH(double, meanSquare);
+    MotionProfile profile;
+    QVERIFY(profile.recomputeSimple(input));
+    QVERIFY(std::abs(profile.motionResult.meanA) < 1e-12);
+    QVERIFY2(near(profile.motionResult.meanSquareA, meanSquare),
+             qPrintable(QString::number(profile.motionResult.meanSquareA, 'g', 17)));
 }
 
 QTEST_MAIN(TestMotionProfile)

@@ -1,5 +1,7 @@
 #include <QtTest>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -221,6 +223,34 @@ private slots:
         QCOMPARE(script.seen.at(1).text, QStringLiteral("PDF导出完成！"));
         QCOMPARE(boxButtons.size(), 1); // the single Cancel button
         QVERIFY(QFile::exists(file));
+    }
+
+    // The report's save dialog opens in the current directory (the data folder
+    // when run), not where an earlier file dialog of the run went.
+    void saveDialogStartsInTheCurrentFolder()
+    {
+        QTemporaryDir here;
+        QTemporaryDir elsewhere;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        {
+            ModalScript earlier;
+            earlier.chooseFile(elsewhere.filePath("x.txt"));
+            QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
+        }
+        QString startedIn;
+        {
+            PDFDia dia(sheet(400, 300));
+            ModalScript script;
+            script.then([&startedIn](QWidget* w) {
+                startedIn = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+                static_cast<QDialog*>(w)->reject();
+            });
+            exportButton(dia)->click();
+        }
+        QDir::setCurrent(previous);
+        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+                 QFileInfo(here.path()).canonicalFilePath());
     }
 
     // A name without ".pdf" (in any case) gets it; a longer earlier file is

@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,16 +17,14 @@
 #include "results/selectionexport.h"
 #include "support/filesizelimit.h"
 #include "support/modalscript.h"
+#include "support/python.h"
 
 namespace {
 
-// Debian's openpyxl serves the system interpreter, which need not be the
-// first python3 on the PATH.
-const char *systemPython = "/usr/bin/python3";
-
 // Reads the first sheet of a workbook: cell texts (empty cells as ""), merged
-// ranges in row order, the widths of columns A to G (0 when not set) and each
-// cell's alignment as "horizontal/vertical" ("merged" for a covered cell).
+// ranges in row order, the widths of columns A to G (0 when not set), each
+// cell's alignment as "horizontal/vertical" ("merged" for a covered cell) and
+// its kind: "n" a number, "s" a text, "" empty.
 const char *readWorkbookScript = R"(
 import json, sys, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
@@ -35,7 +35,9 @@ align = [['merged' if isinstance(c, openpyxl.cell.cell.MergedCell)
          for r in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column)]
 widths = [ws.column_dimensions[l].width if l in ws.column_dimensions and ws.column_dimensions[l].customWidth else 0
           for l in 'ABCDEFG']
-print(json.dumps({'rows': rows, 'align': align, 'widths': widths,
+kinds = [['' if c.value is None else 'n' if isinstance(c.value, (int, float)) else 's' for c in r]
+         for r in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=ws.max_column)]
+print(json.dumps({'rows': rows, 'align': align, 'widths': widths, 'kinds': kinds,
                   'merged': [str(m) for m in sorted(ws.merged_cells.ranges, key=lambda m: m.min_row)]}))
 )";
 
@@ -44,18 +46,6 @@ import csv, json, sys
 with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     print(json.dumps(list(csv.reader(f))))
 )";
-
-QJsonDocument runPython(const char *script, const QString &path)
-{
-    QProcess python;
-    python.start(QString::fromLatin1(systemPython),
-                 {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        qWarning().noquote() << "python:" << python.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(python.readAllStandardOutput());
-}
 
 QList<QStringList> textGrid(const QJsonValue &value)
 {
@@ -74,6 +64,7 @@ struct Workbook
     bool read = false;
     QList<QStringList> rows;
     QList<QStringList> align;
+    QList<QStringList> kinds;
     QStringList merged;
     QList<double> widths; // in characters, as the spreadsheet shows them
 };
@@ -85,6 +76,7 @@ Workbook readWorkbook(const QString &path)
     book.read = !o.isEmpty();
     book.rows = textGrid(o.value("rows"));
     book.align = textGrid(o.value("align"));
+    book.kinds = textGrid(o.value("kinds"));
     for (const QJsonValue &m : o.value("merged").toArray())
         book.merged << m.toString();
     // A stored width holds 5 pixels of padding over characters 7 pixels wide.
@@ -468,6 +460,22 @@ private slots:
         QCOMPARE(book.rows, expected);
         QCOMPARE(book.merged, (QStringList{"A1:D1", "A8:D8"}));
         QCOMPARE(book.widths, (QList<double>{20, 20, 20, 20, 0, 0, 0}));
+        // Quantities are numbers, a column that sums; the rest stay texts.
+        const QStringList title{"s", "", "", ""}, texts{"s", "s", "s", "s"};
+        const QStringList item{"s", "s", "n", ""}, remarked{"s", "s", "n", "s"};
+        QCOMPARE(book.kinds, (QList<QStringList>{title,
+                                                 texts,
+                                                 item,
+                                                 item,
+                                                 item,
+                                                 item,
+                                                 {"", "", "", ""},
+                                                 title,
+                                                 texts,
+                                                 remarked,
+                                                 remarked,
+                                                 remarked,
+                                                 remarked}));
         QCOMPARE(book.align.size(), 13);
         for (int r = 0; r < book.align.size(); ++r) {
             const bool title = r == 0 || r == 7;
@@ -504,6 +512,13 @@ private slots:
         QCOMPARE(book.rows.at(20), (QStringList{"8", "动力延长线", "PM-02", "PCS", "5", "加长"}));
         QCOMPARE(book.widths, (QList<double>{20, 20, 20, 20, 20, 20, 0}));
         QCOMPARE(book.align.at(20).value(5), QStringLiteral("center/center"));
+        // The quantity column E: numbers where a quantity stands, "/" stays a
+        // text; the numbering and the resolution 0.5 are texts.
+        QCOMPARE(book.kinds.at(1), (QStringList{"s", "s", "s", "s", "s", "s"}));
+        QCOMPARE(book.kinds.at(2), (QStringList{"s", "s", "s", "s", "s", ""}));
+        QCOMPARE(book.kinds.at(3), (QStringList{"s", "s", "s", "s", "n", "s"}));
+        QCOMPARE(book.kinds.at(5), (QStringList{"s", "s", "s", "s", "s", ""}));
+        QCOMPARE(book.kinds.at(8), (QStringList{"s", "s", "s", "s", "n", ""}));
         QCOMPARE(book.align.at(10).value(0), QStringLiteral("center/center"));
     }
 
@@ -528,7 +543,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QList<ExportRow> rows = generalRows;
-        rows << ExportRow{"电机", "SM-C090-10", "2", "带抱闸"};
+        rows << ExportRow{"电机", "SM-C090-10", "2", "带抱闸"}
+             << ExportRow{"电机", "0750", "12", "型号全是数字"};
         ModalScript script;
         script.chooseFile(dir.filePath(typed)).clickBox(QMessageBox::Ok);
         QVERIFY(runExport(ExportLayout::General, rows, script).written);
@@ -537,12 +553,21 @@ private slots:
 
         const Workbook book = readWorkbook(dir.filePath(written));
         QVERIFY(book.read);
-        const QList<QStringList> expected{
-            {"产品名称", "产品型号", "数量", "备注"}, rows.at(0), rows.at(1), rows.at(2)};
+        const QList<QStringList> expected{{"产品名称", "产品型号", "数量", "备注"},
+                                          rows.at(0),
+                                          rows.at(1),
+                                          rows.at(2),
+                                          rows.at(3)};
         QCOMPARE(book.rows, expected);
         QVERIFY(book.merged.isEmpty());
         QCOMPARE(book.widths, (QList<double>{0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(book.align.at(3).at(3), QStringLiteral("None/None"));
+        // The quantity a number, the model texts even when they are digits.
+        QCOMPARE(book.kinds.size(), 5);
+        for (int r = 1; r < book.kinds.size(); ++r) {
+            const QString remark = rows.at(r - 1).at(3).isEmpty() ? "" : "s";
+            QCOMPARE(book.kinds.at(r), (QStringList{"s", "s", "n", remark}));
+        }
     }
 
     // The save dialog asked about the typed name only: a file that the added
@@ -720,6 +745,32 @@ private slots:
         QCOMPARE(out.buttonWhileAsked, QStringLiteral("导出中..."));
         QCOMPARE(out.buttonText, QStringLiteral("导出"));
         QVERIFY(out.buttonEnabled);
+    }
+
+    // The save dialog opens in the current directory (the data folder when
+    // run), not where an earlier file dialog of the run went.
+    void saveDialogStartsInTheCurrentFolder()
+    {
+        QTemporaryDir here;
+        QTemporaryDir elsewhere;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        {
+            ModalScript earlier;
+            earlier.chooseFile(elsewhere.filePath("x.txt"));
+            QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
+        }
+        QString startedIn;
+        ModalScript script;
+        script.then([&startedIn](QWidget *w) {
+            startedIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        const Outcome out = runExport(ExportLayout::General, generalRows, script);
+        QDir::setCurrent(previous);
+        QVERIFY(!out.written);
+        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
+                 QFileInfo(here.path()).canonicalFilePath());
     }
 
     // Every road that writes no file says why and where, counts as not

@@ -12,6 +12,7 @@
 #include "support/modalscript.h"
 #include "standinselection.h"
 #include "toolkit/formstyle.h"
+#include "toolkit/rowactiondelegate.h"
 
 Q_DECLARE_METATYPE(SelectionMode)
 
@@ -98,10 +99,25 @@ QStringList rowTexts(SelResultDialog& d, int row)
     return texts;
 }
 
-QPushButton* rowButton(SelResultDialog& d, int row, int column)
+RowActionDelegate* actions(SelResultDialog& d)
 {
-    QWidget* holder = table(d)->cellWidget(row, column);
-    return holder ? holder->findChild<QPushButton*>() : nullptr;
+    return qobject_cast<RowActionDelegate*>(table(d)->itemDelegate());
+}
+
+// Clicks the icon of a row's action cell as the user does: the list on
+// screen, the row scrolled into view.
+void clickAction(SelResultDialog& d, int row, int column)
+{
+    QTableWidget* t = table(d);
+    if (!d.isVisible()) {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+    }
+    QVERIFY(row < t->rowCount());
+    const QModelIndex cell = t->model()->index(row, column);
+    t->scrollTo(cell);
+    QVERIFY(actions(d) && actions(d)->isActionColumn(column));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(cell).center());
 }
 
 void click(QPushButton* button)
@@ -120,7 +136,7 @@ QColor reportedColour(SelResultDialog& d, int row, int reportColumn)
             shown = colourOf(report->picture);
         w->close();
     });
-    click(rowButton(d, row, reportColumn));
+    clickAction(d, row, reportColumn);
     return shown;
 }
 
@@ -183,7 +199,8 @@ private slots:
             mode < 0 ? new SelResultDialog(&motors)
                      : new SelResultDialog(SelectionMode(mode), {}, SelectionDialogs{}));
         QCOMPARE(d->windowTitle(), QStringLiteral("选型结果"));
-        QCOMPARE(d->size(), QSize(857, 524));
+        // Wide enough for the columns of every mode, inside the 1200 x 750 window.
+        QCOMPARE(d->size(), QSize(1160, 540));
         QCOMPARE(table(*d)->rowCount(), 0);
         QCOMPARE(headerTexts(table(*d)), headers);
         QVERIFY(table(*d)->verticalHeader()->isHidden());
@@ -248,12 +265,14 @@ private slots:
             QVERIFY(!(table(d)->item(0, c)->flags() & Qt::ItemIsEditable));
             QCOMPARE(table(d)->item(0, c)->textAlignment(), int(Qt::AlignCenter));
         }
+        // The action columns paint their icon in a 60 x 24 button area; no
+        // widget per row.
+        QVERIFY(table(d)->findChildren<QPushButton*>().isEmpty());
         for (int c = row.size(); c < table(d)->columnCount(); ++c) {
-            QPushButton* button = rowButton(d, 0, c);
-            QVERIFY(button);
-            QCOMPARE(button->size(), QSize(60, 24));
-            QCOMPARE(button->styleSheet(), QStringLiteral("QPushButton{border:0px;}"));
-            QVERIFY(!button->icon().isNull());
+            QVERIFY(!table(d)->item(0, c) && !table(d)->cellWidget(0, c));
+            QVERIFY(actions(d)->isActionColumn(c));
+            QVERIFY(!actions(d)->icon(c).isNull());
+            QCOMPARE(actions(d)->sizeHint({}, table(d)->model()->index(0, c)), QSize(60, 24));
         }
         // Every column 20 pixels wider than its content.
         QList<int> widths;
@@ -280,14 +299,14 @@ private slots:
             SelResultDialog d(
                 mode, {plainPicture(Qt::red), plainPicture(Qt::green), plainPicture(Qt::blue)},
                 {s0, s1, s2});
-            click(rowButton(d, 0, remove));
+            clickAction(d, 0, remove);
             QVERIFY(gone.isNull());
             QCOMPARE(modeVector(d, mode), (SelectionDialogs{s1, s2}));
             QCOMPARE(table(d)->rowCount(), 2);
             QCOMPARE(rowTexts(d, 0).first(), QStringLiteral("S1"));
             QCOMPARE(reportedColour(d, 0, report), QColor(Qt::green));
             QCOMPARE(reportedColour(d, 1, report), QColor(Qt::blue));
-            click(rowButton(d, 0, change));
+            clickAction(d, 0, change);
             QCOMPARE(s1->runs, 1);
             QCOMPARE(s2->runs, 0);
             kept = modeVector(d, mode);
@@ -298,15 +317,15 @@ private slots:
         kept << s3;
         pictures << plainPicture(Qt::yellow);
         SelResultDialog d(mode, pictures, kept);
-        click(rowButton(d, 1, remove));
+        clickAction(d, 1, remove);
         QCOMPARE(modeVector(d, mode), (SelectionDialogs{s1, s3}));
         QCOMPARE(rowTexts(d, 1).first(), QStringLiteral("S3"));
         QCOMPARE(reportedColour(d, 1, report), QColor(Qt::yellow));
         QCOMPARE(reportedColour(d, 0, report), QColor(Qt::green));
 
         // Deleting the rest one by one leaves nothing behind.
-        click(rowButton(d, 1, remove));
-        click(rowButton(d, 0, remove));
+        clickAction(d, 1, remove);
+        clickAction(d, 0, remove);
         QVERIFY(modeVector(d, mode).isEmpty());
         QVERIFY(d.reportPictures.isEmpty());
         QCOMPARE(table(d)->rowCount(), 0);
@@ -333,13 +352,13 @@ private slots:
         SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)},
                           {&first, &second});
         const int report = firstButtonColumn(mode);
-        click(rowButton(d, 1, report + 1));
+        clickAction(d, 1, report + 1);
         QCOMPARE(second.runs, 1);
         QCOMPARE(table(d)->item(1, 3)->text(),
                  accept ? QStringLiteral("SD-40") : QStringLiteral("SD-20"));
         QCOMPARE(table(d)->item(0, 3)->text(), QStringLiteral("SD-20"));
         QCOMPARE(table(d)->rowCount(), 2);
-        QVERIFY(rowButton(d, 0, report)); // the refill gives every row its buttons again
+        QCOMPARE(reportedColour(d, 0, report), QColor(Qt::red)); // unchanged rows act as before
         // The report keeps the data sheet drawn when the selection was accepted.
         QCOMPARE(reportedColour(d, 1, report), QColor(Qt::green));
     }
@@ -443,12 +462,12 @@ private slots:
         QCOMPARE(rowTexts(d, 1), (QStringList{"电机", "M-2", "1", ""}));
         for (int c = 0; c < 4; ++c)
             QCOMPARE(bool(table(d)->item(0, c)->flags() & Qt::ItemIsEditable), c >= 2);
-        QVERIFY(rowButton(d, 0, 4) && rowButton(d, 0, 5));
+        QVERIFY(actions(d)->isActionColumn(4) && actions(d)->isActionColumn(5));
 
         // Typed quantity and remark reach the export rows, not the motor list.
         table(d)->item(2, 2)->setText("4");
         table(d)->item(2, 3)->setText("备用");
-        click(rowButton(d, 0, 5));
+        clickAction(d, 0, 5);
         QCOMPARE(d.getGeneralRows(), (QList<ServoMotorRecord>{motors.at(1), motors.at(2)}));
         QCOMPARE(tableExportRows(*table(d)),
                  (QList<ExportRow>{{"电机", "M-2", "1", ""}, {"电机", "M-3", "4", "备用"}}));
@@ -461,7 +480,7 @@ private slots:
                 shownModel = w->findChild<QLineEdit*>("motorModel")->text();
             w->close();
         });
-        click(rowButton(d, 0, 4));
+        clickAction(d, 0, 4);
         QCOMPARE(shownModel, QStringLiteral("M-2"));
 
         click(d.findChild<QPushButton*>("clearBtn"));

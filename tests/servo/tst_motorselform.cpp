@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(text(&f, "maxLoadJ"), QStringLiteral("5.0e-04"));
         QCOMPARE(text(&f, "needSpeed"), QStringLiteral("3000"));
         QCOMPARE(text(&f, "validPower"), QStringLiteral("785.398"));
-        QCOMPARE(f.candidates.size(), 4);
+        // SV-Z000-00 covers the peak, not with its rated 0.5 N·m the load's 1 N·m.
+        QCOMPARE(f.candidates.size(), 3);
         QCOMPARE(items(child<QComboBox>(&f, "VBox")), (QStringList{"", "AC220V", "AC380V"}));
         QCOMPARE(items(child<QComboBox>(&f, "encoBox")).value(1), QStringLiteral("17Bit绝对值"));
         QCOMPARE(f.rules.vstr, QString());
@@ -158,6 +159,64 @@ private slots:
         QCOMPARE(row, (QStringList{"SV-A060-07", "AC220V", "5.000", "60", "2.4", "8.0", "3000",
                                    "5000", "750", "1.0", "17Bit绝对值", "无抱闸"}));
         QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("1"));
+    }
+
+    // "有效转矩" is the load's RMS torque over the cycle, and a motor's rated
+    // torque must cover its own: with <α²> = 1e6 the load shows
+    // √(1 + 0.0005² · 1e6) = 1.118, and SV-H130-75 (k 0.0015, √3.25 = 1.803
+    // of its rated 1.5) is no longer listed at any torque level.
+    void continuousTorqueShownAndScreened()
+    {
+        MotorSelForm f(&db);
+        f.setCycleFigures(0.0, 1e6);
+        handOver(f);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("1.118"));
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("1.5"));
+        QCOMPARE(f.candidates.size(), 2);
+        child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04"}));
+
+        // Figures of 0 (no acceleration in the cycle) give the torque itself.
+        f.setCycleFigures(0.0, 0.0);
+        handOver(f);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("1"));
+        QCOMPARE(f.candidates.size(), 3);
+    }
+
+    // Invalid inputs leave no requirement standing: "--" in the fields, no
+    // motor listed, the chosen one not counted (still the saved one); valid
+    // requirements it meets count it again.
+    void invalidRequirements()
+    {
+        MotorSelForm f(&db);
+        f.show();
+        handOver(f);
+        clickRow(f, 0);
+        SignalLog log(f);
+        f.markRequirementsInvalid();
+        for (const char *field :
+             {"validTorque", "maxTorque", "maxLoadJ", "needSpeed", "validPower"})
+            QCOMPARE(text(&f, field), QStringLiteral("--"));
+        QCOMPARE(log.events, QStringList{"none"});
+        QVERIFY(!f.motorChosen);
+        QCOMPARE(text(&f, "motorModel"), QStringLiteral("SV-A060-07"));
+        QVERIFY(f.candidates.isEmpty() && f.screenedMotors.isEmpty());
+        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->columnSpan(0, 0), 11);
+        clickRow(f, 0); // the no-motor row
+        QVERIFY(!f.motorChosen);
+        ProjectMap map;
+        f.saveSettings(&map, 0);
+        QCOMPARE(map.value("selScr0/model"), QStringLiteral("SV-A060-07"));
+
+        // A rule change screens nothing back.
+        child<QComboBox>(&f, "TBox")->setCurrentIndex(2);
+        QVERIFY(!f.motorChosen);
+        QCOMPARE(log.events, QStringList{"none"});
+
+        handOver(f);
+        QVERIFY(f.motorChosen);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("1"));
+        QCOMPARE(log.events, (QStringList{"none", "chosen"}));
     }
 
     void ruleWidgetsScreen()
@@ -294,19 +353,29 @@ private slots:
             QCOMPARE(section(f),
                      (QStringList{"SV-A060-04", "2.500", "AC220V", "1.27", "3000", "60", "2.0",
                                   "400", "2.0", "3000", "17Bit增量式", "带抱闸"}));
-            // a new screening that drops the motor keeps the choice
+            // A screening that drops the motor takes its chosen state until it
+            // is listed again; the section keeps showing it.
             child<QComboBox>(&f, "VBox")->setCurrentText("AC380V");
-            QVERIFY(f.motorChosen);
+            QVERIFY(!f.motorChosen);
             QCOMPARE(text(&f, "motorModel"), QStringLiteral("SV-A060-04"));
             child<QComboBox>(&f, "VBox")->setCurrentIndex(0);
-            // New requirements keep the choice; its inertia ratio is the new load's.
+            QVERIFY(f.motorChosen);
+            QCOMPARE(log.events, (QStringList{"chosen", "changed", "none", "chosen"}));
+            // Requirements it no longer meets (J doubled: it needs 1 + 1 + 0.2 =
+            // 2.2 N·m of its 2.0): not chosen, though still the saved model;
+            // its inertia ratio is the new load's.
             MotorRequirements heavier = fixtureRequirements();
             heavier.loadInertia *= 2;
             handOver(f, heavier);
-            QVERIFY(f.motorChosen);
+            QVERIFY(!f.motorChosen);
             QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("5.000"));
+            ProjectMap outgrown;
+            f.saveSettings(&outgrown, 2);
+            QCOMPARE(outgrown.value("selScr2/model"), QStringLiteral("SV-A060-04"));
             handOver(f);
+            QVERIFY(f.motorChosen);
             QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("2.500"));
+            QCOMPARE(log.events.mid(4), (QStringList{"none", "chosen"}));
 
             ProjectMap map;
             f.saveSettings(&map, 2);
@@ -384,16 +453,19 @@ private slots:
         QCOMPARE(map.value("selScr0/model", "x"), QString());
     }
 
-    // A pasted axis shows what its source shows and never chooses a motor
-    // the user did not choose.
+    // A pasted axis takes the source's rules; with a chosen motor it lists the
+    // candidates of the source's requirements and chooses that motor there.
     void paste_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("model");
         QTest::newRow("visited, motor chosen from the table") << "clicked"
                                                               << "SV-H130-75";
-        QTest::newRow("motor no longer a candidate") << "outgrown"
+        QTest::newRow("chosen under a voltage rule") << "voltage"
                                                      << "SV-A060-04";
+        // The source lost its chosen state: like no motor.
+        QTest::newRow("motor no longer a candidate") << "outgrown"
+                                                     << "";
         QTest::newRow("opened from a file, not visited") << "loaded"
                                                          << "SV-A060-04";
         QTest::newRow("no motor: rules only") << "none"
@@ -413,38 +485,100 @@ private slots:
                              {"selScr0/maxjr", "20.000"}},
                             0);
         } else {
+            s->setCycleFigures(0.0, 250000.0);
             handOver(*s);
             child<QComboBox>(s, "TBox")->setCurrentIndex(2);
             child<QDoubleSpinBox>(s, "maxJR")->setValue(20.0);
             if (source == "clicked")
                 clickRow(*s, 2);
+            if (source == "voltage") {
+                child<QComboBox>(s, "VBox")->setCurrentText("AC220V");
+                clickRow(*s, 1);
+            }
             if (source == "outgrown") {
                 clickRow(*s, 1);
                 MotorRequirements heavier = fixtureRequirements();
                 heavier.loadTorque = 1.5; // SV-A060-04 then needs 2.2 N·m of its 2.0
                 handOver(*s, heavier);
+                QCOMPARE(s->chosenMotor.value(0), QStringLiteral("SV-A060-04"));
             }
         }
         const bool chosen = !model.isEmpty();
         QCOMPARE(s->motorChosen, chosen);
 
         MotorSelForm pasted(&db);
+        pasted.show();
         SignalLog log(pasted);
         pasted.copyFrom(&sourceAxis, 1);
-        QCOMPARE(pasted.rules, s->rules);
         QCOMPARE(pasted.rules.maxjr, 20.0);
         COMPARE_RULES_SHOWN(pasted);
         QCOMPARE(log.events, chosen ? QStringList{"chosen"} : QStringList{});
         QCOMPARE(pasted.motorChosen, chosen);
         QCOMPARE(pasted.chosenMotor.value(0), model);
-        QCOMPARE(section(pasted), section(*s));
-        if (chosen) {
-            QCOMPARE(pasted.requirements.maxSpeed, s->requirements.maxSpeed);
+        if (source == "voltage") {
+            // The text rules go with the source's candidate lists.
+            QCOMPARE(s->rules.vstr, QStringLiteral("AC220V"));
+            QCOMPARE(pasted.rules.vstr, QString());
+        } else {
+            QCOMPARE(pasted.rules, s->rules);
+        }
+        if (chosen)
+            QCOMPARE(section(pasted), section(*s));
+        else
+            QCOMPARE(text(&pasted, "motorModel"), QString());
+        if (chosen && source != "loaded") {
             QCOMPARE(pasted.requirements.loadTorque, s->requirements.loadTorque);
+            QCOMPARE(pasted.requirements.maxSpeed, s->requirements.maxSpeed);
+            QCOMPARE(pasted.cycle.meanSquareAccel, 250000.0);
+            QCOMPARE(text(&pasted, "validTorque"), text(s, "validTorque"));
             QCOMPARE(text(&pasted, "maxTorque"), text(s, "maxTorque"));
+            // the candidates and the table of those requirements, no stale list
+            QCOMPARE(pasted.candidates, s->candidates);
+            QCOMPARE(listedModels(pasted), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
+            // clicking in the pasted list chooses from it
+            clickRow(pasted, 0);
+            QCOMPARE(pasted.chosenMotor.value(0), QStringLiteral("SV-A060-07"));
         } else {
             QCOMPARE(pasted.requirements.maxSpeed, 0.0);
+            QVERIFY(pasted.candidates.isEmpty());
         }
+    }
+
+    // A model among the candidates is chosen; an unknown one falls back to the
+    // first candidate. Either counts as chosen only when the rules pass it.
+    void selectByModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("listed") << "SV-A060-07"
+                                << "SV-A060-07" << true;
+        QTest::newRow("unknown: the first candidate") << "SV-GONE"
+                                                      << "SV-A060-07" << true;
+        // needs 1.7 N·m, 60% of its 2.0 is 1.2
+        QTest::newRow("a candidate the torque level drops") << "SV-A060-04"
+                                                            << "SV-A060-04" << false;
+    }
+
+    void selectByModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, chosen);
+        QFETCH(bool, passes);
+        MotorSelForm f(&db);
+        handOver(f);
+        SignalLog log(f);
+        f.selectMotorByModel(ServoMotorRecord{model});
+        QCOMPARE(f.chosenMotor.value(0), chosen);
+        QCOMPARE(text(&f, "motorModel"), chosen);
+        QCOMPARE(f.motorChosen, passes);
+        QCOMPARE(log.events, QStringList{passes ? "chosen" : "none"});
+
+        MotorSelForm empty(&db);
+        SignalLog none(empty);
+        empty.selectMotorByModel(ServoMotorRecord{model});
+        QVERIFY(empty.chosenMotor.isEmpty());
+        QVERIFY(none.events.isEmpty());
     }
 
     // The rule dialog's rules reach the page's rules and widgets; the choice

@@ -68,16 +68,84 @@ private slots:
     }
 
     // From row 0 on; the rotor's own inertia counts; both bounds inclusive.
+    // SV-Z000-00 covers the peak exactly, but its rated 0.5 N·m is below the
+    // load's continuous 1 N·m.
     void candidatesNeedTheRotorTorque()
     {
         const MotorRequirements q = fixtureRequirements();
         const double tmax = requiredMaxTorque(q);
         QCOMPARE(tmax, 1.5);
         const MotorList c = findCandidates(fixtureMotors(), q, tmax);
-        QCOMPARE(models(c.motors),
-                 (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75", "SV-Z000-00"}));
+        QCOMPARE(models(c.motors), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
         QCOMPARE(ratioTexts(c.ratios.mid(0, 3)), (QStringList{"5.000", "2.500", "0.500"}));
-        QVERIFY(std::isinf(c.ratios.at(3)));
+
+        // At 0.5 N·m its rated torque just covers the load; without rotor
+        // inertia its ratio is infinite and only the screening tests that.
+        MotorRequirements light = q;
+        light.loadTorque = 0.5;
+        const MotorList d = findCandidates(fixtureMotors(), light, requiredMaxTorque(light));
+        QCOMPARE(models(d.motors).last(), QStringLiteral("SV-Z000-00"));
+        QVERIFY(std::isinf(d.ratios.last()));
+    }
+
+    void rmsTorqueFigures()
+    {
+        // √(1 + 0.0005² · 1e6) = √1.25
+        QVERIFY(qFuzzyCompare(rmsTorque(1.0, 0.0005, {0.0, 1e6}), std::sqrt(1.25)));
+        // 1 + 2 · 0.0005 · 250 + 0.0005² · 250000: the cross term counts the mean
+        QVERIFY(qFuzzyCompare(rmsTorque(1.0, 0.0005, {250.0, 250000.0}), std::sqrt(1.3125)));
+        // without a cycle the torque's magnitude
+        QCOMPARE(rmsTorque(-2.0, 0.1, {}), 2.0);
+        // A constant 3 rad/s² that just cancels the torque: 0, not the NaN of
+        // a rounding below 0.
+        const double cancelled = rmsTorque(-0.9, 0.3, {3.0, 9.0});
+        QVERIFY(cancelled >= 0.0 && cancelled < 1e-7);
+        QVERIFY(std::isnan(rmsTorque(1.0, 0.0005, {0.0, qQNaN()})));
+
+        // Load and motor: k = J / ETA, then plus the rotor (2 kg·cm²).
+        const MotorRequirements q{1.0, 0.0005, 1000, 10, 0.5, 3000, 0.9};
+        const CycleFigures cycle{0.0, 1e6};
+        QVERIFY(qFuzzyCompare(loadRmsTorque(q, cycle), std::sqrt(2.0)));       // k 0.001
+        QVERIFY(qFuzzyCompare(motorRmsTorque(q, cycle, fixtureMotors().at(1)), // k 0.0012
+                              std::sqrt(1.0 + 1.44)));
+    }
+
+    // The continuous torque a motor gives over the cycle is its own: the
+    // load's plus its rotor's share; its rated torque must cover it.
+    // Fixture: T 1 N·m, J 0.0005 kg·m², ETA 1; k = 0.0006 (SV-A060-07),
+    // 0.0007 (SV-A060-04), 0.0015 (SV-H130-75).
+    void rmsTorqueScreensCandidates_data()
+    {
+        QTest::addColumn<double>("meanAccel");
+        QTest::addColumn<double>("meanSquare");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"SV-A060-07", "SV-A060-04", "SV-H130-75"};
+        QTest::newRow("no cycle") << 0.0 << 0.0 << all;
+        // SV-H130-75: √(1 + 0.0015² · 250000) = 1.25 ≤ 1.5
+        QTest::newRow("symmetric, light") << 0.0 << 250000.0 << all;
+        // SV-H130-75: √(1 + 2.25) = 1.803 > 1.5; SV-A060-04: √1.49 = 1.221 ≤ 1.27
+        QTest::newRow("symmetric") << 0.0 << 1e6 << QStringList{"SV-A060-07", "SV-A060-04"};
+        // SV-A060-04: √(1 + 0.637) = 1.279 > 1.27
+        QTest::newRow("symmetric, heavy") << 0.0 << 1.3e6 << QStringList{"SV-A060-07"};
+        // Ends moving, 1000 rad/s² for a quarter of the cycle. SV-H130-75:
+        // √(1 + 2 · 0.0015 · 250 + 0.5625) = 1.521 > 1.5; SV-A060-04:
+        // √(1 + 0.35 + 0.1225) = 1.213 ≤ 1.27
+        QTest::newRow("ends moving")
+            << 250.0 << 250000.0 << QStringList{"SV-A060-07", "SV-A060-04"};
+        // Decelerating on the whole: the mean lowers it (SV-H130-75 0.901).
+        QTest::newRow("ends slower") << -250.0 << 250000.0 << all;
+        QTest::newRow("not a number") << 0.0 << qQNaN() << QStringList{};
+    }
+
+    void rmsTorqueScreensCandidates()
+    {
+        QFETCH(double, meanAccel);
+        QFETCH(double, meanSquare);
+        QFETCH(QStringList, expected);
+        const MotorRequirements q = fixtureRequirements();
+        const MotorList c =
+            findCandidates(fixtureMotors(), q, requiredMaxTorque(q), {meanAccel, meanSquare});
+        QCOMPARE(models(c.motors), expected);
     }
 
     void undefinedRequirementsListNothing()
