@@ -69,9 +69,7 @@ QString motorField(NewModeCalaulateForm &page, const char *name)
 
 void clickMotorRow(NewModeCalaulateForm &page, int row)
 {
-    auto *t = page.motorPage()->findChild<QTableView *>(QStringLiteral("tableWidget"));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                      t->visualRect(cellIndex(t, row, 0)).center());
+    clickCell(page.motorPage()->findChild<QTableView *>(QStringLiteral("tableWidget")), row);
 }
 
 void confirmNextBox()
