@@ -450,10 +450,8 @@ void MotorSelForm::forgetRequirements()
     screenedMotors.clear();
     screenedRatios.clear();
     refillTextBoxes();
-    QTableWidget *t = ui->tableWidget;
-    t->clearSpans();
-    t->clearContents();
-    t->setRowCount(0);
+    ui->tableWidget->clearSpans();
+    tableModel->clear();
     ui->motorNumEdit->clear();
 }
 

@@ -201,7 +201,7 @@ private slots:
         QVERIFY(!f.motorChosen);
         QCOMPARE(text(&f, "motorModel"), QStringLiteral("SV-A060-07"));
         QVERIFY(f.candidates.isEmpty() && f.screenedMotors.isEmpty());
-        QCOMPARE(child<QTableWidget>(&f, "tableWidget")->columnSpan(0, 0), 11);
+        QCOMPARE(child<QTableView>(&f, "tableWidget")->columnSpan(0, 0), 11);
         clickRow(f, 0); // the no-motor row
         QVERIFY(!f.motorChosen);
         ProjectMap map;
