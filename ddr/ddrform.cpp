@@ -143,7 +143,17 @@ bool DDRForm::checkInputs()
         ok = fields.checkOne(i) && ok;
     if (ok)
         calculateProfile();
+    else
+        clearResults(); // they belong to inputs that no longer stand
     return ok;
+}
+
+void DDRForm::clearResults()
+{
+    for (QLineEdit* e : {ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2, ui->ljres,
+                         ui->rpmres, ui->tmres, ui->trmsres})
+        e->clear();
+    charts->clearProfile();
 }
 
 void DDRForm::warnInputs()
@@ -307,10 +317,7 @@ void DDRForm::on_resBtn_clicked()
         ui->v_RBox->setCurrentIndex(2);
         ui->a_RBox->setCurrentIndex(2);
     }
-    for (QLineEdit* e : {ui->Vm, ui->am, ui->at_2, ui->dt_2, ui->vt_2, ui->t0_2, ui->ljres,
-                         ui->rpmres, ui->tmres, ui->trmsres})
-        e->clear();
-    charts->clearSpeed();
+    clearResults();
     checkInputs();
 }
 

@@ -99,6 +99,8 @@ private:
     void buildFields();
     void commitField(int index);
     void calculateProfile();
+    // Empties the result fields and both charts.
+    void clearResults();
     void initMotorTable();
     void screenMotors();
     void fillMotorTable();

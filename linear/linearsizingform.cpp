@@ -106,12 +106,21 @@ bool LinearSizingForm::checkInputs()
             ok = fields.checkOne(i) && ok;
     }
     ok = fields.checkOne(Dwell) && ok;
-    if (!fields.checkOne(Safety))
+    ok = fields.checkOne(Safety) && ok;
+    if (!ok) {
+        clearResults(); // they belong to inputs that no longer stand
         return false;
-    if (!ok)
-        return false;
+    }
     calculateProfile();
     return true;
+}
+
+void LinearSizingForm::clearResults()
+{
+    for (QLineEdit* e : {ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0, ui->Frms, ui->Fmax,
+                         ui->rpmres, ui->trmsres, ui->tmres})
+        e->clear();
+    charts->clearProfile();
 }
 
 void LinearSizingForm::showSpeedModeInputs()
@@ -227,9 +236,7 @@ void LinearSizingForm::resetInputs()
 void LinearSizingForm::on_resBtn_clicked()
 {
     resetInputs();
-    for (QLineEdit* e : {ui->Vm, ui->am, ui->at, ui->dt, ui->vt, ui->t0, ui->Frms, ui->Fmax})
-        e->clear();
-    charts->takeOffCurves();
+    clearResults();
     checkInputs();
 }
 

@@ -59,6 +59,8 @@ public:
     void showSpeedModeInputs();
     void showDistanceModeInputs();
     void calculateProfile();
+    // Empties the result fields of both pages and the charts.
+    void clearResults();
     void initMotorTable();
     void screenMotors();
     void fillMotorTable();

@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "motordb/rebuildpaths.h"
 #include "platform/qaxobject.h"
@@ -27,16 +30,26 @@ const QString ddrKind = QStringLiteral("ddr");
 // The deepest element the format has: root, kind, model, field.
 constexpr int maxElementDepth = 4;
 
+// A catalogue of real motors is a few megabytes and some thousand rows; a
+// larger file or table is damaged or hostile and would take the memory of
+// the machine.
+constexpr qint64 maxMotorFileSize = 64 * 1024 * 1024;
+constexpr int maxRowsPerTable = 100000;
+
 enum class ParseResult { Ok, Unreadable, Malformed };
 
 // One table the reading looks for: the root's child at `index`, taken when
-// its "motor" attribute is `kind`.
+// its "motor" attribute is `kind`. Each row must have a model code and the
+// field elements of `fields`, in that order (any elements when null): a row
+// that does not ends the table, as the first damaged one.
 struct KindRequest
 {
     int index;
     const QString &kind;
+    const QStringList *fields;
     QList<QStringList> rows;
     bool found = false;
+    int damagedRow = -1; // from 0
 };
 
 struct CatalogueRead
@@ -46,54 +59,86 @@ struct CatalogueRead
     QString version; // the "vender" attribute of the root's child at position 3
 };
 
-bool onlySpace(const QString &text)
+bool onlySpace(const QChar *text, int size)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    return std::all_of(text, text + size, [](QChar c) { return c.isSpace(); });
 }
+
+// A copy that holds its characters only: a text the reader hands out may
+// share the reader's whole buffer, hundreds of bytes for a field of five.
+QString tightCopy(const QStringRef &text)
+{
+    return text.isEmpty() ? QString() : QString(text.unicode(), text.size());
+}
+
+// Catalogue fields repeat (voltages, classes, speeds, encoder types): a text
+// seen lately is shared instead of made again, which keeps a large catalogue
+// to a fraction of the memory.
+class SharedTexts
+{
+public:
+    QString text(const QChar *chars, int size)
+    {
+        if (size == 0)
+            return QString();
+        if (size > maxSize)
+            return QString(chars, size);
+        uint hash = uint(size);
+        for (int i = 0; i < size; ++i)
+            hash = hash * 31 + chars[i].unicode();
+        QString &slot = recent[(hash ^ (hash >> 13)) % slotCount];
+        if (slot.size() != size || memcmp(slot.constData(), chars, size_t(size) * 2) != 0)
+            slot = QString(chars, size);
+        return slot;
+    }
+
+private:
+    static constexpr int maxSize = 24;
+    static constexpr uint slotCount = 4096;
+    std::vector<QString> recent = std::vector<QString>(slotCount);
+};
 
 // The text of one field element. Character data between two pieces of markup
 // that is only white space is no text (a field written across lines, or
-// indented around a comment, reads empty); CDATA is taken as it is.
+// indented around a comment, reads empty); CDATA is taken as it is. Runs are
+// gathered in buffers that are used again for every field.
 class FieldText
 {
 public:
     void characters(const QXmlStreamReader &xml)
     {
+        const QStringRef chars = xml.text();
         if (xml.isCDATA()) {
             endRun();
-            text += xml.text();
-        } else if (run.isEmpty()) {
-            run = xml.text().toString();
+            text.append(chars.unicode(), chars.size());
         } else {
-            run += xml.text();
+            run.append(chars.unicode(), chars.size());
         }
     }
     void endRun()
     {
-        if (!run.isEmpty() && !onlySpace(run)) {
-            if (text.isEmpty())
-                text = std::move(run);
-            else
-                text += run;
-        }
-        run = QString();
+        if (!run.isEmpty() && !onlySpace(run.constData(), run.size()))
+            text.append(run.constData(), run.size());
+        run.clear();
     }
-    QString take()
+    QString take(SharedTexts &shared)
     {
         endRun();
-        return std::exchange(text, QString());
+        const QString taken = shared.text(text.constData(), text.size());
+        text.clear();
+        return taken;
     }
 
 private:
-    QString run;
-    QString text;
+    QVarLengthArray<QChar, 256> run;
+    QVarLengthArray<QChar, 256> text;
 };
 
 // One streaming pass over the motor data file into the tables asked for.
 // Positions count the elements among a node's children. Whatever is not well
-// formed anywhere in the file, a document type declaration and nesting deeper
-// than the format's refuse the whole file, so a damaged file never loads in
-// part.
+// formed anywhere in the file, a document type declaration, nesting deeper
+// than the format's and a file above the size bound refuse the whole file,
+// so a damaged file never loads in part. A damaged row ends its table only.
 CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int requestCount)
 {
     CatalogueRead read;
@@ -102,21 +147,41 @@ CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int re
         read.result = ParseResult::Unreadable;
         return read;
     }
+    auto fail = [&read] {
+        read = CatalogueRead();
+        read.result = ParseResult::Malformed;
+        return read;
+    };
+    if (file.size() > maxMotorFileSize)
+        return fail();
     const QString motorAttribute = QStringLiteral("motor");
     const QString modelAttribute = QStringLiteral("model");
     const QString versionAttribute = QStringLiteral("vender");
 
     QXmlStreamReader xml(&file);
     int depth = 0;
-    int position = -1;  // of the root's child being read
-    unsigned taken = 0; // the requests that child answers, one bit each
+    int position = -1;                   // of the root's child being read
+    unsigned taken = 0;                  // the requests that child answers, one bit each
+    const QStringList *fields = nullptr; // of the first request taken
     QList<QStringList> rows;
     QStringList row;
+    bool rowDamaged = false;
+    bool blankModel = false;
+    bool rowHasText = false;
     FieldText field;
-    auto fail = [&read] {
-        read = CatalogueRead();
-        read.result = ParseResult::Malformed;
-        return read;
+    SharedTexts shared;
+    // The rows so far go to the requests taken; a damaged row ends them.
+    auto endTable = [&](bool damaged) {
+        for (int i = 0; i < requestCount; ++i) {
+            if (taken & (1u << i)) {
+                requests[i].rows = rows;
+                requests[i].found = true;
+                if (damaged)
+                    requests[i].damagedRow = rows.size();
+            }
+        }
+        rows.clear();
+        taken = 0;
     };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
@@ -131,30 +196,44 @@ CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int re
                     read.version = attributes.value(versionAttribute).toString();
                 const QStringRef motor = attributes.value(motorAttribute);
                 taken = 0;
+                fields = nullptr;
                 for (int i = 0; i < requestCount; ++i) {
-                    if (requests[i].index == position && motor == requests[i].kind)
+                    if (requests[i].index == position && motor == requests[i].kind) {
+                        if (!taken)
+                            fields = requests[i].fields;
                         taken |= 1u << i;
+                    }
                 }
             } else if (taken && depth == 3) {
-                row.clear();
-                row << xml.attributes().value(modelAttribute).toString();
+                const QXmlStreamAttributes attributes = xml.attributes();
+                const QStringRef model = attributes.value(modelAttribute);
+                rowDamaged =
+                    !attributes.hasAttribute(modelAttribute) || rows.size() == maxRowsPerTable;
+                blankModel = model.isEmpty();
+                rowHasText = false;
+                row = QStringList();
+                row.reserve(fields ? fields->size() + 1 : 16);
+                row << tightCopy(model);
+            } else if (taken && depth == 4 && fields) {
+                const int at = row.size() - 1;
+                rowDamaged = rowDamaged || at >= fields->size() || xml.name() != fields->at(at);
             }
             break;
         case QXmlStreamReader::EndElement:
             if (taken) {
                 if (depth == 4) {
-                    row << field.take();
+                    row << field.take(shared);
+                    rowHasText = rowHasText || !row.constLast().isEmpty();
                 } else if (depth == 3) {
-                    rows << row;
+                    // A blank spreadsheet row is written with an empty model
+                    // code and empty fields; a row with values has a code.
+                    if (rowDamaged || (blankModel && rowHasText) ||
+                        (fields && row.size() != fields->size() + 1))
+                        endTable(true);
+                    else
+                        rows << row;
                 } else if (depth == 2) {
-                    for (int i = 0; i < requestCount; ++i) {
-                        if (taken & (1u << i)) {
-                            requests[i].rows = rows;
-                            requests[i].found = true;
-                        }
-                    }
-                    rows.clear();
-                    taken = 0;
+                    endTable(false);
                 }
             }
             --depth;
@@ -218,6 +297,8 @@ QList<QStringList> takeKind(const CatalogueRead &read, const KindRequest &reques
     *versionText = read.version;
     if (!request.found)
         qDebug() << "没有数据";
+    else if (request.damagedRow >= 0)
+        qDebug().noquote() << QStringLiteral("content error at row %1").arg(request.damagedRow + 1);
     return request.rows;
 }
 
@@ -332,20 +413,28 @@ QString MotorDatabase::motorDataFilePath()
 void MotorDatabase::loadAll()
 {
     // One pass serves the three tables; each still reports its own failure.
-    KindRequest kinds[] = {{0, servoKind, {}}, {1, linearKind, {}}, {2, ddrKind, {}}};
+    KindRequest kinds[] = {{0, servoKind, &servoFields, {}},
+                           {1, linearKind, &linearFields, {}},
+                           {2, ddrKind, &ddrFields, {}}};
     const CatalogueRead read = streamCatalogue(motorDataFilePath(), kinds, 3);
     QList<QStringList> *tables[] = {&servoMotors, &linearMotors, &ddrMotors};
     // A refused file may have answered some tables before it failed.
     loadedCleanly = read.result == ParseResult::Ok;
     for (int i = 0; i < 3; ++i) {
         *tables[i] = takeKind(read, kinds[i], &versionText);
-        loadedCleanly = loadedCleanly && kinds[i].found;
+        loadedCleanly = loadedCleanly && kinds[i].found && kinds[i].damagedRow < 0;
     }
 }
 
 QList<QStringList> MotorDatabase::readMotorKind(const QString &path, int index, const QString &kind)
 {
-    KindRequest request{index, kind, {}};
+    // The fields of the kinds the program knows; another kind's rows are
+    // taken as they are.
+    const QStringList *fields = kind == servoKind    ? &servoFields
+                                : kind == linearKind ? &linearFields
+                                : kind == ddrKind    ? &ddrFields
+                                                     : nullptr;
+    KindRequest request{index, kind, fields, {}};
     return takeKind(streamCatalogue(path, &request, 1), request, &versionText);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 // Motor rows keep every value as text: position 0 the model code, position k
 // the value of field k-1 of the kind's field list.
 using ServoMotorRecord = QStringList;
@@ -31,10 +33,19 @@ inline QString listQuantity(const QString &typed)
     return ok && n >= 1 && n <= 99999 ? QString::number(n) : QString();
 }
 
-// A row's number at position i; a missing or non-numeric text is 0.
+// A catalogue text as a number: one that is no number, NaN or infinite
+// ("nan", "inf", "1e400") is 0, so that it passes no rule it should fail.
+inline double catalogueNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// A row's number at position i; a missing text reads as 0 too.
 inline double recordNumber(const QStringList &row, int i)
 {
-    return row.value(i).toDouble();
+    return catalogueNumber(row.value(i));
 }
 
 #endif // MOTORRECORDS_H

@@ -58,8 +58,19 @@ void CalcuRRDia::buildDriveTables()
 
 void CalcuRRDia::commitField(int index)
 {
+    const double old = inputValues[index];
     fields.commit(index);
+    if (inputValues[index] != old)
+        clearResults();
     validateInputs();
+}
+
+// A result stands only beside the inputs and the drive it was worked out for.
+void CalcuRRDia::clearResults()
+{
+    ui->RROK->clear();
+    ui->RRange->clear();
+    ui->RP->clear();
 }
 
 void CalcuRRDia::on_lineEdit_1_editingFinished()
@@ -185,6 +196,7 @@ void CalcuRRDia::refillPowers()
 
 void CalcuRRDia::on_comboBox_currentIndexChanged(int index)
 {
+    clearResults();
     seriesText = ui->comboBox->itemText(index);
     ui->comboBox_2->setCurrentIndex(0);
     refillPowers();
@@ -193,6 +205,7 @@ void CalcuRRDia::on_comboBox_currentIndexChanged(int index)
 
 void CalcuRRDia::on_comboBox_2_currentIndexChanged(int index)
 {
+    clearResults();
     voltageText = ui->comboBox_2->itemText(index);
     refillPowers();
     validateInputs();
@@ -200,6 +213,7 @@ void CalcuRRDia::on_comboBox_2_currentIndexChanged(int index)
 
 void CalcuRRDia::on_comboBox_3_currentIndexChanged(int index)
 {
+    clearResults();
     drivePowerText = ui->comboBox_3->itemText(index);
     validateInputs();
 }
@@ -208,6 +222,7 @@ void CalcuRRDia::on_comboBox_3_currentIndexChanged(int index)
 
 void CalcuRRDia::warn(const QString& text)
 {
+    clearResults(); // no old result beside a refusal
     QMessageBox::information(this, QStringLiteral("警告"), text, QMessageBox::Cancel);
 }
 
@@ -267,9 +282,7 @@ void CalcuRRDia::on_pushButton_2_clicked()
     ui->lineEdit_8->clear();
     ui->lineEdit_9->clear();
     motorRow.clear();
-    ui->RROK->clear();
-    ui->RRange->clear();
-    ui->RP->clear();
+    clearResults();
     ui->comboBox->setCurrentIndex(0);
     ui->comboBox_2->setCurrentIndex(0);
     seriesText = RegenDrives::seriesNames().first();
@@ -291,7 +304,8 @@ void CalcuRRDia::on_comboBox_4_currentIndexChanged(int index)
 void CalcuRRDia::runInertiaCalculator(int index)
 {
     JCalculateDialog calculator(nullptr);
-    fields.runCalculator(index, calculator);
+    if (fields.runCalculator(index, calculator))
+        clearResults();
     validateInputs();
 }
 
@@ -326,9 +340,14 @@ void CalcuRRDia::searchMotor(int kind)
     if (!picker.picked)
         return; // a picker closed without a pick changes nothing
     if (kind == Servo) {
-        inputValues[4] = picker.pickedInertia * 0.0001; // kg·cm² -> kg·m²
+        const double inertia = picker.pickedInertia * 0.0001; // kg·cm² -> kg·m²
+        if (inertia != inputValues[4])
+            clearResults();
+        inputValues[4] = inertia;
         setEditNumber(inputValues[4], ui->lineEdit_4);
     } else if (!picker.pickedRow.isEmpty()) {
+        if (picker.pickedRow != motorRow)
+            clearResults();
         motorRow = picker.pickedRow;
         (kind == Linear ? ui->lineEdit_8 : ui->lineEdit_9)->setText(motorRow.value(0));
     }

@@ -80,6 +80,8 @@ private slots:
 
 private:
     void commitField(int index);
+    // Empties the three results.
+    void clearResults();
     bool checkFields(std::initializer_list<int> indexes);
     bool validateMotorPage();
     void chooseDrive(const Regen::DriveChoice& choice);

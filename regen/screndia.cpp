@@ -140,7 +140,7 @@ void ScrenDia::pickRow()
     if (r < 0 || r >= foundRows.size())
         return;
     if (mode == 0)
-        pickedInertia = foundRows.at(r).value(3).toDouble();
+        pickedInertia = recordNumber(foundRows.at(r), 3);
     else
         pickedRow = foundRows.at(r);
     picked = true;

@@ -7,12 +7,10 @@ namespace ConditionScreening {
 namespace {
 
 // Catalogue numbers are C-locale texts without group separators; anything
-// else counts as 0.
+// else, NaN and infinities too, counts as 0.
 double numberOf(const QString &text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    return catalogueNumber(text);
 }
 
 } // namespace

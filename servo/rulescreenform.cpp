@@ -19,7 +19,10 @@ namespace {
 
 // The record position each column shows; the last holds the add buttons.
 const QVector<int> columnFields{0, 1, 4, 5, 6, 7, 8, 9, 3, 10, 11, ServoTableModel::EmptyColumn};
-const int columnWidths[] = {140, 70, 60, 60, 60, 60, 60, 60, 80, 100, 60};
+// Together no wider than the view beside its vertical scroll bar, so the add
+// buttons are in sight without scrolling sideways; each still holds its
+// header and its longest catalogue text.
+const int columnWidths[] = {140, 60, 50, 56, 56, 56, 56, 56, 90, 100, 50, 60};
 
 // A box at "所有" switches its condition off.
 QString chosenText(const QComboBox *box)
@@ -71,7 +74,7 @@ void RuleScreenForm::initResultTable()
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->verticalScrollBar()->setSingleStep(5);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    for (int c = 0; c < 11; ++c)
+    for (int c = 0; c < 12; ++c)
         table->setColumnWidth(c, columnWidths[c]);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

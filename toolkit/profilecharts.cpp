@@ -346,22 +346,31 @@ void ProfileCharts::updateAxes(bool sheet)
     putOn(chart, vPoints, tAxis, vAxis);
 }
 
-void ProfileCharts::takeOffCurves()
+void ProfileCharts::clearProfile()
 {
-    takeOff(pageChart, forceLine);
-    takeOff(pageChart, speedLine);
+    last = ProfileCorners();
+    for (QLineSeries* line : {speedLine, forceLine, sheetSpeedLine, sheetForceLine})
+        line->clear();
+    for (QScatterSeries* corners : {speedPoints, forcePoints, sheetSpeedPoints, sheetForcePoints})
+        corners->clear();
+    // The corner points join the charts with the next calculation, as at the start.
+    takeOff(pageChart, speedPoints);
     takeOff(pageChart, forcePoints);
-    takeOff(pageChart, speedPoints);
-}
-
-void ProfileCharts::clearSpeed()
-{
-    takeOff(pageChart, speedLine);
-    takeOff(pageChart, speedPoints);
-    speedLine->clear();
-    speedPoints->clear();
-    sheetSpeedLine->clear();
-    sheetSpeedPoints->clear();
+    takeOff(sheetChart, sheetSpeedPoints);
+    takeOff(sheetChart, sheetForcePoints);
+    const struct
+    {
+        QCategoryAxis* axis;
+        double max;
+    } firstRanges[] = {{timeAxis, 4},      {forceAxis, 5},      {speedAxis, 5},
+                       {sheetTimeAxis, 4}, {sheetForceAxis, 5}, {sheetSpeedAxis, 5}};
+    for (const auto& r : firstRanges) {
+        clearLabels(r.axis);
+        r.axis->setRange(0, r.max);
+        r.axis->append(QStringLiteral("0"), 0);
+    }
+    box->hide();
+    hideMarkFromLegend();
 }
 
 void ProfileCharts::setSpeedShown(int state)

@@ -81,12 +81,10 @@ public:
     void setProfile(const QVector<QPointF>& speedSamples, const QVector<QPointF>& forceSamples,
                     const ProfileCorners& corners);
 
-    // The two resets of the calculators. takeOffCurves: the page chart shows no
-    // curves but keeps their points (the read-out still reads them).
-    // clearSpeed: the speed line and points of both charts lose their points and
-    // leave the page chart. Axes and the time range stay as they are.
-    void takeOffCurves();
-    void clearSpeed();
+    // No calculation stands: both charts lose every curve and corner point,
+    // the axes go back to their first ranges and lone "0" labels, and the
+    // read-out has no time range to show.
+    void clearProfile();
 
     // The check boxes (state 2 = ticked); the page chart only.
     void setSpeedShown(int state);

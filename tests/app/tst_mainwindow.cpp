@@ -69,6 +69,31 @@ private slots:
         QCOMPARE(f.child<QToolButton>("helpBtn_2")->text(), QStringLiteral("使用说明"));
     }
 
+    // A catalogue with one row whose fields are not in their order warns as
+    // a damaged file does.
+    void startWithADamagedMotorRowWarns()
+    {
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        QFile file(f.path("allMotorData.xml"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray catalogue = file.readAll();
+        const int rated = catalogue.indexOf("<额定转矩>", catalogue.indexOf("<型号 model=", 5000));
+        QVERIFY(rated > 0);
+        catalogue.replace(rated, int(qstrlen("<额定转矩>")), "<额定扭矩>");
+        catalogue.replace(catalogue.indexOf("</额定转矩>", rated), int(qstrlen("</额定转矩>")),
+                          "</额定扭矩>");
+        file.resize(0);
+        file.write(catalogue);
+        file.close();
+        ModalScript script;
+        script.clickBox(QMessageBox::Cancel);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^content error at row \\d+$"));
+        f.open();
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, QStringLiteral("电机数据导入失败！"));
+    }
+
     // The linear-selection page gets its pictures when it is first shown; both
     // picture pages then show their own pictures, whole.
     void picturePagesShowTheirPictures()

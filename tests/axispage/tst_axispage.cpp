@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -21,6 +21,7 @@
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
 #include "support/fieldinput.h"
+#include "support/tableview.h"
 #include "toolkit/pixwidget.h"
 
 namespace {
@@ -68,9 +69,7 @@ QString motorField(NewModeCalaulateForm &page, const char *name)
 
 void clickMotorRow(NewModeCalaulateForm &page, int row)
 {
-    auto *t = page.motorPage()->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                      t->visualItemRect(t->item(row, 0)).center());
+    clickCell(page.motorPage()->findChild<QTableView *>(QStringLiteral("tableWidget")), row);
 }
 
 void confirmNextBox()

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLineSeries>
 #include <memory>
 
 #include "ddr/ddrform.h"
@@ -24,6 +26,7 @@
 #include "toolkit/jcalculatedialog.h"
 #include "toolkit/mychartview.h"
 #include "toolkit/numberdisplay.h"
+#include "toolkit/profilecharts.h"
 
 using TestInput::isRed;
 using TestInput::text;
@@ -266,7 +269,21 @@ void TestDdrForm::speedUnitsAndPairedFields()
 
 void TestDdrForm::distanceTriangleIgnoresConstantTime()
 {
+    // Switching to a mode whose inputs are not all given leaves no result of
+    // the other mode standing.
+    typeSpeedCase(form.get());
+    QCOMPARE(text(form.get(), "Vm"), QStringLiteral("180"));
     form->findChild<QRadioButton*>(QStringLiteral("stBtn"))->click();
+    for (const char* r : {"Vm", "am", "at_2", "dt_2", "vt_2", "t0_2", "ljres", "rpmres"})
+        QVERIFY2(text(form.get(), r).isEmpty(), r);
+    QCOMPARE(form->charts->speedLine->count(), 0);
+    QCOMPARE(form->charts->sheetSpeedLine->count(), 0);
+    // Back in the speed mode its inputs stand again and are calculated.
+    form->findChild<QRadioButton*>(QStringLiteral("vaBtn"))->click();
+    QCOMPARE(text(form.get(), "Vm"), QStringLiteral("180"));
+    QVERIFY(form->charts->speedLine->count() > 0);
+    form->findChild<QRadioButton*>(QStringLiteral("stBtn"))->click();
+
     const QList<QPair<int, QString>> entries = {{4, "360"}, {5, "0.5"}, {7, "0.5"},
                                                 {8, "0.2"}, {10, "10"}, {11, "0.5"}};
     for (const auto& e : entries)
@@ -392,12 +409,19 @@ void TestDdrForm::resetKeepsSelections()
     QCOMPARE(form->ddrSelections.size(), 1);
 
     TestInput::pressButton(form.get(), "lastBtn");
+    QVERIFY(form->charts->forceLine->count() > 0);
     TestInput::pressButton(form.get(), "resBtn");
     for (int n = 1; n <= 14; ++n)
         QCOMPARE(edit(form.get(), n)->text(), QString(n == 9 || n == 13 ? "1.25" : "0"));
     QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("a_RBox"))->currentIndex(), 2);
     QCOMPARE(form->unitFactors[3], 1.0);
     QVERIFY(text(form.get(), "Vm").isEmpty());
+    QVERIFY(text(form.get(), "trmsres").isEmpty());
+    // Neither curve of the old calculation stays, nor its time range.
+    QCOMPARE(form->charts->speedLine->count(), 0);
+    QCOMPARE(form->charts->forceLine->count(), 0);
+    QCOMPARE(form->charts->sheetForceLine->count(), 0);
+    QCOMPARE(form->charts->timeAxis->max(), 4.0);
     QVERIFY(isRed(edit(form.get(), 1)));
     QCOMPARE(form->ddrSelections.size(), 1);
     QCOMPARE(form->reportPictures.size(), 1);

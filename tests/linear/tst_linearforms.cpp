@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLineSeries>
 
 #include "linear/addsevdialog.h"
 #include "linear/linecalcuform.h"
@@ -314,6 +316,12 @@ void TestLinearForms::distanceModeAndShapes()
     child<QRadioButton>(form.get(), "stBtn")->click();
     QVERIFY(edit(form.get(), 7)->isHidden());
     QVERIFY(!edit(form.get(), 11)->isHidden());
+    // The speed mode's results and curves do not stay beside the distance
+    // mode's empty inputs.
+    for (const char* r : {"Vm", "am", "at", "vt", "dt", "t0", "Frms", "Fmax", "trmsres"})
+        QVERIFY2(text(form.get(), r).isEmpty(), r);
+    QCOMPARE(form->charts->forceLine->count(), 0);
+    QCOMPARE(form->charts->sheetSpeedLine->count(), 0);
     typeInto(edit(form.get(), 9), "1");
     typeInto(edit(form.get(), 10), "0.5");
     typeInto(edit(form.get(), 12), "0.5");
@@ -365,6 +373,11 @@ void TestLinearForms::resetKeepsModeAndSelections()
     QCOMPARE(edit(form.get(), 14)->text(), QString("1.25"));
     QVERIFY(isRed(edit(form.get(), 1)));
     QVERIFY(text(form.get(), "Fmax").isEmpty());
+    QVERIFY(text(form.get(), "tmres").isEmpty());
+    // The charts keep nothing of the old calculation, not even its range.
+    QCOMPARE(form->charts->speedLine->count(), 0);
+    QCOMPARE(form->charts->sheetForceLine->count(), 0);
+    QCOMPARE(form->charts->timeAxis->max(), 4.0);
     QCOMPARE(form->linearSelections.size(), 1);
     QCOMPARE(form->reportPictures.size(), 1);
     QCOMPARE(child<QTableWidget>(form.get(), "tableWidget")->rowCount(), 4);

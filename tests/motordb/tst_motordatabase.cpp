@@ -82,18 +82,19 @@ struct GoldenRows
 
 const char emptyRoot[] = "<?xml version='1.0' encoding='utf-8'?>\n<电机信息/>\n";
 
+// Full rows of each kind; S2 has an empty field.
 const char threeKinds[] = R"(<?xml version='1.0' encoding='utf-8'?>
 <电机信息>
     <电机 motor="nommal">
-        <型号 model="S1"><电压>AC220V</电压><惯量等级>低惯量</惯量等级></型号>
-        <型号 model="S2"><电压>DC24V</电压><惯量等级></惯量等级><多余>x</多余></型号>
+        <型号 model="S1"><电压>AC220V</电压><惯量等级>低惯量</惯量等级><最大惯量>0.38</最大惯量><法兰>60</法兰><额定转矩>1.27</额定转矩><最大转矩>3.81</最大转矩><额定转速>3000</额定转速><最大转速>6000</最大转速><额定功率>400</额定功率><编码器类型>17Bit绝对值</编码器类型><抱闸>带抱闸</抱闸></型号>
+        <型号 model="S2"><电压>DC24V</电压><惯量等级></惯量等级><最大惯量>0.026</最大惯量><法兰>40</法兰><额定转矩>0.159</额定转矩><最大转矩>0.477</最大转矩><额定转速>3000</额定转速><最大转速>4000</最大转速><额定功率>50</额定功率><编码器类型>17Bit增量式</编码器类型><抱闸>无抱闸</抱闸></型号>
     </电机>
     <电机 motor="line">
-        <型号 model="L1"><持续推力>60</持续推力></型号>
+        <型号 model="L1"><持续推力>60</持续推力><峰值推力>180</峰值推力><持续电流>2</持续电流><峰值电流>6</峰值电流><磁吸力>330</磁吸力><电机线圈质量>0.6</电机线圈质量><低电压持续最大速度>8.64</低电压持续最大速度><低电压峰值最大速度>5.76</低电压峰值最大速度><高电压持续最大速度>14.94</高电压持续最大速度><高电压峰值最大速度>9.96</高电压峰值最大速度><长>120</长><宽>50</宽><高>36</高><规格>120×50×36</规格><脉冲型>VXD60-A040S</脉冲型><总线型>VXD60-B040S</总线型><反电动势>25</反电动势><底座型号>N/A</底座型号><电机编码>F05A</电机编码><低电压最大速度>9.6</低电压最大速度><高电压最大速度>16.6</高电压最大速度></型号>
     </电机>
     <电机 motor="ddr">
-        <型号 model="D1"><连续转矩>1.5</连续转矩></型号>
-        <型号><连续转矩>3</连续转矩></型号>
+        <型号 model="D1"><连续转矩>1.5</连续转矩><最大转矩>4.5</最大转矩><持续电流>1.88</持续电流><峰值电流>5.63</峰值电流><最高转速>600</最高转速><转动惯量>0.00103</转动惯量><外径>100</外径><高度>45</高度><规格>100×45</规格><脉冲型>VXD60-A040S</脉冲型><总线型>VXD60-B040S</总线型><反电动势>0.667</反电动势></型号>
+        <型号 model="D2"><连续转矩>3</连续转矩><最大转矩>9</最大转矩><持续电流>3.5</持续电流><峰值电流>10.5</峰值电流><最高转速>500</最高转速><转动惯量>0.0021</转动惯量><外径>130</外径><高度>45</高度><规格>130×45</规格><脉冲型>VXD60-A040S</脉冲型><总线型>VXD60-B040S</总线型><反电动势>1.2</反电动势></型号>
     </电机>
     <版本 vender="V2&#xa;第二行"/>
 </电机信息>
@@ -123,6 +124,33 @@ private slots:
         QVERIFY(db.excelRows.isEmpty());
         QVERIFY(!db.excelApp && !db.excelWorkbooks && !db.excelWorkbook && !db.excelSheets &&
                 !db.excelSheet);
+    }
+
+    // Readers take a row's numbers through recordNumber: whatever is no
+    // finite number is 0.
+    void catalogueNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << "1.27" << 1.27;
+        QTest::newRow("exponent") << "2.5e-4" << 2.5e-4;
+        QTest::newRow("blanks around") << " 130 " << 130.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "4OO" << 0.0;
+        QTest::newRow("group separator") << "1,000" << 0.0;
+        QTest::newRow("nan") << "nan" << 0.0;
+        QTest::newRow("NaN") << "NaN" << 0.0;
+        QTest::newRow("inf") << "inf" << 0.0;
+        QTest::newRow("-inf") << "-inf" << 0.0;
+        QTest::newRow("overflow") << "1e400" << 0.0;
+        QTest::newRow("negative overflow") << "-1e400" << 0.0;
+    }
+    void catalogueNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(recordNumber(QStringList{"M", text}, 1), number);
+        QCOMPARE(recordNumber(QStringList{"M"}, 1), 0.0); // past the row's end
     }
 
     void loadsSampleCatalogue()
@@ -254,6 +282,48 @@ private slots:
         QCOMPARE(db.loadedCleanly, cleanly);
     }
 
+    // A file or a table larger than any catalogue is refused rather than
+    // taking the machine's memory: a file past 64 MiB is not read at all, a
+    // table past 100,000 rows ends there.
+    void fileAndTablesAreBounded()
+    {
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        QFile huge(dir.filePath("allMotorData.xml"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(threeKinds);
+        QVERIFY(huge.resize(64 * 1024 * 1024 + 1)); // the rest a hole of zeros
+        huge.close();
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtDebugMsg, "content error");
+        {
+            MotorDatabase db{QString()};
+            QVERIFY(!db.loadedCleanly);
+            QCOMPARE(db.servoMotors.size() + db.linearMotors.size() + db.ddrMotors.size(), 0);
+        }
+
+        // 100,000 servo rows are a catalogue; 100,001 direct-drive rows are not.
+        auto rows = [](const QStringList &fields, int count) {
+            QByteArray row = "<型号 model=\"M\">";
+            for (const QString &f : fields)
+                row += "<" + f.toUtf8() + "/>";
+            return row.append("</型号>\n").repeated(count);
+        };
+        MotorDatabase names{QString(), MotorDatabase::LoadLater};
+        QVERIFY(
+            writeBytes(dir.filePath("allMotorData.xml"),
+                       "<?xml version='1.0' encoding='utf-8'?>\n<电机信息><电机 motor=\"nommal\">" +
+                           rows(names.servoFields, 100000) +
+                           "</电机><电机 motor=\"line\"/><电机 motor=\"ddr\">" +
+                           rows(names.ddrFields, 100001) + "</电机></电机信息>\n"));
+        QTest::ignoreMessage(QtDebugMsg, "content error at row 100001");
+        MotorDatabase db{QString()};
+        QVERIFY(!db.loadedCleanly);
+        QCOMPARE(db.servoMotors.size(), 100000);
+        QCOMPARE(db.linearMotors.size(), 0);
+        QCOMPARE(db.ddrMotors.size(), 100000);
+    }
+
     // The committed catalogue, cut anywhere, never loads as a catalogue.
     void truncatedCatalogueIsRefused()
     {
@@ -276,13 +346,87 @@ private slots:
         CurrentDir cd(dir.path());
         QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), threeKinds));
         MotorDatabase db{QString()};
-        // missing children give a short row, an extra child an extra text
-        QCOMPARE(db.servoMotors.at(0), (QStringList{"S1", "AC220V", "低惯量"}));
-        QCOMPARE(db.servoMotors.at(1), (QStringList{"S2", "DC24V", "", "x"}));
-        // a model element without "model" gives an empty model code
-        QCOMPARE(db.ddrMotors.at(1), (QStringList{"", "3"}));
+        QVERIFY(db.loadedCleanly);
+        // each field element's text at its field's place, an empty one empty
+        QCOMPARE(db.servoMotors.at(0),
+                 (QStringList{"S1", "AC220V", "低惯量", "0.38", "60", "1.27", "3.81", "3000",
+                              "6000", "400", "17Bit绝对值", "带抱闸"}));
+        QCOMPARE(db.servoMotors.at(1).at(2), QString());
+        QCOMPARE(db.linearMotors.at(0).size(), 22);
+        QCOMPARE(db.linearMotors.at(0).at(18), QStringLiteral("N/A"));
+        QCOMPARE(db.ddrMotors.at(1).at(12), QStringLiteral("1.2"));
         // readMotorKind reads any position of any file
         QCOMPARE(db.readMotorKind(dir.filePath("allMotorData.xml"), 2, "ddr").size(), 2);
+    }
+
+    // A row is taken by its field elements' names and order: one whose
+    // elements are not its kind's fields in their order, or that has no model
+    // code, ends its table with the rows before it and makes the start-up
+    // warn; the other tables load.
+    void damagedRowEndsItsTable_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QString>("message");
+        const QByteArray s2 = "<型号 model=\"S2\">";
+        const QList<int> firstRowKept{1, 1, 2};
+        const QString second = QStringLiteral("content error at row 2");
+        QTest::newRow("field missing")
+            << QByteArray("<抱闸>无抱闸</抱闸>") << QByteArray() << firstRowKept << second;
+        QTest::newRow("field left empty and closed at once")
+            << QByteArray("<抱闸>无抱闸</抱闸></型号>") << QByteArray("<抱闸/></型号>")
+            << QList<int>{2, 1, 2} << QString();
+        QTest::newRow("extra field")
+            << QByteArray("<抱闸>无抱闸</抱闸>") << QByteArray("<抱闸>无抱闸</抱闸><多余>x</多余>")
+            << firstRowKept << second;
+        QTest::newRow("two fields swapped")
+            << QByteArray("<额定转矩>0.159</额定转矩><最大转矩>0.477</最大转矩>")
+            << QByteArray("<最大转矩>0.477</最大转矩><额定转矩>0.159</额定转矩>") << firstRowKept
+            << second;
+        QTest::newRow("field renamed")
+            << QByteArray("<额定转矩>0.159</额定转矩>") << QByteArray("<额定扭矩>0.159</额定扭矩>")
+            << firstRowKept << second;
+        QTest::newRow("model missing") << s2 << QByteArray("<型号>") << firstRowKept << second;
+        QTest::newRow("model empty")
+            << s2 << QByteArray("<型号 model=\"\">") << firstRowKept << second;
+        // As the rebuild writes a blank spreadsheet row: no code, no values.
+        const QByteArray blankRow = "<型号 model=\"\"><电压></电压><惯量等级></惯量等级><最大惯量>"
+                                    "</最大惯量><法兰></法兰><额定转矩></额定转矩><最大转矩></"
+                                    "最大转矩><额定转速></额定转速><最大转速></最大转速><额定功率>"
+                                    "</额定功率><编码器类型></编码器类型><抱闸></抱闸></型号>";
+        QTest::newRow("blank row") << s2 << blankRow + s2 << QList<int>{3, 1, 2} << QString();
+        QTest::newRow("first row damaged")
+            << QByteArray("<型号 model=\"S1\">") << QByteArray("<型号 model=\"\">")
+            << QList<int>{0, 1, 2} << QStringLiteral("content error at row 1");
+        QTest::newRow("linear row damaged")
+            << QByteArray("<持续推力>60</持续推力>") << QByteArray() << QList<int>{2, 0, 2}
+            << QStringLiteral("content error at row 1");
+    }
+    void damagedRowEndsItsTable()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QList<int>, counts);
+        QFETCH(QString, message);
+        QByteArray content(threeKinds);
+        const int at =
+            content.indexOf(from, content.indexOf(counts.first() == 0 ? "<型号 model=\"S1\""
+                                                                      : "<型号 model=\"S2\""));
+        QVERIFY(at >= 0);
+        content.replace(at, from.size(), to);
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"), content));
+        if (!message.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        MotorDatabase db{QString()};
+        QCOMPARE((QList<int>{db.servoMotors.size(), db.linearMotors.size(), db.ddrMotors.size()}),
+                 counts);
+        QCOMPARE(db.loadedCleanly, message.isEmpty());
+        if (counts.first() > 0)
+            QCOMPARE(db.servoMotors.first().value(0), QStringLiteral("S1"));
+        QCOMPARE(db.versionText, QStringLiteral("V2\n第二行"));
     }
 
     // What a field reads as when a file is edited by hand: character data
@@ -318,18 +462,23 @@ private slots:
     {
         QFETCH(QByteArray, field);
         QFETCH(QString, text);
+        // <f> stands for the second field of a servo row.
+        field.replace("<f", "<惯量等级").replace("</f>", "</惯量等级>");
         QTemporaryDir dir;
         CurrentDir cd(dir.path());
-        QVERIFY(writeBytes(
-            dir.filePath("allMotorData.xml"),
-            "<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n<电机 motor=\"nommal\">"
-            "stray<型号 model=\"M\">stray<电压>AC220V</电压>" +
-                field +
-                "<抱闸>无</抱闸></型号>\n</电机><电机 motor=\"line\"/><电机 motor=\"ddr\"/>"
-                "</电机信息>"));
+        QVERIFY(writeBytes(dir.filePath("allMotorData.xml"),
+                           "<?xml version='1.0' encoding='utf-8'?>\n<电机信息>\n<电机 "
+                           "motor=\"nommal\">stray<型号 model=\"M\">stray<电压>AC220V</电压>" +
+                               field +
+                               "<最大惯量>1</最大惯量><法兰>60</法兰><额定转矩>2</额定转矩>"
+                               "<最大转矩>6</最大转矩><额定转速>3000</额定转速><最大转速>5000</"
+                               "最大转速><额定功率>600</额定功率><编码器类型>E</编码器类型>"
+                               "<抱闸>无</抱闸></型号>\n</电机><电机 motor=\"line\"/><电机 "
+                               "motor=\"ddr\"/></电机信息>"));
         MotorDatabase db{QString()};
         QVERIFY(db.loadedCleanly);
-        QCOMPARE(db.servoMotors, (QList<QStringList>{{"M", "AC220V", text, "无"}}));
+        QCOMPARE(db.servoMotors, (QList<QStringList>{{"M", "AC220V", text, "1", "60", "2", "6",
+                                                      "3000", "5000", "600", "E", "无"}}));
     }
 
     // Both ways of writing, the file-by-file steps and the whole document at
@@ -400,13 +549,14 @@ private slots:
         CurrentDir cd(dir.path());
         MotorDatabase db{QString()};
         db.versionText = text;
-        const CellRows servo{{text, text, "低惯量"}};
+        // A row with values has a model code: the dropping is seen behind "M".
+        const CellRows servo{{"M" + text, text, "低惯量"}};
         const CellRows ddr{{"D-1", text}};
         QVERIFY(MotorDatabase::writeMotorDocument(MotorDatabase::motorDataFilePath(),
                                                   db.buildMotorDocument(servo, {}, ddr)));
         MotorDatabase loaded{QString()};
         QCOMPARE(loaded.servoMotors.size(), 1);
-        QCOMPARE(loaded.servoMotors.at(0).mid(0, 3), (QStringList{stored, stored, "低惯量"}));
+        QCOMPARE(loaded.servoMotors.at(0).mid(0, 3), (QStringList{"M" + stored, stored, "低惯量"}));
         QCOMPARE(loaded.ddrMotors.at(0).at(1), stored);
         QCOMPARE(loaded.versionText, stored);
     }

@@ -10,6 +10,7 @@
 #include "regen/calcurrdia.h"
 #include "support/fieldinput.h"
 #include "support/modalscript.h"
+#include "toolkit/jcalculatedialog.h"
 
 using TestInput::child;
 using TestInput::isRed;
@@ -222,18 +223,19 @@ private slots:
     void servoRefusals()
     {
         CalcuRRDia d(db);
-        // Invalid inputs: refused, earlier results stay.
-        edit(d, "RROK")->setText("keep");
+        // Invalid inputs: refused, and no earlier result stays beside the warning.
+        edit(d, "RROK")->setText("old");
         QCOMPARE(calculate(d), QString("警告/计算参数填写未满足要求！"));
-        QCOMPARE(edit(d, "RROK")->text(), QString("keep"));
+        QCOMPARE(results(d), (QStringList{"", "", ""}));
 
         typeAll(d, {"lineEdit_1", "lineEdit_2", "lineEdit_3"}, {"0.001", "3000", "0.1"});
         child<QComboBox>(d, "comboBox")->setCurrentText("R1");
         child<QComboBox>(d, "comboBox_2")->setCurrentText("AC380V");
         QCOMPARE(child<QComboBox>(d, "comboBox_3")->count(), 0);
         QVERIFY(!d.driveValid);
+        edit(d, "RROK")->setText("old");
         QCOMPARE(calculate(d), QString("警告/未选择正确的驱动器参数！"));
-        QCOMPARE(edit(d, "RROK")->text(), QString("keep"));
+        QCOMPARE(results(d), (QStringList{"", "", ""}));
 
         // Another series starts again from 220 V with its power list.
         child<QComboBox>(d, "comboBox")->setCurrentText("R4");
@@ -242,6 +244,86 @@ private slots:
         QVERIFY(d.driveValid);
         QCOMPARE(calculate(d), QString());
         QCOMPARE(edit(d, "RROK")->text(), QString("ok"));
+    }
+
+    void resultsGoWithTheirInputs_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("typed load inertia") << 0 << false;
+        QTest::newRow("same value typed again") << 1 << true;
+        QTest::newRow("refused text") << 2 << true;
+        QTest::newRow("drive series") << 3 << false;
+        QTest::newRow("drive voltage") << 4 << false;
+        QTest::newRow("drive power") << 5 << false;
+        QTest::newRow("picked servo motor") << 6 << false;
+        QTest::newRow("inertia calculator total") << 7 << false;
+        QTest::newRow("inertia calculator closed") << 8 << true;
+        QTest::newRow("motor kind") << 9 << false;
+    }
+    void resultsGoWithTheirInputs()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, kept);
+        CalcuRRDia d(db);
+        typeAll(d, {"lineEdit_1", "lineEdit_4", "lineEdit_2", "lineEdit_3"},
+                {"0.001", "0", "3000", "0.1"});
+        QCOMPARE(calculate(d), QString());
+        const QStringList before = results(d);
+        QCOMPARE(before, (QStringList{"ok", "40Ω", "283.635W"}));
+
+        auto runCalculator = [&](bool withPiece) {
+            ModalScript script;
+            script.then([withPiece](QWidget* w) {
+                auto* calculator = qobject_cast<JCalculateDialog*>(w);
+                if (!calculator || !withPiece) {
+                    w->close();
+                    return;
+                }
+                calculator->items[0].mass = 2;
+                calculator->items[0].J = 0.01;
+                TestInput::pressButton(calculator, "pushButton");
+            });
+            TestInput::pressButton(&d, "motorCulBtn_2");
+            QVERIFY(script.done());
+        };
+        switch (change) {
+        case 0:
+            typeInto(edit(d, "lineEdit_1"), "0.002");
+            break;
+        case 1:
+            typeInto(edit(d, "lineEdit_2"), "3000");
+            break;
+        case 2:
+            typeInto(edit(d, "lineEdit_2"), "1e3");
+            break;
+        case 3:
+            child<QComboBox>(d, "comboBox")->setCurrentText("R1");
+            break;
+        case 4:
+            child<QComboBox>(d, "comboBox_2")->setCurrentText("AC380V");
+            break;
+        case 5:
+            child<QComboBox>(d, "comboBox_3")->setCurrentText("750");
+            break;
+        case 6:
+            searchMotor(d, "motorCulBtn_3", "SX", 0);
+            QCOMPARE(d.inputValues[4], 0.0005);
+            break;
+        case 7:
+            runCalculator(true);
+            QCOMPARE(d.inputValues[1], 0.01);
+            break;
+        case 8:
+            runCalculator(false);
+            QCOMPARE(d.inputValues[1], 0.001);
+            break;
+        case 9:
+            child<QComboBox>(d, "comboBox_4")->setCurrentIndex(1);
+            break;
+        }
+        const QStringList empty{"", "", ""};
+        QCOMPARE(results(d), kept ? before : empty);
     }
 
     void pickedMotorPages_data()
@@ -306,6 +388,12 @@ private slots:
         QCOMPARE(results(d), expected);
         // The servo page's combos do not follow the motor's drive.
         QCOMPARE(child<QComboBox>(d, "comboBox_2")->currentText(), QString("AC220V"));
+        // Another linear motor picked: the result of the first is gone.
+        if (kind == 1 && warning.isEmpty()) {
+            searchMotor(d, "motorCulBtn_5", "LM", motor == 0 ? 1 : 0);
+            QCOMPARE(d.motorRow, db->linearMotors.at(motor == 0 ? 1 : 0));
+            QCOMPARE(results(d), (QStringList{"", "", ""}));
+        }
     }
 
     void lookupStartsFromNothing()

@@ -79,6 +79,11 @@ private slots:
                                          << rangeCondition(RatedPowerField, "50", "7500") << false;
         QTest::newRow("nan") << withField(RatedPowerField, "nan")
                              << rangeCondition(RatedPowerField, "50", "7500") << false;
+        // NaN and infinities are no numbers either: 0, inside a range around 0.
+        for (const char *text : {"4OO", "nan", "inf", "-inf", "1e400"})
+            QTest::addRow("%s reads as 0", text)
+                << withField(RatedPowerField, text) << rangeCondition(RatedPowerField, "0", "0")
+                << true;
         QTest::newRow("not a number, off")
             << withField(RatedPowerField, "4OO") << rangeCondition(RatedPowerField, "", "") << true;
         // A short row reads its missing texts as empty, never beyond its end.

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "support/modalscript.h"
 #include "support/fieldinput.h"
 #include "support/tableview.h"
+#include "toolkit/formstyle.h"
 
 namespace {
 
@@ -617,6 +619,70 @@ private slots:
     }
 };
 
+// The result table inside the 1200 × 750 main window, in the program's font,
+// over the sample catalogue: every column, the add buttons included, in
+// sight without scrolling sideways, and every model name whole.
+class TestScreeningTableInWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyColumnInSight()
+    {
+        const QFont oldFont = QApplication::font();
+        QApplication::setFont(applicationFont());
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        f.open();
+        QCOMPARE(f.window->size(), QSize(1200, 750));
+        f.click("newlineSel_2");
+        auto *page = f.window->findChild<RuleScreenForm *>();
+        page->findChild<QPushButton *>("searchBtn")->click();
+        auto *table = page->findChild<QTableView *>("tableWidget");
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(rowCount(table) > 30); // enough rows for the vertical scroll bar
+        QVERIFY(table->verticalScrollBar()->isVisible());
+
+        const QRect window = f.window->rect();
+        const QRect tableRect(table->mapTo(f.window.get(), QPoint()), table->size());
+        QVERIFY(window.contains(tableRect));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const int viewportWidth = table->viewport()->width();
+        for (int c = 0; c < 12; ++c) {
+            const int right = table->columnViewportPosition(c) + table->columnWidth(c);
+            QVERIFY2(right <= viewportWidth, qPrintable(headerText(table, c)));
+            QVERIFY2(table->horizontalHeader()->sectionSizeHint(c) <= table->columnWidth(c),
+                     qPrintable(headerText(table, c)));
+        }
+
+        QWidget *cell = cellWidget(table, 0, 11);
+        QVERIFY(cell);
+        auto *add = cell->findChild<QPushButton *>();
+        const QRect onViewport(add->mapTo(table->viewport(), QPoint()), add->size());
+        QVERIFY(table->viewport()->rect().contains(onViewport));
+        // 32 pixels high in a row of about 30: whole across, centred down.
+        const QRect addCell = table->visualRect(cellIndex(table, 0, 11));
+        QVERIFY(addCell.left() <= onViewport.left() && onViewport.right() <= addCell.right());
+        QVERIFY(addCell.contains(onViewport.center()));
+
+        // The text a cell has room for: its width less the item's margins.
+        const int margin =
+            table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const QFontMetrics metrics(table->font());
+        for (int r = 0; r < rowCount(table); ++r) {
+            for (int c : {0, 9}) {
+                const QString text = cellText(table, r, c);
+                QVERIFY2(metrics.horizontalAdvance(text) + 2 * margin <= table->columnWidth(c),
+                         qPrintable(text));
+            }
+        }
+        f.window.reset();
+        QApplication::setFont(oldFont);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -628,6 +694,10 @@ int main(int argc, char **argv)
     {
         TestLeavingScreening leaving;
         status |= QTest::qExec(&leaving, argc, argv);
+    }
+    {
+        TestScreeningTableInWindow inWindow;
+        status |= QTest::qExec(&inWindow, argc, argv);
     }
     return status;
 }

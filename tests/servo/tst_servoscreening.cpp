@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(models(c.motors), expected);
     }
 
+    // A catalogue number that reads as infinite or NaN is no number (0): an
+    // infinite maximum torque or speed never passes for a strong motor.
+    void infiniteCatalogueNumbersAreNoNumbers()
+    {
+        const MotorRequirements q = fixtureRequirements();
+        QList<ServoMotorRecord> motors;
+        for (const char *text : {"inf", "1e400", "nan", "INF"}) {
+            ServoMotorRecord torque = fixtureMotors().first();
+            torque[0] = QStringLiteral("T-%1").arg(text);
+            torque[ServoColumn::MaxTorque] = text;
+            ServoMotorRecord speed = fixtureMotors().first();
+            speed[0] = QStringLiteral("N-%1").arg(text);
+            speed[ServoColumn::MaxSpeed] = text;
+            motors << torque << speed;
+        }
+        QCOMPARE(models(findCandidates(motors, q, requiredMaxTorque(q)).motors), QStringList());
+    }
+
     void undefinedRequirementsListNothing()
     {
         MotorRequirements q = fixtureRequirements();

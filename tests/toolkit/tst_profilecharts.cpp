@@ -301,21 +301,41 @@ void TestProfileCharts::readoutBeforeCalculationReadsNothing()
 
 void TestProfileCharts::resets()
 {
-    Page lin(ProfileChartTexts::thrust());
-    apply(lin, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
-    lin.charts->takeOffCurves();
-    QCOMPARE(lin.charts->pageChart->series().size(), 1);
-    QCOMPARE(lin.charts->speedLine->count(), 5); // the read-out still reads them
-    apply(lin, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
-    QCOMPARE(lin.charts->pageChart->series().size(), 5);
-
-    Page ddr(ProfileChartTexts::torque());
-    apply(ddr, corners(0.5, 1.5, 0.5, 0.2, 180, 4.9, 1, -2.9));
-    ddr.charts->clearSpeed();
-    QCOMPARE(ddr.charts->pageChart->series().size(), 3);
-    QCOMPARE(ddr.charts->speedLine->count(), 0);
-    QCOMPARE(ddr.charts->sheetSpeedLine->count(), 0);
-    QCOMPARE(ddr.charts->forceLine->count(), 8);
+    for (const ProfileChartTexts& texts :
+         {ProfileChartTexts::thrust(), ProfileChartTexts::torque()}) {
+        Page p(texts);
+        p.form.show();
+        apply(p, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
+        p.charts->clearProfile();
+        // Nothing of the old calculation: no curve, no corner, first ranges.
+        for (QXYSeries* s : {static_cast<QXYSeries*>(p.charts->speedLine),
+                             static_cast<QXYSeries*>(p.charts->forceLine),
+                             static_cast<QXYSeries*>(p.charts->speedPoints),
+                             static_cast<QXYSeries*>(p.charts->forcePoints),
+                             static_cast<QXYSeries*>(p.charts->sheetSpeedLine),
+                             static_cast<QXYSeries*>(p.charts->sheetForceLine),
+                             static_cast<QXYSeries*>(p.charts->sheetSpeedPoints),
+                             static_cast<QXYSeries*>(p.charts->sheetForcePoints)})
+            QCOMPARE(s->count(), 0);
+        QCOMPARE(p.charts->pageChart->series().size(), 3);
+        for (QCategoryAxis* a : {p.charts->timeAxis, p.charts->sheetTimeAxis})
+            QCOMPARE(a->max(), 4.0);
+        for (QCategoryAxis* a : {p.charts->speedAxis, p.charts->forceAxis, p.charts->sheetSpeedAxis,
+                                 p.charts->sheetForceAxis})
+            QCOMPARE(a->max(), 5.0);
+        QCOMPARE(labels(p.charts->timeAxis), QStringList{"0"});
+        QCOMPARE(labels(p.charts->sheetForceAxis), QStringList{"0"});
+        // A pointer inside the old time range shows and reads nothing.
+        p.charts->marklineshow();
+        p.charts->dataMove(QPointF(10, 10), QPointF(0.5, 0));
+        QVERIFY(!p.box->isVisible());
+        QVERIFY(p.t->text().isEmpty());
+        // The next calculation brings every series back.
+        apply(p, corners(0.1, 0.9, 0.1, 0.5, 1, 150, 50, -50));
+        QCOMPARE(p.charts->pageChart->series().size(), 5);
+        QCOMPARE(p.charts->sheetChart->series().size(), 4);
+        QCOMPARE(points(p.charts->forcePoints).size(), 7);
+    }
 }
 
 QTEST_MAIN(TestProfileCharts)
