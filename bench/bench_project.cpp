@@ -18,6 +18,7 @@ class BenchProject : public QObject
 private:
     WindowFixture fixture;
     ProjectMap axisZero; // the keys of one entered axis
+    QMap<int, double> openMedians;
 
     static void settle()
     {
@@ -68,6 +69,8 @@ private:
 private slots:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsEmpty("SELVANTRA_DATA_DIR"))
+            qputenv("SELVANTRA_DATA_DIR", SELVANTRA_SOURCE_DIR "/data");
         QVERIFY(fixture.useSampleCatalogue());
         MainWindow *w = fixture.open();
         w->newModeProject();
@@ -108,6 +111,10 @@ private slots:
             QCOMPARE(w->axisPages().size(), axes);
         }
         report(QTest::currentDataTag(), ms);
+        openMedians[axes] = median(ms);
+        if (axes == 200 && openMedians.contains(1))
+            qInfo("ratio 200 axes / 1 axis (to stay at most 5)  %8.2f",
+                  openMedians[200] / openMedians[1]);
     }
 
     void addAxisAndShowIt()
@@ -148,6 +155,7 @@ private slots:
             }
         }
         report("show an opened axis the first time", ms);
+        qInfo("ratio to one frame of 33 ms (to stay at most 1)  %8.2f", median(ms) / 33);
     }
 };
 

@@ -2,38 +2,38 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/mainwindow.h"
 #include "toolkit/formstyle.h"
 
-// Start-up to the home page on screen, beside a bare 1200 x 750 window
-// started the same way: each run is a fresh process (so no decoded picture,
-// font or style survives from the run before), the two alternate, and the
-// figures are medians of wall time from launch to exit after the first paint.
+// Start-up to the home page on screen, beside a bare 1200 x 750 QWidget
+// program of its own that links nothing of ours (bare_window.cpp), started
+// the same way: each run is a fresh process (so no decoded picture, font or
+// style survives from the run before), the two alternate, and the figures are
+// medians of wall time from launch to exit after the first paint.
 namespace {
 
-int runChild(int argc, char *argv[], bool bare)
+// The program's own start (app/main.cpp) up to its first paint, then exit.
+int runApp(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
     QApplication::setFont(applicationFont());
-    QScopedPointer<QWidget> window;
-    if (bare) {
-        auto *w = new QMainWindow;
-        w->setFixedSize(1200, 750);
-        window.reset(w);
-    } else {
-        window.reset(new MainWindow);
+    MainWindow window;
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (waited.elapsed() > 5000)
+            return 2;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.data()))
-        return 2;
     QCoreApplication::processEvents();
-    window->repaint();
+    window.repaint();
     return 0;
 }
 
@@ -60,10 +60,14 @@ private slots:
         QVector<double> bare;
         QVector<double> app;
         for (int r = 0; r < runs; ++r) {
-            for (const char *mode : {"--bare", "--app"}) {
+            for (const bool isBare : {true, false}) {
                 QProcess child;
-                child.setProgram(QCoreApplication::applicationFilePath());
-                child.setArguments({QLatin1String(mode)});
+                if (isBare) {
+                    child.setProgram(QStringLiteral(BARE_WINDOW_PROGRAM));
+                } else {
+                    child.setProgram(QCoreApplication::applicationFilePath());
+                    child.setArguments({QStringLiteral("--app")});
+                }
                 child.setWorkingDirectory(data);
                 child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 QElapsedTimer t;
@@ -72,22 +76,22 @@ private slots:
                 QVERIFY(child.waitForFinished(30000));
                 const double ms = t.nsecsElapsed() / 1e6;
                 QCOMPARE(child.exitCode(), 0);
-                (mode[2] == 'b' ? bare : app) << ms;
+                (isBare ? bare : app) << ms;
             }
         }
         const double b = median(bare);
         const double a = median(app);
-        qInfo("bare 1200 x 750 window  median %7.1f ms", b);
-        qInfo("main window, home page  median %7.1f ms", a);
-        qInfo("ratio                          %7.2f", a / b);
+        qInfo("bare QWidget program, 1200 x 750  median %7.1f ms", b);
+        qInfo("main window, home page           median %7.1f ms", a);
+        qInfo("ratio (to stay at most 2)               %7.2f", a / b);
     }
 };
 
 int main(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--bare") == 0 || qstrcmp(argv[i], "--app") == 0)
-            return runChild(1, argv, argv[i][2] == 'b');
+        if (qstrcmp(argv[i], "--app") == 0)
+            return runApp(1, argv);
     }
     QCoreApplication app(argc, argv);
     BenchStartup bench;

@@ -389,6 +389,29 @@ private slots:
         QVERIFY(showsNotOk(f.item("Axis2")));
     }
 
+    // The tick means the chosen motor meets the axis's present inputs: an
+    // invalid load takes it (and the export leaves the axis out), the saved
+    // model stays.
+    void tickGoesWithAnInvalidInput()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis1");
+        MotorSelForm *motor = f.page(0)->motorPage();
+        motor->chosenMotor = ServoMotorRecord{QStringLiteral("M-1")};
+        motor->motorChosen = true;
+        motor->emitMotorSelection();
+        QVERIFY(showsOk(f.item("Axis1")));
+        typeBallScrew(f.page(0), {"80", "20", "20", "1000", "0.00785", "0"}); // lead 0
+        QVERIFY(!f.page(0)->loadOk);
+        QVERIFY(showsNotOk(f.item("Axis1")));
+        QList<ServoMotorRecord> listed;
+        f.exportMotors(&listed);
+        QVERIFY(listed.isEmpty());
+        f.page(0)->collectAxisData(0);
+        QCOMPARE(f.page(0)->projectMap.value("selScr0/model"), QStringLiteral("M-1"));
+    }
+
     // "导出选型数据" lists the chosen motor of every axis that has one, in the
     // order of the tree as it is now.
     void exportListsTheChosenMotorsInTreeOrder()
