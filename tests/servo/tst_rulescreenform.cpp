@@ -15,6 +15,7 @@
 #include "results/selresultdialog.h"
 #include "servo/rulescreenform.h"
 #include "servo/screenruledialog.h"
+#include "servofixture.h"
 #include "support/modalscript.h"
 #include "support/fieldinput.h"
 #include "support/tableview.h"
@@ -447,6 +448,49 @@ private slots:
         QCOMPARE(modelsOf(form->selectionRows),
                  QStringList({"SM-C040A0-L", "SM-C040A0-L", "SM-H130B5-M"}));
         QCOMPARE(form->selectionRows[2], fixtureCatalogue()[3]);
+    }
+
+    // Ten thousand motors found: a screenful of add buttons that follow the
+    // rows, each adding the motor its row shows now.
+    void tenThousandRows()
+    {
+        MotorDatabase big{QString(), MotorDatabase::LoadLater};
+        big.servoMotors = manyMotors(10000);
+        RuleScreenForm page(&big);
+        page.show();
+        page.findChild<QPushButton *>("searchBtn")->click();
+        auto *t = page.findChild<QTableView *>("tableWidget");
+        QCOMPARE(rowCount(t), 10000);
+        QCOMPARE(cellText(t, 9999, 0), QStringLiteral("SV-L09999"));
+        QCOMPARE(cellText(t, 9999, 8), QStringLiteral("1.9"));
+        const auto buttons = [t] { return t->viewport()->findChildren<QPushButton *>().size(); };
+        const int screenful = t->viewport()->height() / t->rowHeight(0) + 2;
+        QVERIFY(buttons() > 0);
+        QVERIFY(buttons() <= screenful);
+
+        const auto add = [t](int row) {
+            QWidget *cell = cellWidget(t, row, 11);
+            QVERIFY2(cell, qPrintable(QString::number(row)));
+            cell->findChild<QPushButton *>()->click();
+        };
+        ModalScript script;
+        for (int i = 0; i < 5; ++i)
+            script.clickBox(QMessageBox::Cancel);
+        for (int row : {9999, 0, 5000})
+            add(row);
+        QCOMPARE(modelsOf(page.selectionRows),
+                 QStringList({"SV-L09999", "SV-L00000", "SV-L05000"}));
+        QVERIFY(buttons() <= screenful); // scrolling through made no more
+
+        // AC380V: the odd motors, row r showing motor 2r + 1.
+        page.findChild<QComboBox *>("vBox")->setCurrentText("AC380V");
+        page.findChild<QPushButton *>("searchBtn")->click();
+        QCOMPARE(rowCount(t), 5000);
+        for (int row : {4999, 0})
+            add(row);
+        QCOMPARE(modelsOf(page.selectionRows.mid(3)), QStringList({"SV-L09999", "SV-L00001"}));
+        QCOMPARE(script.seen.size(), 5);
+        QVERIFY(buttons() <= screenful);
     }
 
     void addFromAStrangerDoesNothing()
