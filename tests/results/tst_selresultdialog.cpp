@@ -406,9 +406,12 @@ private slots:
             second.nextAccept = sample(mode, "S1", "SD-40");
         SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)},
                           {&first, &second});
+        d.exported = true; // as after an export in this viewing
         const int report = firstButtonColumn(mode);
         clickAction(d, 1, report + 1);
         QCOMPARE(second.runs, 1);
+        // A change after the export leaves the file behind; a cancel does not.
+        QCOMPARE(d.exported, !accept);
         QCOMPARE(table(d)->item(1, 3)->text(),
                  accept ? QStringLiteral("SD-40") : QStringLiteral("SD-20"));
         QCOMPARE(table(d)->item(0, 3)->text(), QStringLiteral("SD-20"));
