@@ -182,6 +182,8 @@ SelResultDialog::SelResultDialog(SelectionMode mode, const ReportPictures& pictu
 // The selection dialogs belong to the caller.
 SelResultDialog::~SelResultDialog()
 {
+    // An editor still open commits when the window goes, after the notes.
+    disconnect(ui->tableWidget, nullptr, this, nullptr);
     delete ui;
 }
 
