@@ -182,6 +182,8 @@ SelResultDialog::SelResultDialog(SelectionMode mode, const ReportPictures& pictu
 // The selection dialogs belong to the caller.
 SelResultDialog::~SelResultDialog()
 {
+    // An editor still open commits when the window goes, after the notes.
+    disconnect(ui->tableWidget, nullptr, this, nullptr);
     delete ui;
 }
 
@@ -446,12 +448,17 @@ void runAbove(QDialog* dialog)
 
 // The kept dialog reopens with its earlier choices; its OK rebuilds the
 // result, its cancel leaves it. The report picture stays the first data sheet.
+// A selection changed after an export is no longer what the file holds, so
+// the list counts as not exported until it is exported again.
 void SelResultDialog::changeData(int row)
 {
     if (isModule || isLinearMotor) {
         if (row < 0 || row >= linearSelections.size())
             return;
-        runAbove(linearSelections.at(row));
+        SelectionDialog* kept = linearSelections.at(row);
+        runAbove(kept);
+        if (kept->accepted)
+            exported = false;
         if (isModule)
             fillModuleRows();
         else
@@ -459,7 +466,10 @@ void SelResultDialog::changeData(int row)
     } else if (isDdr) {
         if (row < 0 || row >= ddrSelections.size())
             return;
-        runAbove(ddrSelections.at(row));
+        SelectionDialog* kept = ddrSelections.at(row);
+        runAbove(kept);
+        if (kept->accepted)
+            exported = false;
         fillDdrRows();
     }
 }
