@@ -491,6 +491,23 @@ private slots:
         QCOMPARE(modelsOf(page.selectionRows.mid(3)), QStringList({"SV-L09999", "SV-L00001"}));
         QCOMPARE(script.seen.size(), 5);
         QVERIFY(buttons() <= screenful);
+
+        // From the far end of a long list to ten rows: each of them, and only
+        // they, show a button in their own row.
+        showRow(t, 4999);
+        script.then(searchFor("sv-l0000"));
+        page.findChild<QPushButton *>("ModelSearchBtn")->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowCount(t), 10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QList<int> rowsWithButton;
+        for (QPushButton *b : t->viewport()->findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                rowsWithButton << t->rowAt(b->mapTo(t->viewport(), b->rect().center()).y());
+        }
+        std::sort(rowsWithButton.begin(), rowsWithButton.end());
+        QCOMPARE(rowsWithButton, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     }
 
     void addFromAStrangerDoesNothing()
