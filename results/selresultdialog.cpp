@@ -296,6 +296,9 @@ void SelResultDialog::fillGeneralRows(const QList<ServoMotorRecord>& list)
         generalNotes << MotorListNote();
     while (generalNotes.size() > generalRows.size())
         generalNotes.removeLast();
+    generalOrigins.clear();
+    for (int r = 0; r < generalRows.size(); ++r)
+        generalOrigins << r;
     QTableWidget* table = ui->tableWidget;
     filling = true;
     setActionColumns({QStringLiteral(":/rec/more.ico"), QStringLiteral(":/rec/delete.ico")});
@@ -413,6 +416,8 @@ void SelResultDialog::deldata(int row)
         generalRows.removeAt(row);
     if (row < generalNotes.size())
         generalNotes.removeAt(row);
+    if (row < generalOrigins.size())
+        generalOrigins.removeAt(row);
 }
 
 // Selection, row and picture go together, so every later row keeps its own
@@ -500,6 +505,7 @@ void SelResultDialog::on_clearBtn_clicked()
     ui->tableWidget->setRowCount(0);
     generalRows.clear();
     generalNotes.clear();
+    generalOrigins.clear();
     qDeleteAll(linearSelections);
     linearSelections.clear();
     qDeleteAll(ddrSelections);

@@ -1,9 +1,12 @@
 #include <QtTest>
 #include <QAction>
 #include <QMenu>
+#include <QTableWidget>
+#include <functional>
 
 #include "windowfixture.h"
 #include "servo/motorselform.h"
+#include "support/tableview.h"
 
 namespace {
 
@@ -433,6 +436,50 @@ private slots:
         QList<ServoMotorRecord> listed;
         QCOMPARE(f.exportMotors(&listed), 1);
         QCOMPARE(listed, QList<ServoMotorRecord>({{"M-3"}, {"M-1"}}));
+    }
+
+    // What is typed in the list shows again at the next export for the same
+    // axis and motor; a delete in the list changes nothing outside (the row
+    // comes back with what it had before), and a new motor on the axis
+    // starts afresh.
+    void exportListKeepsTypedNotesPerAxis()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        const auto choose = [&f](int page, const QString &model) {
+            MotorSelForm *motor = f.page(page)->motorPage();
+            motor->chosenMotor = ServoMotorRecord{model};
+            motor->motorChosen = true;
+            motor->emitMotorSelection();
+        };
+        choose(0, "M-1");
+        choose(2, "M-3");
+        // Each export shows its rows, then the step types and deletes.
+        const auto exportWith = [&f](std::function<void(QTableWidget *)> step) {
+            QList<QStringList> shown;
+            ModalScript script;
+            script.then([&shown, step](QWidget *w) {
+                auto *t = w->findChild<QTableWidget *>("tableWidget");
+                for (int r = 0; t && r < t->rowCount(); ++r)
+                    shown << QStringList{t->item(r, 1)->text(), t->item(r, 2)->text(),
+                                         t->item(r, 3)->text()};
+                if (t && step)
+                    step(t);
+                w->close();
+            });
+            f.click("outMotorBtn");
+            return shown;
+        };
+        exportWith([](QTableWidget *t) {
+            t->item(0, 3)->setText("甲");
+            t->item(1, 2)->setText("5");
+            clickCell(t, 0, 5);
+        });
+        // The deleted row comes back as it was before that viewing.
+        QCOMPARE(exportWith([](QTableWidget *t) { t->item(0, 3)->setText("甲"); }),
+                 (QList<QStringList>{{"M-1", "1", ""}, {"M-3", "5", ""}}));
+        choose(2, "M-4");
+        QCOMPARE(exportWith({}), (QList<QStringList>{{"M-1", "1", "甲"}, {"M-4", "1", ""}}));
     }
 
     void rename()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <memory>
 
 #include "app/windowfixture.h"
@@ -508,6 +509,50 @@ private slots:
         }
         std::sort(rowsWithButton.begin(), rowsWithButton.end());
         QCOMPARE(rowsWithButton, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+
+    // The quantity and remark typed in the list stay with their selection
+    // rows from one viewing to the next, through an add and a delete.
+    void typedNotesStayWithTheSelection()
+    {
+        form->selectionRows = fixtureCatalogue().mid(1, 2); // added before any note
+        ModalScript script;
+        script.then([](QWidget *w) {
+            auto *list = qobject_cast<SelResultDialog *>(w);
+            QVERIFY(list);
+            auto *t = list->findChild<QTableWidget *>("tableWidget");
+            t->item(0, 2)->setText("6");
+            t->item(1, 3)->setText("加急");
+            list->close();
+        });
+        child<QPushButton>("lookSelResBtn")->click();
+        QCOMPARE(form->selectionNotes, (QList<MotorListNote>{{"6", ""}, {"1", "加急"}}));
+
+        child<QPushButton>("searchBtn")->click();
+        script.clickBox(QMessageBox::Cancel);
+        addButton(0)->click();
+        QCOMPARE(form->selectionRows.size(), 3);
+
+        QList<QStringList> shown;
+        script.then([&shown](QWidget *w) {
+            auto *list = qobject_cast<SelResultDialog *>(w);
+            QVERIFY(list);
+            auto *t = list->findChild<QTableWidget *>("tableWidget");
+            for (int r = 0; r < t->rowCount(); ++r)
+                shown << QStringList{t->item(r, 1)->text(), t->item(r, 2)->text(),
+                                     t->item(r, 3)->text()};
+            clickCell(t, 0, 5); // delete the first row
+            list->close();
+        });
+        child<QPushButton>("lookSelResBtn")->click();
+        QVERIFY(script.done());
+        const QString added = form->selectionRows.last().value(0);
+        QCOMPARE(shown, (QList<QStringList>{{fixtureCatalogue()[1].value(0), "6", ""},
+                                            {fixtureCatalogue()[2].value(0), "1", "加急"},
+                                            {added, "1", ""}}));
+        QCOMPARE(form->selectionRows.size(), 2);
+        QCOMPARE(form->selectionRows.first(), fixtureCatalogue()[2]);
+        QCOMPARE(form->selectionNotes, (QList<MotorListNote>{{"1", "加急"}, {"1", ""}}));
     }
 
     void addFromAStrangerDoesNothing()
