@@ -83,16 +83,12 @@ MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequir
                          double maxTorque, const CycleFigures &cycle)
 {
     MotorList out;
-    const double loadK = q.loadInertia / q.totalEfficiency;
     for (const ServoMotorRecord &row : table) {
-        // the rotor read once: a catalogue holds thousands of rows
-        const double rotor = recordNumber(row, ServoColumn::RotorInertia) * 1e-4;
-        const double need = maxTorque + rotor * q.angularAccel;
-        // written as >= so that NaN fails
-        if (recordNumber(row, ServoColumn::MaxTorque) >= need &&
+        // written as >= so that NaN fails; the RMS test last, as it costs most
+        if (recordNumber(row, ServoColumn::MaxTorque) >=
+                motorTorqueNeed(maxTorque, q.angularAccel, row) &&
             recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed &&
-            recordNumber(row, ServoColumn::RatedTorque) >=
-                rmsTorque(q.loadTorque, loadK + rotor, cycle)) {
+            recordNumber(row, ServoColumn::RatedTorque) >= motorRmsTorque(q, cycle, row)) {
             out.motors.append(row);
             out.ratios.append(inertiaRatio(q.loadInertia, row));
         }
