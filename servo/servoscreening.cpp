@@ -51,6 +51,11 @@ double inertiaRatio(double loadInertia, const ServoMotorRecord &row)
     return loadInertia / (recordNumber(row, ServoColumn::RotorInertia) * 0.0001);
 }
 
+QString inertiaRatioText(double ratio)
+{
+    return QString::number(ratio, 'f', 3);
+}
+
 double motorTorqueNeed(double maxTorque, double angularAccel, const ServoMotorRecord &row)
 {
     return maxTorque + recordNumber(row, ServoColumn::RotorInertia) * 1e-4 * angularAccel;
