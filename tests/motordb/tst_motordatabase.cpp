@@ -747,6 +747,10 @@ private slots:
             << RebuildPaths::ddrWorkbookPath << QByteArray("xl/sharedStrings.xml") << "garble";
         QTest::newRow("linear workbook not a zip")
             << RebuildPaths::linearWorkbookPath << QByteArray() << "text";
+        QTest::newRow("servo cell naming no shared string")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "index";
+        QTest::newRow("direct-drive cell given twice")
+            << RebuildPaths::ddrWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "twice";
     }
     void damagedWorkbookKeepsTheOldFile()
     {
@@ -765,6 +769,15 @@ private slots:
             QVERIFY(DamagedZip::breakCrc(target, part));
         } else {
             QVERIFY(DamagedZip::changePart(original, target, part, [&](QByteArray x) {
+                if (damage == "index") {
+                    const int from = x.indexOf("t=\"s\"><v>") + 9;
+                    return x.replace(from, x.indexOf("</v>", from) - from, "99999");
+                }
+                if (damage == "twice") {
+                    const int from = x.indexOf("<c r=\"B5\"");
+                    const int to = x.indexOf("</c>", from) + 4;
+                    return x.insert(to, x.mid(from, to - from));
+                }
                 return damage == "cut" ? x.left(x.size() / 2) : x.replace("</si>", "</sj>");
             }));
         }
