@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QtConcurrent>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/appsettings.h"
 #include "app/newdialog.h"
@@ -319,6 +320,7 @@ void MainWindow::destroyProject()
         delete pages[i];
     clearTree();
     shownAxis = 0;
+    axisListNotes.clear();
 }
 
 void MainWindow::newModeProject()
@@ -433,12 +435,36 @@ void MainWindow::exportSelection()
 {
     if (servoProject) {
         exportList.clear();
+        QList<QWidget *> pages;
+        QList<MotorListNote> notes;
         for (int i = 0; i < axisForms.size(); ++i) {
             const ServoMotorRecord motor = axisPage(i)->chosenMotor();
-            if (!motor.isEmpty())
-                exportList.append(motor);
+            if (motor.isEmpty())
+                continue;
+            exportList.append(motor);
+            pages << axisForms[i];
+            MotorListNote note;
+            for (const AxisListNote &kept : qAsConst(axisListNotes)) {
+                if (kept.page == axisForms[i] && kept.model == motor.value(0))
+                    note = kept.note;
+            }
+            notes << note;
         }
-        runGeneralList(&exportList);
+        // Deleting rows here changes nothing outside; what was typed stays
+        // with the axis of its row.
+        SelResultDialog list(&exportList, &notes, nullptr);
+        list.exec();
+        const QList<int> origins = list.getGeneralOrigins();
+        const QList<MotorListNote> typed = list.getGeneralNotes();
+        for (int k = 0; k < origins.size() && k < typed.size(); ++k) {
+            QWidget *page = pages.value(origins.at(k));
+            const QString model = exportList.value(origins.at(k)).value(0);
+            axisListNotes.erase(
+                std::remove_if(axisListNotes.begin(), axisListNotes.end(),
+                               [page](const AxisListNote &n) { return !n.page || n.page == page; }),
+                axisListNotes.end());
+            axisListNotes.append({page, model, typed.at(k)});
+        }
     } else if (ruleScreen) {
         if (ruleForm)
             ruleForm->on_lookSelResBtn_clicked();

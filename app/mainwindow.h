@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -147,6 +148,15 @@ private:
 
     Ui::MainWindow *ui;
     QList<ServoMotorRecord> exportList;
+    // What was typed in the list beside an axis's chosen motor; it shows
+    // again while the axis keeps that motor.
+    struct AxisListNote
+    {
+        QPointer<QWidget> page;
+        QString model;
+        MotorListNote note;
+    };
+    QList<AxisListNote> axisListNotes;
     QString projectPath;
     QVector<QWidget *> axisForms;
     QVector<QWidget *> cutForms;

@@ -117,8 +117,10 @@ bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int 
     // Most bytes are none of these, passed over by one look-up each.
     static const auto special = [] {
         std::array<bool, 256> table{};
-        for (const char c : {'=', '\n', '\r', '\\', '"', ';', ',', '%'})
+        for (const char c : {'=', '\n', '\r', '\\', '"', ';', ',', '%', '\0'})
             table[uchar(c)] = true;
+        for (int c = 0x80; c < 0x100; ++c)
+            table[c] = true;
         return table;
     }();
     int i = start;
@@ -129,7 +131,8 @@ bool nextIniLine(const QByteArray &data, int &pos, int &start, int &length, int 
         if (equals < 0)
             plain.key = plain.key && ch != '%' && ch != '\\';
         else
-            plain.value = plain.value && ch != '\\' && ch != '"' && ch != ',';
+            plain.value = plain.value && ch != '\\' && ch != '"' && ch != ',' && ch != '\0' &&
+                          uchar(ch) < 0x80;
         if (ch == '=') {
             if (!inQuotes && equals == -1)
                 equals = i - 1;
@@ -228,15 +231,59 @@ int hexValue(char c)
     return -1;
 }
 
+// Whether bytes are well-formed UTF-8: no overlong form, no surrogate, nothing
+// above U+10FFFF.
+bool isUtf8(const char *bytes, int size)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes);
+    int i = 0;
+    while (i < size) {
+        const uchar c = b[i];
+        int follow = 0;
+        uint code = 0;
+        uint least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xe0) == 0xc0) {
+            follow = 1;
+            code = c & 0x1f;
+            least = 0x80;
+        } else if ((c & 0xf0) == 0xe0) {
+            follow = 2;
+            code = c & 0x0f;
+            least = 0x800;
+        } else if ((c & 0xf8) == 0xf0) {
+            follow = 3;
+            code = c & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= follow; ++k) {
+            if (i + k >= size || (b[i + k] & 0xc0) != 0x80)
+                return false;
+            code = (code << 6) | (b[i + k] & 0x3f);
+        }
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
 // A value's text, unquoted and unescaped; several comma-separated texts are a
-// list. Raw bytes above 127 are Latin-1, as the store writes without a codec.
-QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *isList)
+// list. The store writes every character above 127 as an escape; raw bytes
+// above 127 are taken as UTF-8 (as an editor writes them), and *foreign is
+// set for bytes that are not.
+QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *isList, bool *foreign)
 {
     QStringList items;
     QString text;
     bool inQuotes = false;
     bool quoted = false;
     *isList = false;
+    *foreign = false;
     int i = from;
     auto skipSpaces = [&] {
         while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
@@ -299,9 +346,18 @@ QStringList unescapedIniValue(const QByteArray &data, int from, int to, bool *is
             skipSpaces();
         } else {
             int j = i + 1;
-            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
+            bool raw = uchar(ch) >= 0x80;
+            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',') {
+                raw = raw || uchar(data.at(j)) >= 0x80;
                 ++j;
-            text += QString::fromLatin1(data.constData() + i, j - i);
+            }
+            if (!raw) {
+                text += QString::fromLatin1(data.constData() + i, j - i);
+            } else if (isUtf8(data.constData() + i, j - i)) {
+                text += QString::fromUtf8(data.constData() + i, j - i);
+            } else {
+                *foreign = true;
+            }
             i = j;
         }
     }
@@ -378,6 +434,9 @@ bool readSmallFile(const QString &path, QByteArray *data)
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxProjectFileSize)
         return false;
     *data = file.read(maxProjectFileSize + 1);
+    // Some editors start a text file with the UTF-8 byte-order mark.
+    if (data->startsWith("\xEF\xBB\xBF"))
+        data->remove(0, 3);
     return data->size() <= maxProjectFileSize;
 }
 
@@ -422,11 +481,13 @@ bool forEachKeyLine(const QByteArray &data, Group group, Line line)
     return true;
 }
 
-enum class LineRead { Key, NoKey, TypedValue };
+// Foreign: a value no save of the program writes (a typed value, a list, a
+// NUL character, bytes that are not UTF-8): read, it would open as an empty
+// or altered text, so it marks the file whatever group it stands in.
+enum class LineRead { Key, NoKey, Foreign };
 
-// The key ("group/key") and text of a key line under prefix. A typed value
-// marks the file whatever group it stands in; a line of no group, or whose
-// name is empty or holds '/', is no project key.
+// The key ("group/key") and text of a key line under prefix; a line of no
+// group, or whose name is empty or holds '/', is no project key.
 LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString &prefix,
                      ValueTexts &texts, QString *fullKey, QString *text)
 {
@@ -438,14 +499,15 @@ LineRead readKeyLine(const QByteArray &data, const KeyLine &line, const QString 
     if (line.plain.value) {
         *text = plainValue(data, line.equals + 1, line.start + line.length, texts);
         if (isTypedValue(*text))
-            return LineRead::TypedValue;
+            return LineRead::Foreign;
     } else {
         bool isList = false;
+        bool foreign = false;
         const QStringList items =
-            unescapedIniValue(data, line.equals + 1, line.start + line.length, &isList);
-        if (std::any_of(items.cbegin(), items.cend(), isTypedValue))
-            return LineRead::TypedValue;
-        *text = isList ? QString() : items.first();
+            unescapedIniValue(data, line.equals + 1, line.start + line.length, &isList, &foreign);
+        if (isList || foreign || isTypedValue(items.first()) || items.first().contains(QChar(0)))
+            return LineRead::Foreign;
+        *text = items.first();
     }
     if (prefix.isEmpty())
         return LineRead::NoKey;
@@ -485,7 +547,7 @@ bool forEachProjectKey(const QByteArray &data, Key key)
             const LineRead read = readKeyLine(data, line, prefix, texts, &fullKey, &text);
             if (read == LineRead::Key)
                 key(fullKey, text);
-            return read != LineRead::TypedValue;
+            return read != LineRead::Foreign;
         });
 }
 
@@ -596,7 +658,7 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
             // map finds the place of any other.
             if (result == LineRead::Key && sharedGroup)
                 keys->shared.insert(keys->shared.cend(), fullKey, text);
-            return result != LineRead::TypedValue;
+            return result != LineRead::Foreign;
         });
     keys->axes.resize(axisLines.size());
     ProjectMap *const axes = keys->axes.data();
@@ -612,7 +674,7 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
         for (const AxisLine &at : axisLines.at(axis)) {
             const LineRead result =
                 readKeyLine(data, at.line, prefixes.at(at.prefix), axisTexts, &key, &value);
-            if (result == LineRead::TypedValue) {
+            if (result == LineRead::Foreign) {
                 typed = true;
                 return;
             }
@@ -648,14 +710,18 @@ bool projectCountsConsistent(const ProjectMap &values, int maxAxes)
     if (!ok || groups < 0 || groups > maxAxes)
         return false;
     int axes = 0;
+    auto named = [&values](const QString &key) {
+        const auto it = values.constFind(key);
+        return it != values.cend() && it.value().size() <= maxProjectNameLength;
+    };
     for (int g = 0; g < groups; ++g) {
-        if (!values.contains(groupNameKey(g)))
+        if (!named(groupNameKey(g)))
             return false;
         const int n = countOf(values, axisCountKey(g), &ok);
         if (!ok || n < 1 || n > maxAxes - axes)
             return false;
         for (int a = 0; a < n; ++a) {
-            if (!values.contains(axisNameKey(g, a)))
+            if (!named(axisNameKey(g, a)))
                 return false;
         }
         axes += n;

@@ -38,8 +38,10 @@ bool writeProjectStore(const QString &path, const std::function<void(QSettings *
 // Every key of every group of an INI file as "group/key" -> text. Keys outside
 // any group are left out. Read by our own INI reader, never through the store:
 // the store decodes typed values ("@Variant(...)") on reading, and a damaged one
-// aborts the program. A file holding a typed value, an unreadable or an
-// oversized file gives false and an empty map.
+// aborts the program. A file holding a typed value or another value no save
+// writes (a list, a NUL character, bytes that are not UTF-8), an unreadable or
+// an oversized file gives false and an empty map. A leading UTF-8 byte-order
+// mark is no part of the file.
 bool readProjectValues(const QString &path, ProjectMap *values);
 
 // The keys of a project file as readProjectValues reads them, sorted out while
@@ -63,9 +65,15 @@ int pageCountOf(const ProjectMap &values);
 // an open from stalling the program for minutes.
 constexpr int maxProjectAxes = 200;
 
+// The longest group or axis name a project holds: the program sets no limit
+// on a rename, and a file naming one longer is damaged (the tree would show
+// and repaint a name of megabytes).
+constexpr int maxProjectNameLength = 256;
+
 // Whether the counts of a file agree: both counts of the project are there,
-// every group and axis it counts is named, every group holds an axis, and the
-// axes add up to "project/widgetNum", at most maxAxes of them.
+// every group and axis it counts is named, with at most maxProjectNameLength
+// characters, every group holds an axis, and the axes add up to
+// "project/widgetNum", at most maxAxes of them.
 bool projectCountsConsistent(const ProjectMap &values, int maxAxes = maxProjectAxes);
 
 // Whether the pages of every axis the file counts would read its keys whole:

@@ -625,6 +625,8 @@ void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
         const QScopedValueRollback<bool> reading(readingKeys, true);
         readFirstPages(map, sourceAxis);
     }
+    // The motor page is the source's, not one of reports made before the copy.
+    motorRefreshPending = false;
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
         motorPage()->copyFrom(sourcePage, axisIndex);

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 
 // Motor rows keep every value as text: position 0 the model code, position k
@@ -37,6 +38,27 @@ inline QString listQuantity(const QString &typed)
 // ("nan", "inf", "1e400") is 0, so that it passes no rule it should fail.
 inline double catalogueNumber(const QString &text)
 {
+    // Plain decimals, nearly every catalogue text, skip the locale's
+    // conversion: a screening reads several per row of ten thousand. Both
+    // round correctly, so the number is the same; anything else goes the
+    // long way.
+    const int n = text.size();
+    if (n > 0 && n < 32) {
+        char digits[32];
+        const QChar *c = text.constData();
+        bool plain = true;
+        for (int i = 0; i < n && plain; ++i) {
+            const ushort u = c[i].unicode();
+            plain = (u >= '0' && u <= '9') || u == '.' || (u == '-' && i == 0);
+            digits[i] = char(u);
+        }
+        double value = 0.0;
+        if (plain) {
+            const auto read = std::from_chars(digits, digits + n, value);
+            if (read.ec == std::errc() && read.ptr == digits + n)
+                return value;
+        }
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;

@@ -35,6 +35,21 @@ public:
     {
         const QByteArray name = QFile::encodeName(path);
         m_zip = unzOpen64(name.constData());
+        if (!m_zip)
+            return;
+        // The directory is walked once: looking a part up walks it from the
+        // start, which for every part of a workbook of many parts takes minutes.
+        char entry[1024];
+        for (int at = unzGoToFirstFile(m_zip); at == UNZ_OK; at = unzGoToNextFile(m_zip)) {
+            unz64_file_pos position;
+            if (unzGetCurrentFileInfo64(m_zip, nullptr, entry, sizeof entry, nullptr, 0, nullptr,
+                                        0) != UNZ_OK ||
+                unzGetFilePos64(m_zip, &position) != UNZ_OK)
+                break;
+            const QString part = QString::fromUtf8(entry).toLower();
+            if (!m_parts.contains(part)) // the first of a name, as a search finds it
+                m_parts.insert(part, position);
+        }
     }
     ~ZipArchive()
     {
@@ -53,9 +68,12 @@ public:
         data->clear();
         if (!m_zip)
             return PartRead::Missing;
-        const QByteArray name = part.toUtf8();
-        if (unzLocateFile(m_zip, name.constData(), 2) != UNZ_OK)
+        const auto found = m_parts.constFind(part.toLower());
+        if (found == m_parts.cend())
             return PartRead::Missing;
+        unz64_file_pos position = found.value();
+        if (unzGoToFilePos64(m_zip, &position) != UNZ_OK)
+            return PartRead::Damaged;
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return PartRead::Damaged;
@@ -86,7 +104,8 @@ public:
 
 private:
     unzFile m_zip = nullptr;
-    qint64 m_total = 0; // bytes read from all parts so far
+    QHash<QString, unz64_file_pos> m_parts; // by name in lower case
+    qint64 m_total = 0;                     // bytes read from all parts so far
 };
 
 // OOXML writes characters XML cannot carry as _xHHHH_.
@@ -193,8 +212,13 @@ bool columnWidth(double stored, double *width)
     return true;
 }
 
-bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, SheetData *sheet)
+// The cells of a sheet part. A cell that refers to a shared string the
+// workbook does not have, or that is given twice, refuses the sheet with the
+// reason in *why: read, it would give an empty or another cell than written.
+bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bool hasSharedStrings,
+                    SheetData *sheet, QString *why)
 {
+    QSet<quint64> given;
     QXmlStreamReader xml(data);
     int row = 0;
     int col = 0;
@@ -227,8 +251,10 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
             // Column ranges of a sound sheet do not overlap: more widths than
             // columns means a damaged one, which must not cost time per range.
             widthsSet += qMax(0, last - first + 1);
-            if (widthsSet > maxColumn)
+            if (widthsSet > maxColumn) {
+                *why = QStringLiteral("does not parse"); // more widths than columns
                 return false;
+            }
             for (int c = first; c <= last; ++c)
                 sheet->columnWidths.insert(c, width);
             continue;
@@ -242,6 +268,14 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
             col = c;
         } else {
             ++col;
+        }
+        if (row > 0 && col > 0) {
+            const quint64 at = SheetData::key(row, col);
+            if (given.contains(at)) {
+                *why = QStringLiteral("cell given twice: %1%2").arg(columnLetters(col)).arg(row);
+                return false;
+            }
+            given.insert(at);
         }
         const QString type = a.value(QLatin1String("t")).toString();
         QString valueText;
@@ -271,8 +305,16 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
         } else if (type == QLatin1String("s")) {
             bool ok = false;
             const int index = valueText.toInt(&ok);
-            if (ok && index >= 0 && index < sharedStrings.size())
-                value = sharedStrings.at(index);
+            const QString cell = columnLetters(col) + QString::number(row);
+            if (!hasSharedStrings) {
+                *why = QStringLiteral("no shared strings for cell %1").arg(cell);
+                return false;
+            }
+            if (!ok || index < 0 || index >= sharedStrings.size()) {
+                *why = QStringLiteral("no shared string %1 for cell %2").arg(valueText, cell);
+                return false;
+            }
+            value = sharedStrings.at(index);
         } else if (type == QLatin1String("str") || type == QLatin1String("e") ||
                    type == QLatin1String("d")) {
             value = decodeEscapes(valueText);
@@ -287,7 +329,27 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, Sh
         if (value.isValid() && row > 0 && col > 0)
             sheet->setCell(row, col, value);
     }
-    return !xml.hasError();
+    if (xml.hasError()) {
+        *why = QStringLiteral("does not parse");
+        return false;
+    }
+    return true;
+}
+
+// No workbook of ours comes near this many sheets; a file listing more is
+// damaged or hostile and is refused before any sheet is read.
+constexpr int maxSheets = 256;
+
+int sheetEntries(const QByteArray &workbookXml)
+{
+    QXmlStreamReader xml(workbookXml);
+    int sheets = 0;
+    while (!xml.atEnd() && sheets <= maxSheets) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("sheet"))
+            ++sheets;
+    }
+    return sheets;
 }
 
 bool fail(QString *error, const QString &why)
@@ -393,6 +455,10 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
     if ((read == PartRead::Ok && !readSharedStrings(data, &sharedStrings)) ||
         read == PartRead::Damaged)
         return fail(error, QStringLiteral("shared strings damaged"));
+    const bool hasSharedStrings = read == PartRead::Ok;
+
+    if (sheetEntries(workbookXml) > maxSheets)
+        return fail(error, QStringLiteral("more than %1 sheets").arg(maxSheets));
 
     QXmlStreamReader xml(workbookXml);
     bool sawWorkbook = false;
@@ -420,8 +486,8 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
             return fail(error, QStringLiteral("sheet part damaged: %1").arg(rel.target));
         if (read == PartRead::Missing)
             sheet.present = false;
-        else if (!readSheetCells(data, sharedStrings, &sheet))
-            return fail(error, QStringLiteral("sheet part does not parse: %1").arg(rel.target));
+        else if (QString why; !readSheetCells(data, sharedStrings, hasSharedStrings, &sheet, &why))
+            return fail(error, QStringLiteral("sheet part %1: %2").arg(why, rel.target));
         workbook->sheets << sheet;
     }
     if (xml.hasError() || !sawWorkbook)

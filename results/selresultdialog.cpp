@@ -182,6 +182,8 @@ SelResultDialog::SelResultDialog(SelectionMode mode, const ReportPictures& pictu
 // The selection dialogs belong to the caller.
 SelResultDialog::~SelResultDialog()
 {
+    // An editor still open commits when the window goes, after the notes.
+    disconnect(ui->tableWidget, nullptr, this, nullptr);
     delete ui;
 }
 
@@ -246,7 +248,11 @@ void SelResultDialog::initModuleResultTable()
 void SelResultDialog::widenColumns()
 {
     QTableWidget* table = ui->tableWidget;
+    // Every cell is a centred text of the table's font (or an action), so
+    // its size follows from its text alone.
+    actions->setSizeCaching(true);
     table->resizeColumnsToContents();
+    actions->setSizeCaching(false);
     for (int c = 0; c < table->columnCount(); ++c)
         table->setColumnWidth(c, table->columnWidth(c) + 20);
     fitColumnsToTable();
@@ -294,6 +300,9 @@ void SelResultDialog::fillGeneralRows(const QList<ServoMotorRecord>& list)
         generalNotes << MotorListNote();
     while (generalNotes.size() > generalRows.size())
         generalNotes.removeLast();
+    generalOrigins.clear();
+    for (int r = 0; r < generalRows.size(); ++r)
+        generalOrigins << r;
     QTableWidget* table = ui->tableWidget;
     filling = true;
     setActionColumns({QStringLiteral(":/rec/more.ico"), QStringLiteral(":/rec/delete.ico")});
@@ -411,6 +420,8 @@ void SelResultDialog::deldata(int row)
         generalRows.removeAt(row);
     if (row < generalNotes.size())
         generalNotes.removeAt(row);
+    if (row < generalOrigins.size())
+        generalOrigins.removeAt(row);
 }
 
 // Selection, row and picture go together, so every later row keeps its own
@@ -446,12 +457,17 @@ void runAbove(QDialog* dialog)
 
 // The kept dialog reopens with its earlier choices; its OK rebuilds the
 // result, its cancel leaves it. The report picture stays the first data sheet.
+// A selection changed after an export is no longer what the file holds, so
+// the list counts as not exported until it is exported again.
 void SelResultDialog::changeData(int row)
 {
     if (isModule || isLinearMotor) {
         if (row < 0 || row >= linearSelections.size())
             return;
-        runAbove(linearSelections.at(row));
+        SelectionDialog* kept = linearSelections.at(row);
+        runAbove(kept);
+        if (kept->accepted)
+            exported = false;
         if (isModule)
             fillModuleRows();
         else
@@ -459,7 +475,10 @@ void SelResultDialog::changeData(int row)
     } else if (isDdr) {
         if (row < 0 || row >= ddrSelections.size())
             return;
-        runAbove(ddrSelections.at(row));
+        SelectionDialog* kept = ddrSelections.at(row);
+        runAbove(kept);
+        if (kept->accepted)
+            exported = false;
         fillDdrRows();
     }
 }
@@ -490,6 +509,7 @@ void SelResultDialog::on_clearBtn_clicked()
     ui->tableWidget->setRowCount(0);
     generalRows.clear();
     generalNotes.clear();
+    generalOrigins.clear();
     qDeleteAll(linearSelections);
     linearSelections.clear();
     qDeleteAll(ddrSelections);

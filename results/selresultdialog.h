@@ -62,6 +62,8 @@ public:
     // quantity and remark it shows.
     QList<ServoMotorRecord> getGeneralRows() const { return generalRows; }
     QList<MotorListNote> getGeneralNotes() const { return generalNotes; }
+    // Where each remaining general row stood in the list handed in.
+    QList<int> getGeneralOrigins() const { return generalOrigins; }
 
     bool exported = false;
     bool isModule = false;
@@ -108,6 +110,7 @@ private:
     bool filling = false; // the table is being filled, not typed into
     QList<ServoMotorRecord> generalRows;
     QList<MotorListNote> generalNotes; // note i beside row i
+    QList<int> generalOrigins;         // row i was row generalOrigins[i] when handed in
     QList<ExportRow> exportRows;
 };
 

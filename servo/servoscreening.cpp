@@ -83,12 +83,16 @@ MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequir
                          double maxTorque, const CycleFigures &cycle)
 {
     MotorList out;
+    const double loadK = q.loadInertia / q.totalEfficiency;
     for (const ServoMotorRecord &row : table) {
-        const double need = motorTorqueNeed(maxTorque, q.angularAccel, row);
+        // the rotor read once: a catalogue holds thousands of rows
+        const double rotor = recordNumber(row, ServoColumn::RotorInertia) * 1e-4;
+        const double need = maxTorque + rotor * q.angularAccel;
         // written as >= so that NaN fails
         if (recordNumber(row, ServoColumn::MaxTorque) >= need &&
-            recordNumber(row, ServoColumn::RatedTorque) >= motorRmsTorque(q, cycle, row) &&
-            recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed) {
+            recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed &&
+            recordNumber(row, ServoColumn::RatedTorque) >=
+                rmsTorque(q.loadTorque, loadK + rotor, cycle)) {
             out.motors.append(row);
             out.ratios.append(inertiaRatio(q.loadInertia, row));
         }

@@ -28,8 +28,6 @@ public:
     void clear();
 
     bool showsMessage() const { return !message.isEmpty(); }
-    // The motor row r shows; empty for the message row or out of range.
-    ServoMotorRecord record(int r) const { return rows.value(r); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -1,5 +1,7 @@
 #include "toolkit/projectkeys.h"
 
+#include <cmath>
+
 namespace {
 
 // "-", digits, and "." with more digits: a text every number reader takes
@@ -96,9 +98,11 @@ bool isNumberOrBlank(const QString &text)
 {
     if (text.isEmpty() || isPlainDecimal(text))
         return true;
+    // "nan" and "inf" read as numbers, but no save writes them: an infinite
+    // mass or a NaN time would give no torque at all.
     bool ok = false;
-    text.toDouble(&ok);
-    return ok || isBlank(text);
+    const double value = text.toDouble(&ok);
+    return (ok && std::isfinite(value)) || isBlank(text);
 }
 
 ProjectMap keysOfGroup(const ProjectMap &map, const QString &group)

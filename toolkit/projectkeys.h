@@ -13,7 +13,8 @@
 // Empty or white space only.
 bool isBlank(const QString &text);
 
-// A number text as the project codec reads it, or a blank one (read as 0).
+// A finite number text as the project codec reads it, or a blank one (read
+// as 0).
 bool isNumberOrBlank(const QString &text);
 
 // Calls visit(key, from, text) for each key "<group>/<name>" in the map's

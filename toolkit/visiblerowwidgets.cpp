@@ -14,24 +14,24 @@ VisibleRowWidgets::VisibleRowWidgets(QTableView *view, int column, Factory make)
 {
     // Connected after the view's own, so the view has taken each change in
     // when these run.
-    const auto later = [this] { update(); };
+    const auto follow = [this] { update(); };
     if (QAbstractItemModel *model = view->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, [this] {
             update();
             // The scroll range follows in the view's delayed layout.
             QTimer::singleShot(0, this, [this] { update(); });
         });
-        connect(model, &QAbstractItemModel::rowsInserted, this, later);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
-        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+        connect(model, &QAbstractItemModel::layoutChanged, this, follow);
     }
     for (QScrollBar *bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
-        connect(bar, &QScrollBar::valueChanged, this, later);
-        connect(bar, &QScrollBar::rangeChanged, this, later);
+        connect(bar, &QScrollBar::valueChanged, this, follow);
+        connect(bar, &QScrollBar::rangeChanged, this, follow);
     }
     for (QHeaderView *header : {view->horizontalHeader(), view->verticalHeader()}) {
-        connect(header, &QHeaderView::sectionResized, this, later);
-        connect(header, &QHeaderView::sectionMoved, this, later);
+        connect(header, &QHeaderView::sectionResized, this, follow);
+        connect(header, &QHeaderView::sectionMoved, this, follow);
     }
     view->viewport()->installEventFilter(this);
 }
@@ -47,7 +47,7 @@ bool VisibleRowWidgets::eventFilter(QObject *watched, QEvent *event)
 int VisibleRowWidgets::rowOf(const QObject *w) const
 {
     for (; w; w = w->parent()) {
-        const int i = widgets.indexOf(static_cast<QWidget *>(const_cast<QObject *>(w)));
+        const int i = widgets.indexOf(qobject_cast<QWidget *>(const_cast<QObject *>(w)));
         if (i >= 0)
             return rows[i];
     }

@@ -19,6 +19,7 @@ public:
     // stand in any row, so it must not depend on one.
     using Factory = std::function<QWidget *()>;
 
+    // The view has its model already; the widgets follow that model's rows.
     VisibleRowWidgets(QTableView *view, int column, Factory make);
 
     // The row whose cell shows w (or a widget inside it) now; -1 for a

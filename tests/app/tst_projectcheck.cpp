@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include <cmath>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -207,6 +209,11 @@ private slots:
         QTest::newRow("load: mechanism text") << "load" << wholeLoad("model0/index=screw") << false;
         QTest::newRow("load: value text")
             << "load" << wholeLoad("model0/index=0;load0/Box3=long") << false;
+        // Read as numbers, but no load a save writes: refused like texts.
+        for (const char *value : {"nan", "inf", "-inf", "1e400"})
+            QTest::addRow("load: value %s", value)
+                << "load" << wholeLoad(QStringLiteral("model0/index=0;load0/Box3=%1").arg(value))
+                << false;
         // Names the page never reads, whatever they hold.
         QTest::newRow("load: names not read")
             << "load"
@@ -259,6 +266,11 @@ private slots:
         QTest::newRow("chain: value text")
             << "chain"
             << "linkNum0/num=1;" + wholeStage(1, 1, "link0-1/f0=heavy") << false;
+        for (const char *value : {"nan", "inf", "1e400"})
+            QTest::addRow("chain: stage value %s", value)
+                << "chain"
+                << "linkNum0/num=1;" + wholeStage(1, 2, QStringLiteral("link0-1/f4=%1").arg(value))
+                << false;
         QTest::newRow("chain: values not read")
             << "chain"
             << "linkNum0/num=2;" + wholeStage(1, 1, "link0-1/f1=heavy;") +
@@ -293,6 +305,17 @@ private slots:
             << "motion" << motionRows({1}).replace("moveNum=2", "moveNum=x") << false;
         QTest::newRow("motion: field text")
             << "motion" << motionRows({1}) + "move0/movedata2-4=fast" << false;
+        for (const char *value : {"nan", "inf", "1e400"}) {
+            QTest::addRow("motion: field %s", value)
+                << "motion" << motionRows({1}) + "move0/movedata2-4=" + value << false;
+            QTest::addRow("motion: simple page, distance %s", value)
+                << "motion"
+                << QStringLiteral("move0/mode=1;move0/S=%1;move0/ta=0.1;move0/tvr=0.2;"
+                                  "move0/td=0.1;move0/t0=0;move0/curve=1;move0/moveNum=4;"
+                                  "move0/movedata1-1=0;move0/movedata2-1=9")
+                       .arg(value)
+                << false;
+        }
         QTest::newRow("motion: fields not read")
             << "motion"
             << motionRows({1}) +
@@ -423,10 +446,13 @@ private slots:
                                    QString(41, QLatin1Char('9')) + ".5",
                                    QString::fromUtf8("١٢"),
                                    QString::fromUtf8("１")};
+        // The reader's numbers that are finite: "inf" and "nan" read, but as
+        // no number any save writes.
         for (const QString &text : texts) {
             bool ok = false;
-            text.toDouble(&ok);
-            QCOMPARE(isNumberOrBlank(text), ok || text.trimmed().isEmpty());
+            const double value = text.toDouble(&ok);
+            QCOMPARE(isNumberOrBlank(text),
+                     (ok && std::isfinite(value)) || text.trimmed().isEmpty());
         }
     }
 

@@ -569,6 +569,17 @@ private slots:
         QTest::newRow("first 2000 bytes of a project") << "cut.ini" << QByteArray("<cut>");
         QTest::newRow("list of 2147483647 items") << "list.ini" << QByteArray("<list>");
         QTest::newRow("list nested 50000 deep") << "nested.ini" << QByteArray("<nested>");
+        // "<set section key value>": the saved current.ini with one value changed.
+        QTest::newRow("axis name of 257 characters")
+            << "long.ini"
+            << "<set Group0 Axis0 " + QByteArray(257, 'a') + ">";
+        QTest::newRow("group name as an unquoted list")
+            << "list2.ini" << QByteArray("<set project Group0 a, b, c>");
+        QTest::newRow("axis name with a NUL") << "nul.ini" << QByteArray("<set Group0 Axis0 A\\0>");
+        QTest::newRow("axis name in Latin-1")
+            << "latin.ini" << QByteArray("<set Group0 Axis0 \xe9t\xe9>");
+        QTest::newRow("load value nan") << "nan.ini" << QByteArray("<set load0 Box0 nan>");
+        QTest::newRow("load value 1e400") << "huge.ini" << QByteArray("<set load0 Box0 1e400>");
     }
     void openRefusals()
     {
@@ -585,7 +596,16 @@ private slots:
             const QByteArray whole = saved.readAll();
             // A one-axis project is shorter than 2000 bytes: cut it in half then.
             QByteArray damaged = whole.left(qMin(2000, whole.size() / 2));
-            if (content != "<cut>") {
+            if (content.startsWith("<set ")) {
+                const QList<QByteArray> parts = content.mid(5, content.size() - 6).split(' ');
+                const QByteArray value = parts.mid(2).join(' ');
+                const int section = whole.indexOf("[" + parts[0] + "]\n");
+                const int line = whole.indexOf("\n" + parts[1] + "=", section) + 1;
+                QVERIFY(section >= 0 && line > section);
+                const int valueAt = line + parts[1].size() + 1;
+                damaged = whole;
+                damaged.replace(valueAt, whole.indexOf('\n', line) - valueAt, value);
+            } else if (content != "<cut>") {
                 const QByteArray value =
                     content == "<list>"
                         ? QByteArray("@Variant(\\0\\0\\0\\t\\0\\x7f\\xff\\xff\\xff)")
@@ -619,6 +639,45 @@ private slots:
         QCOMPARE(f.names(), QStringList({"Group_1", "Axis1"}));
         QCOMPARE(f.window->axisPages().size(), 1);
         QCOMPARE(f.window->currentProjectPath(), f.path("current.ini"));
+    }
+
+    // A project file an editor saved with the UTF-8 byte-order mark opens as
+    // it was saved, and saving over it keeps every key.
+    void aFileWithAByteOrderMarkOpensAndSaves()
+    {
+        WindowFixture f;
+        f.open();
+        f.window->newModeProject();
+        f.window->NewTreeGroup();
+        ModalScript save;
+        saveAs(f, f.path("marked.ini"), save);
+        const QStringList names = f.names();
+        QFile file(f.path("marked.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" + saved);
+        file.close();
+
+        ModalScript open;
+        open.chooseFile(f.path("marked.ini"));
+        f.click("openBtn");
+        QCOMPARE(open.unexpected, 0);
+        QCOMPARE(f.names(), names);
+        QCOMPARE(f.window->axisPages().size(), 2);
+
+        ModalScript again;
+        again.clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(again.seen.last().text, QStringLiteral("保存成功！"));
+        writeFile(f.path("plain.ini"), saved);
+        QCOMPARE(fileKeys(f.path("marked.ini")), fileKeys(f.path("plain.ini")));
+        ModalScript reopen;
+        reopen.chooseFile(f.path("marked.ini"));
+        f.click("openBtn");
+        QCOMPARE(reopen.unexpected, 0);
+        QCOMPARE(f.names(), names);
     }
 
     // A cancel is no error: nothing is shown and the project stays as it was.

@@ -278,6 +278,75 @@ private slots:
         }
     }
 
+    // Values no save writes, which the reader would open as an empty or
+    // altered text, refuse the file; texts that only look like them do not.
+    void valuesNoSaveWritesRefuseTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unquoted list") << QByteArray("a, b, c") << true << "";
+        QTest::newRow("one item and an empty one") << QByteArray("a,") << true << "";
+        QTest::newRow("quoted commas are text") << QByteArray("\"a, b, c\"") << false << "a, b, c";
+        QTest::newRow("escaped NUL") << QByteArray("A\\0B") << true << "";
+        QTest::newRow("NUL by hex") << QByteArray("\\x0") << true << "";
+        QTest::newRow("raw NUL") << QByteArray("A\0B", 3) << true << "";
+        QTest::newRow("Latin-1 bytes") << QByteArray("\xe9t\xe9") << true << "";
+        QTest::newRow("UTF-8 cut short") << QByteArray("\xe5\x88") << true << "";
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << true << "";
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << true << "";
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << true << "";
+        QTest::newRow("raw UTF-8, as an editor writes it")
+            << QByteArray("分组") << false << QStringLiteral("分组");
+        QTest::newRow("raw UTF-8 beside an escape")
+            << QByteArray("分\\x7ec4 1") << false << QStringLiteral("分组 1");
+    }
+    void valuesNoSaveWritesRefuseTheFile()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, refused);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[project]\nGroupNum=1\nGroup0=" + value + "\nwidgetNum=1\n");
+        file.close();
+        ProjectMap values;
+        QCOMPARE(readProjectValues(path, &values), !refused);
+        ProjectKeys keys;
+        QCOMPARE(readProjectKeys(path, &keys), !refused);
+        if (refused) {
+            QVERIFY(values.isEmpty() && keys.shared.isEmpty());
+        } else {
+            QCOMPARE(values.value("project/Group0"), text);
+            QCOMPARE(keys.shared.value("project/Group0"), text);
+        }
+    }
+
+    // A file that starts with the UTF-8 byte-order mark reads as the same
+    // file without it.
+    void byteOrderMarkIsNoPartOfTheFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray content = "[project]\nGroupNum=1\nGroup0=\\x5206\\x7ec4\nwidgetNum=1\n"
+                                   "[Group0]\nAxisNum=1\nAxis0=A\n";
+        ProjectMap plain;
+        ProjectMap marked;
+        for (ProjectMap *values : {&plain, &marked}) {
+            const QString path = dir.filePath(values == &plain ? "plain.ini" : "marked.ini");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(values == &marked ? "\xEF\xBB\xBF" + content : content);
+            file.close();
+            QVERIFY(readProjectValues(path, values));
+        }
+        QCOMPARE(marked, plain);
+        QCOMPARE(marked.value("project/GroupNum"), QStringLiteral("1"));
+        QCOMPARE(marked.value("project/Group0"), QStringLiteral("分组"));
+        QVERIFY(projectCountsConsistent(marked));
+    }
+
     void countsOfDamagedFiles_data()
     {
         QTest::addColumn<QString>("key");
@@ -311,6 +380,11 @@ private slots:
                                            << "-" << false;
         QTest::newRow("group name missing") << "project/Group1"
                                             << "-" << false;
+        // No rename makes a name longer than 256 characters.
+        QTest::newRow("axis name of 256") << "Group1/Axis0" << QString(256, QChar(0x8f74)) << true;
+        QTest::newRow("axis name of 257") << "Group1/Axis0" << QString(257, 'a') << false;
+        QTest::newRow("group name of 257") << "project/Group0" << QString(257, 'a') << false;
+        QTest::newRow("name of 15.5 million") << "Group0/Axis1" << QString(15500000, 'a') << false;
     }
     void countsOfDamagedFiles()
     {

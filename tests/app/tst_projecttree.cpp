@@ -1,9 +1,12 @@
 #include <QtTest>
 #include <QAction>
 #include <QMenu>
+#include <QTableWidget>
+#include <functional>
 
 #include "windowfixture.h"
 #include "servo/motorselform.h"
+#include "support/tableview.h"
 
 namespace {
 
@@ -389,6 +392,29 @@ private slots:
         QVERIFY(showsNotOk(f.item("Axis2")));
     }
 
+    // The tick means the chosen motor meets the axis's present inputs: an
+    // invalid load takes it (and the export leaves the axis out), the saved
+    // model stays.
+    void tickGoesWithAnInvalidInput()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        f.select("Axis1");
+        MotorSelForm *motor = f.page(0)->motorPage();
+        motor->chosenMotor = ServoMotorRecord{QStringLiteral("M-1")};
+        motor->motorChosen = true;
+        motor->emitMotorSelection();
+        QVERIFY(showsOk(f.item("Axis1")));
+        typeBallScrew(f.page(0), {"80", "20", "20", "1000", "0.00785", "0"}); // lead 0
+        QVERIFY(!f.page(0)->loadOk);
+        QVERIFY(showsNotOk(f.item("Axis1")));
+        QList<ServoMotorRecord> listed;
+        f.exportMotors(&listed);
+        QVERIFY(listed.isEmpty());
+        f.page(0)->collectAxisData(0);
+        QCOMPARE(f.page(0)->projectMap.value("selScr0/model"), QStringLiteral("M-1"));
+    }
+
     // "导出选型数据" lists the chosen motor of every axis that has one, in the
     // order of the tree as it is now.
     void exportListsTheChosenMotorsInTreeOrder()
@@ -410,6 +436,50 @@ private slots:
         QList<ServoMotorRecord> listed;
         QCOMPARE(f.exportMotors(&listed), 1);
         QCOMPARE(listed, QList<ServoMotorRecord>({{"M-3"}, {"M-1"}}));
+    }
+
+    // What is typed in the list shows again at the next export for the same
+    // axis and motor; a delete in the list changes nothing outside (the row
+    // comes back with what it had before), and a new motor on the axis
+    // starts afresh.
+    void exportListKeepsTypedNotesPerAxis()
+    {
+        WindowFixture f;
+        twoGroups(f);
+        const auto choose = [&f](int page, const QString &model) {
+            MotorSelForm *motor = f.page(page)->motorPage();
+            motor->chosenMotor = ServoMotorRecord{model};
+            motor->motorChosen = true;
+            motor->emitMotorSelection();
+        };
+        choose(0, "M-1");
+        choose(2, "M-3");
+        // Each export shows its rows, then the step types and deletes.
+        const auto exportWith = [&f](std::function<void(QTableWidget *)> step) {
+            QList<QStringList> shown;
+            ModalScript script;
+            script.then([&shown, step](QWidget *w) {
+                auto *t = w->findChild<QTableWidget *>("tableWidget");
+                for (int r = 0; t && r < t->rowCount(); ++r)
+                    shown << QStringList{t->item(r, 1)->text(), t->item(r, 2)->text(),
+                                         t->item(r, 3)->text()};
+                if (t && step)
+                    step(t);
+                w->close();
+            });
+            f.click("outMotorBtn");
+            return shown;
+        };
+        exportWith([](QTableWidget *t) {
+            t->item(0, 3)->setText("甲");
+            t->item(1, 2)->setText("5");
+            clickCell(t, 0, 5);
+        });
+        // The deleted row comes back as it was before that viewing.
+        QCOMPARE(exportWith([](QTableWidget *t) { t->item(0, 3)->setText("甲"); }),
+                 (QList<QStringList>{{"M-1", "1", ""}, {"M-3", "5", ""}}));
+        choose(2, "M-4");
+        QCOMPARE(exportWith({}), (QList<QStringList>{{"M-1", "1", "甲"}, {"M-4", "1", ""}}));
     }
 
     void rename()

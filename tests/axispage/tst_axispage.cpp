@@ -689,6 +689,31 @@ private slots:
         QCOMPARE(pasted.motorSelOk, copied);
         QCOMPARE(pasted.motorPage()->chosenMotor.isEmpty(), !copied);
         QCOMPARE(pasted.motorPage()->requirements.maxSpeed, copied ? 600.0 : 0.0);
+        if (copied) {
+            // the source's candidates and table, not an empty list
+            QCOMPARE(pasted.motorPage()->candidates, QList<ServoMotorRecord>{servoRow});
+            QCOMPARE(cellText(pasted.motorPage()->findChild<QTableView *>("tableWidget"), 0, 0),
+                     servoRow.first());
+        }
+    }
+
+    // A source opened from a file and not visited since has no requirements
+    // to copy: the copy shows the saved choice as the source does, ✓ and all.
+    void pasteOfAnUnvisitedSource()
+    {
+        NewModeCalaulateForm source(&db);
+        source.setAxisId(0);
+        source.readAxisData({{QStringLiteral("selScr0/model"), servoRow.first()}}, 0);
+        QVERIFY(source.motorSelOk);
+        source.collectAxisData(0);
+
+        NewModeCalaulateForm pasted(&db);
+        pasted.setAxisId(1);
+        pasted.copyAxisData(source.projectMap, 0, &source);
+        QVERIFY(pasted.motorSelOk);
+        QCOMPARE(pasted.motorPage()->chosenMotor, servoRow);
+        QCOMPARE(motorField(pasted, "validTorque"), motorField(source, "validTorque"));
+        QCOMPARE(motorField(pasted, "validTorque"), QStringLiteral("0Nm"));
     }
 
     void reemitsMotorSelection()

@@ -144,6 +144,15 @@ private slots:
         QTest::newRow("-inf") << "-inf" << 0.0;
         QTest::newRow("overflow") << "1e400" << 0.0;
         QTest::newRow("negative overflow") << "-1e400" << 0.0;
+        QTest::newRow("negative") << "-0.5" << -0.5;
+        QTest::newRow("leading zeros") << "007.50" << 7.5;
+        QTest::newRow("no integer part") << ".5" << 0.5;
+        QTest::newRow("two points") << "1.2.3" << 0.0;
+        QTest::newRow("minus alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("minus inside") << "3-4" << 0.0;
+        QTest::newRow("plus sign") << "+2" << 2.0;
+        QTest::newRow("full-width digits") << "１２" << 0.0;
     }
     void catalogueNumbers()
     {
@@ -151,6 +160,36 @@ private slots:
         QFETCH(double, number);
         QCOMPARE(recordNumber(QStringList{"M", text}, 1), number);
         QCOMPARE(recordNumber(QStringList{"M"}, 1), 0.0); // past the row's end
+    }
+
+    // Plain decimals are read apart from the locale's conversion; they must
+    // give the very same double, to the last bit, whatever their digits.
+    void plainDecimalsReadAsTheLocaleReadsThem()
+    {
+        quint64 seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            return quint32(seed >> 33);
+        };
+        for (int i = 0; i < 20000; ++i) {
+            QString text;
+            if (next() % 4 == 0)
+                text += QLatin1Char('-');
+            const int whole = next() % 8;
+            for (int d = 0; d < whole; ++d)
+                text += QChar('0' + next() % 10);
+            if (whole == 0 || next() % 3) {
+                text += QLatin1Char('.');
+                const int fraction = 1 + next() % 20;
+                for (int d = 0; d < fraction; ++d)
+                    text += QChar('0' + next() % 10);
+            }
+            bool ok = false;
+            const double expected = text.toDouble(&ok);
+            QVERIFY2(ok, qPrintable(text));
+            const double read = catalogueNumber(text);
+            QVERIFY2(memcmp(&read, &expected, sizeof read) == 0, qPrintable(text));
+        }
     }
 
     void loadsSampleCatalogue()
@@ -708,6 +747,10 @@ private slots:
             << RebuildPaths::ddrWorkbookPath << QByteArray("xl/sharedStrings.xml") << "garble";
         QTest::newRow("linear workbook not a zip")
             << RebuildPaths::linearWorkbookPath << QByteArray() << "text";
+        QTest::newRow("servo cell naming no shared string")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "index";
+        QTest::newRow("direct-drive cell given twice")
+            << RebuildPaths::ddrWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "twice";
     }
     void damagedWorkbookKeepsTheOldFile()
     {
@@ -726,6 +769,15 @@ private slots:
             QVERIFY(DamagedZip::breakCrc(target, part));
         } else {
             QVERIFY(DamagedZip::changePart(original, target, part, [&](QByteArray x) {
+                if (damage == "index") {
+                    const int from = x.indexOf("t=\"s\"><v>") + 9;
+                    return x.replace(from, x.indexOf("</v>", from) - from, "99999");
+                }
+                if (damage == "twice") {
+                    const int from = x.indexOf("<c r=\"B5\"");
+                    const int to = x.indexOf("</c>", from) + 4;
+                    return x.insert(to, x.mid(from, to - from));
+                }
                 return damage == "cut" ? x.left(x.size() / 2) : x.replace("</si>", "</sj>");
             }));
         }

@@ -313,9 +313,27 @@ private slots:
                                          << "sheet part does not parse: xl/worksheets/sheet1.xml";
         QTest::newRow("shared strings cut short") << "cut strings"
                                                   << "shared strings damaged";
-        QTest::newRow("one sheet listed 100000 times")
-            << "repeat"
+        // Refused at once, before any sheet is read: the sheet entries are
+        // more than a workbook of ours has.
+        QTest::newRow("one sheet listed 100000 times") << "repeat"
+                                                       << "more than 256 sheets";
+        QTest::newRow("one sheet listed twice")
+            << "repeat 2"
             << "sheet part listed twice: xl/worksheets/sheet1.xml";
+        // A cell that names no shared string, or a cell given again, would
+        // read as an empty or another cell than written.
+        for (const char *index : {"99", "-1", "x", "", "1.5"})
+            QTest::addRow("shared string index \"%s\"", index)
+                << QStringLiteral("index %1").arg(index)
+                << QStringLiteral("sheet part no shared string %1 for cell A2: "
+                                  "xl/worksheets/sheet1.xml")
+                       .arg(index);
+        QTest::newRow("shared strings missing")
+            << "no strings"
+            << "sheet part no shared strings for cell A1: xl/worksheets/sheet1.xml";
+        QTest::newRow("cell given twice")
+            << "twice"
+            << "sheet part cell given twice: B2: xl/worksheets/sheet1.xml";
         QTest::newRow("widths of 10000 whole-sheet ranges")
             << "cols"
             << "sheet part does not parse: xl/worksheets/sheet1.xml";
@@ -334,11 +352,28 @@ private slots:
             QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml", half));
         } else if (damage == "cut strings") {
             QVERIFY(DamagedZip::changePart(plainBook, path, "xl/sharedStrings.xml", half));
-        } else if (damage == "repeat") {
-            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/workbook.xml", [](QByteArray x) {
+        } else if (damage.startsWith("repeat")) {
+            const int times = damage == "repeat" ? 100000 : 2;
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/workbook.xml", [&](QByteArray x) {
                 const int from = x.indexOf("<sheet "), to = x.indexOf("/>", from) + 2;
-                return x.replace(from, to - from, x.mid(from, to - from).repeated(100000));
+                return x.replace(from, to - from, x.mid(from, to - from).repeated(times));
             }));
+        } else if (damage.startsWith("index ")) {
+            QVERIFY(DamagedZip::changePart(
+                plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
+                    const QByteArray cell = "<c r=\"A2\" t=\"s\"><v>";
+                    const int from = x.indexOf(cell) + cell.size();
+                    return x.replace(from, x.indexOf("</v>", from) - from, damage.mid(6).toUtf8());
+                }));
+        } else if (damage == "no strings") {
+            renamePart(path, "xl/sharedStrings.xml", "xl/sharedStringz.xml");
+        } else if (damage == "twice") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml",
+                                           [](QByteArray x) {
+                                               const int from = x.indexOf("<c r=\"B2\"");
+                                               const int to = x.indexOf("</c>", from) + 4;
+                                               return x.insert(to, x.mid(from, to - from));
+                                           }));
         } else {
             QVERIFY(DamagedZip::changePart(
                 plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
@@ -358,6 +393,29 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(readRange(path, QStringLiteral("A1:B2")).toString(),
                  QStringLiteral("no workbook"));
+    }
+
+    // Up to 256 sheets are a workbook; one sheet more refuses it.
+    void sheetCountIsBounded()
+    {
+        for (const int count : {256, 257}) {
+            const QString path = dir.filePath(QStringLiteral("sheets-%1.xlsx").arg(count));
+            lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+            for (int i = 0; i < count; ++i) {
+                lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+                worksheet_write_number(sheet, 0, 0, i, nullptr);
+            }
+            QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+            WorkbookData read;
+            QString why;
+            QCOMPARE(readXlsxWorkbook(path, &read, &why), count == 256);
+            if (count == 256) {
+                QCOMPARE(read.sheets.size(), 256);
+                QCOMPARE(read.sheets.last().cell(1, 1), QVariant(255.0));
+            } else {
+                QCOMPARE(why, QStringLiteral("more than 256 sheets"));
+            }
+        }
     }
 
     void columnWidthsStayBounded_data()

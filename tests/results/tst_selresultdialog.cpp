@@ -1,6 +1,9 @@
 #include <QtTest>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLineEdit>
+#include <QToolTip>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,6 +13,8 @@
 #include "results/pdfdia.h"
 #include "results/selresultdialog.h"
 #include "support/modalscript.h"
+#include "support/python.h"
+#include "support/tableview.h"
 #include "standinselection.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/rowactiondelegate.h"
@@ -108,16 +113,9 @@ RowActionDelegate* actions(SelResultDialog& d)
 // screen, the row scrolled into view.
 void clickAction(SelResultDialog& d, int row, int column)
 {
-    QTableWidget* t = table(d);
-    if (!d.isVisible()) {
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-    }
-    QVERIFY(row < t->rowCount());
-    const QModelIndex cell = t->model()->index(row, column);
-    t->scrollTo(cell);
+    QVERIFY(row < table(d)->rowCount());
     QVERIFY(actions(d) && actions(d)->isActionColumn(column));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(cell).center());
+    clickCell(table(d), row, column);
 }
 
 void click(QPushButton* button)
@@ -172,6 +170,58 @@ void addModeRows()
     QTest::newRow("linear motor") << SelectionMode::LinearMotor;
     QTest::newRow("linear module") << SelectionMode::LinearModule;
 }
+
+// Types into a cell through its editor as the user does: the old text is
+// selected, the typed one replaces it, Return commits (once the event loop
+// runs).
+void typeInto(SelResultDialog& d, int row, int column, const QString& text)
+{
+    QTableWidget* t = table(d);
+    if (!d.isVisible()) {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+    }
+    t->setCurrentCell(row, column);
+    t->editItem(t->item(row, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        editor->insert(text); // as typed, Chinese included
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!t->isPersistentEditorOpen(t->model()->index(row, column)) &&
+                QApplication::focusWidget() != editor); // the commit comes queued
+}
+
+QList<ServoMotorRecord> numberedMotors(int n)
+{
+    QList<ServoMotorRecord> motors;
+    for (int i = 0; i < n; ++i)
+        motors << ServoMotorRecord{QStringLiteral("M-%1").arg(i), "AC220V"};
+    return motors;
+}
+
+// The details dialog a row's details action shows, by its model text.
+QString detailsModel(SelResultDialog& d, int row)
+{
+    QString shown;
+    ModalScript script;
+    script.then([&shown](QWidget* w) {
+        if (qobject_cast<MotordataDia*>(w))
+            shown = w->findChild<QLineEdit*>("motorModel")->text();
+        w->close();
+    });
+    clickAction(d, row, 4);
+    return shown;
+}
+
+const char* readFirstSheet = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+print(json.dumps([[c.value for c in r] for r in ws.iter_rows(min_row=1, max_row=ws.max_row, max_col=4)]))
+)";
 
 } // namespace
 
@@ -351,9 +401,12 @@ private slots:
             second.nextAccept = sample(mode, "S1", "SD-40");
         SelResultDialog d(mode, {plainPicture(Qt::red), plainPicture(Qt::green)},
                           {&first, &second});
+        d.exported = true; // as after an export in this viewing
         const int report = firstButtonColumn(mode);
         clickAction(d, 1, report + 1);
         QCOMPARE(second.runs, 1);
+        // A change after the export leaves the file behind; a cancel does not.
+        QCOMPARE(d.exported, !accept);
         QCOMPARE(table(d)->item(1, 3)->text(),
                  accept ? QStringLiteral("SD-40") : QStringLiteral("SD-20"));
         QCOMPARE(table(d)->item(0, 3)->text(), QStringLiteral("SD-20"));
@@ -451,6 +504,205 @@ private slots:
         QVERIFY(!d->exported);
         QCOMPARE(outBtn->text(), QStringLiteral("导出"));
         QVERIFY(outBtn->isEnabled());
+    }
+
+    // What the user types stays with its row: through a delete, after the
+    // list closes and opens again, and into both kinds of file, the
+    // workbook holding the quantity as a number.
+    void typedNotesStayWithTheirRows()
+    {
+        const QList<ServoMotorRecord> motors = numberedMotors(3);
+        QList<ServoMotorRecord> rows;
+        QList<MotorListNote> notes;
+        {
+            SelResultDialog d(&motors);
+            typeInto(d, 1, 2, "4");
+            typeInto(d, 2, 3, "备用");
+            typeInto(d, 0, 2, "9");
+            clickAction(d, 0, 5);
+            rows = d.getGeneralRows();
+            notes = d.getGeneralNotes();
+        }
+        QCOMPARE(rows, (QList<ServoMotorRecord>{motors.at(1), motors.at(2)}));
+        QCOMPARE(notes, (QList<MotorListNote>{{"4", ""}, {"1", "备用"}}));
+
+        SelResultDialog d(&rows, &notes);
+        QCOMPARE(rowTexts(d, 0), (QStringList{"电机", "M-1", "4", ""}));
+        QCOMPARE(rowTexts(d, 1), (QStringList{"电机", "M-2", "1", "备用"}));
+
+        QTemporaryDir dir;
+        auto* outBtn = d.findChild<QPushButton*>("outBtn");
+        {
+            ModalScript script;
+            script.chooseFile(dir.filePath("list.csv")).clickBox(QMessageBox::Ok);
+            click(outBtn);
+        }
+        QFile csv(dir.filePath("list.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), QByteArray("\xEF\xBB\xBF产品名称,产品型号,数量,备注\n"
+                                           "电机,M-1,4,\n电机,M-2,1,备用\n"));
+        {
+            ModalScript script;
+            script.chooseFile(dir.filePath("list.xlsx")).clickBox(QMessageBox::Ok);
+            click(outBtn);
+        }
+        const QJsonArray sheet = runPython(readFirstSheet, dir.filePath("list.xlsx")).array();
+        QCOMPARE(sheet.size(), 3);
+        QCOMPARE(sheet.at(1).toArray().at(2), QJsonValue(4)); // a number, not the text "4"
+        QCOMPARE(sheet.at(2).toArray().at(3), QJsonValue("备用"));
+        QVERIFY(d.exported);
+
+        // The list's run hands both back to whoever keeps them.
+        ModalScript script;
+        script.then([](QWidget* w) {
+            auto* list = qobject_cast<SelResultDialog*>(w);
+            QVERIFY(list);
+            typeInto(*list, 1, 2, "12");
+            list->close();
+        });
+        QVERIFY(!runGeneralList(&rows, &notes));
+        QCOMPARE(notes, (QList<MotorListNote>{{"4", ""}, {"12", "备用"}}));
+    }
+
+    // A whole number from 1 to 99999 is taken, written plainly; anything
+    // else puts back the quantity the row had.
+    void quantityIsAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters") << "abc"
+                                 << "3";
+        QTest::newRow("zero") << "0"
+                              << "3";
+        QTest::newRow("above 99999") << "100000"
+                                     << "3";
+        QTest::newRow("negative") << "-2"
+                                  << "3";
+        QTest::newRow("fraction") << "2.5"
+                                  << "3";
+        QTest::newRow("emptied") << ""
+                                 << "3";
+        QTest::newRow("number and unit") << "5台"
+                                         << "3";
+        QTest::newRow("spaces around") << " 12 "
+                                       << "12";
+        QTest::newRow("leading zeros") << "007"
+                                       << "7";
+        QTest::newRow("largest") << "99999"
+                                 << "99999";
+        QTest::newRow("smallest") << "1"
+                                  << "1";
+    }
+    void quantityIsAWholeNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const QList<ServoMotorRecord> motors = numberedMotors(2);
+        const QList<MotorListNote> notes{{"3", "甲"}, {"5", ""}};
+        SelResultDialog d(&motors, &notes);
+        typeInto(d, 0, 2, typed);
+        QCOMPARE(table(d)->item(0, 2)->text(), kept);
+        QCOMPARE(d.getGeneralNotes(), (QList<MotorListNote>{{kept, "甲"}, {"5", ""}}));
+        // Set from elsewhere than the editor, the same rule holds.
+        table(d)->item(1, 2)->setText(typed);
+        QCOMPARE(table(d)->item(1, 2)->text(), kept == "3" ? QStringLiteral("5") : kept);
+    }
+
+    // A thousand rows: each action still acts on its own row, at the end
+    // of the list as at its start.
+    void actionsAtAThousandRows()
+    {
+        const QList<ServoMotorRecord> motors = numberedMotors(1000);
+        SelResultDialog general(&motors);
+        QCOMPARE(table(general)->rowCount(), 1000);
+        QCOMPARE(detailsModel(general, 999), QStringLiteral("M-999"));
+        clickAction(general, 500, 5);
+        QCOMPARE(table(general)->rowCount(), 999);
+        QCOMPARE(general.getGeneralRows().size(), 999);
+        QCOMPARE(detailsModel(general, 500), QStringLiteral("M-501"));
+        QCOMPARE(rowTexts(general, 998).at(1), QStringLiteral("M-999"));
+
+        std::vector<std::unique_ptr<StandInSelection>> owned;
+        SelectionDialogs kept;
+        ReportPictures pictures;
+        for (int i = 0; i < 1000; ++i) {
+            owned.push_back(std::make_unique<StandInSelection>(
+                sample(SelectionMode::DirectDrive, QStringLiteral("S%1").arg(i))));
+            kept << owned.back().get();
+            pictures << plainPicture(QColor::fromRgb(0x10000 + i));
+        }
+        SelResultDialog d(SelectionMode::DirectDrive, pictures, kept);
+        QCOMPARE(table(d)->rowCount(), 1000);
+        owned.front().release(); // the list deletes what it removes
+        clickAction(d, 0, 12);
+        QCOMPARE(d.ddrSelections.size(), 999);
+        QCOMPARE(reportedColour(d, 998, 10), QColor::fromRgb(0x10000 + 999));
+        clickAction(d, 998, 11);
+        QCOMPARE(owned.back()->runs, 1);
+        // Space on an action cell acts as its click.
+        table(d)->setFocus();
+        table(d)->setCurrentCell(998, 11);
+        QTest::keyClick(table(d), Qt::Key_Space);
+        QCOMPARE(owned.back()->runs, 2);
+        QCOMPARE(rowTexts(d, 998).first(), QStringLiteral("S999"));
+    }
+
+    // Every mode shows its action columns inside the table without
+    // scrolling sideways, the list inside the 1200 x 750 window; texts too
+    // long for the room are cut, and the action columns keep their width.
+    void actionColumnsInSight_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: general list
+        QTest::addColumn<int>("textLength");
+        for (int length : {10, 200}) {
+            const QByteArray tag = length > 10 ? ", very long texts" : ", usual texts";
+            QTest::newRow("general" + tag) << -1 << length;
+            QTest::newRow("direct drive" + tag) << int(SelectionMode::DirectDrive) << length;
+            QTest::newRow("linear motor" + tag) << int(SelectionMode::LinearMotor) << length;
+            QTest::newRow("linear module" + tag) << int(SelectionMode::LinearModule) << length;
+        }
+    }
+    void actionColumnsInSight()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, textLength);
+        const QString code = QString("EC3TKLIC08C08-5M-").leftJustified(textLength, 'X', true);
+        const QList<ServoMotorRecord> motors{{code}, {"SM-B060-04"}};
+        SelectionResult result = sample(SelectionMode(qMax(mode, 0)), "直线模组选型10", code);
+        for (QString& text : result) {
+            if (text.size() > 4)
+                text = code;
+        }
+        StandInSelection selection(result);
+        std::unique_ptr<SelResultDialog> d(
+            mode < 0
+                ? new SelResultDialog(&motors)
+                : new SelResultDialog(SelectionMode(mode), {plainPicture(Qt::red)}, {&selection}));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QVERIFY(d->frameGeometry().width() <= 1200 && d->frameGeometry().height() <= 750);
+        QTableWidget* t = table(*d);
+        const int actionCount = mode < 0 ? 2 : 3;
+        for (int c = t->columnCount() - actionCount; c < t->columnCount(); ++c) {
+            QVERIFY(t->columnWidth(c) >= 60);
+            const int left = t->horizontalHeader()->sectionViewportPosition(c);
+            QVERIFY2(left >= 0 && left + t->columnWidth(c) <= t->viewport()->width(),
+                     qPrintable(QString("column %1 at %2..%3 of %4")
+                                    .arg(c)
+                                    .arg(left)
+                                    .arg(left + t->columnWidth(c))
+                                    .arg(t->viewport()->width())));
+        }
+        QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+        // The model column is cut only when the room runs out.
+        const int wanted = t->fontMetrics().horizontalAdvance(code);
+        QCOMPARE(t->columnWidth(1) > wanted, textLength == 10);
+        // A cut text shows whole under the pointer; one that fits needs no tip.
+        const QPoint at = t->visualRect(t->model()->index(0, 1)).center();
+        QHelpEvent tip(QEvent::ToolTip, at, t->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(t->viewport(), &tip);
+        QCOMPARE(QToolTip::text(), textLength == 10 ? QString() : code);
+        QToolTip::hideText();
     }
 
     void generalRows()

@@ -40,4 +40,27 @@ inline MotorRequirements fixtureRequirements()
     return {1.0, 0.0005, 1000.0, 1.0, 1.0, 3000.0, 0.9};
 }
 
+// n rows like the first fixture motor, all passing fixtureRequirements() at
+// the default rules, models SV-L00000 on. Odd rows are AC380V, even AC220V;
+// the rotor inertia is 1.0 + 0.1 × (i mod 10) kg·cm², so the inertia ratio
+// 0.0005 kg·m² / rotor runs from 5.000 down to 2.632 within each ten rows.
+inline QList<ServoMotorRecord> manyMotors(int n)
+{
+    QList<ServoMotorRecord> rows;
+    for (int i = 0; i < n; ++i)
+        rows << ServoMotorRecord{QStringLiteral("SV-L%1").arg(i, 5, 10, QLatin1Char('0')),
+                                 i % 2 ? QStringLiteral("AC380V") : QStringLiteral("AC220V"),
+                                 QStringLiteral("低惯量"),
+                                 QString::number(1.0 + 0.1 * (i % 10)),
+                                 QStringLiteral("60"),
+                                 QStringLiteral("2.4"),
+                                 QStringLiteral("8.0"),
+                                 QStringLiteral("3000"),
+                                 QStringLiteral("5000"),
+                                 QStringLiteral("750"),
+                                 QStringLiteral("17Bit绝对值"),
+                                 QStringLiteral("无抱闸")};
+    return rows;
+}
+
 #endif // SERVOFIXTURE_H

@@ -260,6 +260,56 @@ private slots:
         QCOMPARE(listedModels(f), QStringList{"SV-H130-75"});
     }
 
+    // Ten thousand candidates are listed, read and clicked as a few are, the
+    // last row and the no-motor row included.
+    void tenThousandRows()
+    {
+        MotorDatabase big{QStringLiteral("none.xml"), MotorDatabase::LoadLater};
+        big.servoMotors = manyMotors(10000);
+        MotorSelForm f(&big);
+        f.show();
+        handOver(f);
+        auto *t = child<QTableView>(&f, "tableWidget");
+        QCOMPARE(rowCount(t), 10000);
+        QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("10000"));
+        QStringList last;
+        for (int c = 0; c < 12; ++c)
+            last << cellText(t, 9999, c);
+        // rotor 1.9 kg·cm²: ratio 0.0005 / 1.9e-4 = 2.632
+        QCOMPARE(last, (QStringList{"SV-L09999", "AC380V", "2.632", "60", "2.4", "8.0", "3000",
+                                    "5000", "750", "1.9", "17Bit绝对值", "无抱闸"}));
+        SignalLog log(f);
+        clickRow(f, 9999);
+        QCOMPARE(f.chosenMotor, big.servoMotors.last());
+        QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("2.632"));
+        QCOMPARE(log.events, (QStringList{"chosen", "changed"}));
+
+        // AC380V: the odd motors, row r showing motor 2r + 1.
+        child<QComboBox>(&f, "VBox")->setCurrentText("AC380V");
+        QCOMPARE(rowCount(t), 5000);
+        clickRow(f, 2500);
+        QCOMPARE(f.chosenMotor.value(0), QStringLiteral("SV-L05001"));
+        QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("4.545")); // 5 / 1.1
+
+        // A ratio of 4.6 or more leaves rotors of 1.0 only: even motors, none AC380V.
+        child<QDoubleSpinBox>(&f, "minJR")->setValue(4.6);
+        QCOMPARE(rowCount(t), 1);
+        QCOMPARE(t->columnSpan(0, 0), 11);
+        QCOMPARE(text(&f, "motorNumEdit"), QStringLiteral("0"));
+        log.events.clear();
+        clickRow(f, 0);
+        QVERIFY(log.events.isEmpty());
+        QCOMPARE(f.chosenMotor.value(0), QStringLiteral("SV-L05001"));
+
+        child<QComboBox>(&f, "VBox")->setCurrentIndex(0); // every tenth motor
+        QCOMPARE(rowCount(t), 1000);
+        QCOMPARE(t->columnSpan(0, 0), 1);
+        QCOMPARE(cellText(t, 999, 0), QStringLiteral("SV-L09990"));
+        clickRow(f, 999);
+        QCOMPARE(f.chosenMotor.value(0), QStringLiteral("SV-L09990"));
+        QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("5.000"));
+    }
+
     // A bound that would cross its partner is refused and shown back; the
     // table stays as it was.
     void rangeGuards_data()

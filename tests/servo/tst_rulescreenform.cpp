@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <memory>
 
 #include "app/windowfixture.h"
@@ -15,6 +16,7 @@
 #include "results/selresultdialog.h"
 #include "servo/rulescreenform.h"
 #include "servo/screenruledialog.h"
+#include "servofixture.h"
 #include "support/modalscript.h"
 #include "support/fieldinput.h"
 #include "support/tableview.h"
@@ -447,6 +449,110 @@ private slots:
         QCOMPARE(modelsOf(form->selectionRows),
                  QStringList({"SM-C040A0-L", "SM-C040A0-L", "SM-H130B5-M"}));
         QCOMPARE(form->selectionRows[2], fixtureCatalogue()[3]);
+    }
+
+    // Ten thousand motors found: a screenful of add buttons that follow the
+    // rows, each adding the motor its row shows now.
+    void tenThousandRows()
+    {
+        MotorDatabase big{QString(), MotorDatabase::LoadLater};
+        big.servoMotors = manyMotors(10000);
+        RuleScreenForm page(&big);
+        page.show();
+        page.findChild<QPushButton *>("searchBtn")->click();
+        auto *t = page.findChild<QTableView *>("tableWidget");
+        QCOMPARE(rowCount(t), 10000);
+        QCOMPARE(cellText(t, 9999, 0), QStringLiteral("SV-L09999"));
+        QCOMPARE(cellText(t, 9999, 8), QStringLiteral("1.9"));
+        const auto buttons = [t] { return t->viewport()->findChildren<QPushButton *>().size(); };
+        const int screenful = t->viewport()->height() / t->rowHeight(0) + 2;
+        QVERIFY(buttons() > 0);
+        QVERIFY(buttons() <= screenful);
+
+        const auto add = [t](int row) {
+            QWidget *cell = cellWidget(t, row, 11);
+            QVERIFY2(cell, qPrintable(QString::number(row)));
+            cell->findChild<QPushButton *>()->click();
+        };
+        ModalScript script;
+        for (int i = 0; i < 5; ++i)
+            script.clickBox(QMessageBox::Cancel);
+        for (int row : {9999, 0, 5000})
+            add(row);
+        QCOMPARE(modelsOf(page.selectionRows),
+                 QStringList({"SV-L09999", "SV-L00000", "SV-L05000"}));
+        QVERIFY(buttons() <= screenful); // scrolling through made no more
+
+        // AC380V: the odd motors, row r showing motor 2r + 1.
+        page.findChild<QComboBox *>("vBox")->setCurrentText("AC380V");
+        page.findChild<QPushButton *>("searchBtn")->click();
+        QCOMPARE(rowCount(t), 5000);
+        for (int row : {4999, 0})
+            add(row);
+        QCOMPARE(modelsOf(page.selectionRows.mid(3)), QStringList({"SV-L09999", "SV-L00001"}));
+        QCOMPARE(script.seen.size(), 5);
+        QVERIFY(buttons() <= screenful);
+
+        // From the far end of a long list to ten rows: each of them, and only
+        // they, show a button in their own row.
+        showRow(t, 4999);
+        script.then(searchFor("sv-l0000"));
+        page.findChild<QPushButton *>("ModelSearchBtn")->click();
+        QVERIFY(script.done());
+        QCOMPARE(rowCount(t), 10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QList<int> rowsWithButton;
+        for (QPushButton *b : t->viewport()->findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                rowsWithButton << t->rowAt(b->mapTo(t->viewport(), b->rect().center()).y());
+        }
+        std::sort(rowsWithButton.begin(), rowsWithButton.end());
+        QCOMPARE(rowsWithButton, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+
+    // The quantity and remark typed in the list stay with their selection
+    // rows from one viewing to the next, through an add and a delete.
+    void typedNotesStayWithTheSelection()
+    {
+        form->selectionRows = fixtureCatalogue().mid(1, 2); // added before any note
+        ModalScript script;
+        script.then([](QWidget *w) {
+            auto *list = qobject_cast<SelResultDialog *>(w);
+            QVERIFY(list);
+            auto *t = list->findChild<QTableWidget *>("tableWidget");
+            t->item(0, 2)->setText("6");
+            t->item(1, 3)->setText("加急");
+            list->close();
+        });
+        child<QPushButton>("lookSelResBtn")->click();
+        QCOMPARE(form->selectionNotes, (QList<MotorListNote>{{"6", ""}, {"1", "加急"}}));
+
+        child<QPushButton>("searchBtn")->click();
+        script.clickBox(QMessageBox::Cancel);
+        addButton(0)->click();
+        QCOMPARE(form->selectionRows.size(), 3);
+
+        QList<QStringList> shown;
+        script.then([&shown](QWidget *w) {
+            auto *list = qobject_cast<SelResultDialog *>(w);
+            QVERIFY(list);
+            auto *t = list->findChild<QTableWidget *>("tableWidget");
+            for (int r = 0; r < t->rowCount(); ++r)
+                shown << QStringList{t->item(r, 1)->text(), t->item(r, 2)->text(),
+                                     t->item(r, 3)->text()};
+            clickCell(t, 0, 5); // delete the first row
+            list->close();
+        });
+        child<QPushButton>("lookSelResBtn")->click();
+        QVERIFY(script.done());
+        const QString added = form->selectionRows.last().value(0);
+        QCOMPARE(shown, (QList<QStringList>{{fixtureCatalogue()[1].value(0), "6", ""},
+                                            {fixtureCatalogue()[2].value(0), "1", "加急"},
+                                            {added, "1", ""}}));
+        QCOMPARE(form->selectionRows.size(), 2);
+        QCOMPARE(form->selectionRows.first(), fixtureCatalogue()[2]);
+        QCOMPARE(form->selectionNotes, (QList<MotorListNote>{{"1", "加急"}, {"1", ""}}));
     }
 
     void addFromAStrangerDoesNothing()
