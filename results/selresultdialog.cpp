@@ -248,7 +248,11 @@ void SelResultDialog::initModuleResultTable()
 void SelResultDialog::widenColumns()
 {
     QTableWidget* table = ui->tableWidget;
+    // Every cell is a centred text of the table's font (or an action), so
+    // its size follows from its text alone.
+    actions->setSizeCaching(true);
     table->resizeColumnsToContents();
+    actions->setSizeCaching(false);
     for (int c = 0; c < table->columnCount(); ++c)
         table->setColumnWidth(c, table->columnWidth(c) + 20);
     fitColumnsToTable();
