@@ -18,6 +18,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
 #include <QtConcurrent>
@@ -971,6 +972,9 @@ void MainWindow::renameTreeItem()
     if (!item)
         return;
     ui->treeWidget->openPersistentEditor(item, 0);
+    // No longer than a name an open accepts, so that every save opens again.
+    if (auto *edit = qobject_cast<QLineEdit *>(ui->treeWidget->itemWidget(item, 0)))
+        edit->setMaxLength(maxProjectNameLength);
     projectChanged = true;
 }
 

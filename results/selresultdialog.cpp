@@ -248,7 +248,11 @@ void SelResultDialog::initModuleResultTable()
 void SelResultDialog::widenColumns()
 {
     QTableWidget* table = ui->tableWidget;
+    // Every cell is a centred text of the table's font (or an action), so
+    // its size follows from its text alone.
+    actions->setSizeCaching(true);
     table->resizeColumnsToContents();
+    actions->setSizeCaching(false);
     for (int c = 0; c < table->columnCount(); ++c)
         table->setColumnWidth(c, table->columnWidth(c) + 20);
     fitColumnsToTable();
@@ -383,8 +387,12 @@ void SelResultDialog::noteEdited(QTableWidgetItem* item)
     if (row < 0 || row >= generalNotes.size())
         return;
     MotorListNote& note = generalNotes[row];
+    // A note changed after an export is no longer what the file holds.
+    const MotorListNote before = note;
     if (item->column() == 3) {
         note.remark = item->text();
+        if (note.remark != before.remark)
+            exported = false;
         return;
     }
     if (item->column() != 2)
@@ -392,6 +400,8 @@ void SelResultDialog::noteEdited(QTableWidgetItem* item)
     const QString quantity = listQuantity(item->text());
     if (!quantity.isEmpty())
         note.quantity = quantity;
+    if (note.quantity != before.quantity)
+        exported = false;
     if (item->text() != note.quantity) {
         filling = true;
         item->setText(note.quantity);

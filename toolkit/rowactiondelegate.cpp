@@ -52,7 +52,13 @@ QSize RowActionDelegate::sizeHint(const QStyleOptionViewItem& option,
 {
     if (isActionColumn(index.column()))
         return m_buttonSize;
-    return QStyledItemDelegate::sizeHint(option, index);
+    if (!m_caching)
+        return QStyledItemDelegate::sizeHint(option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto it = m_sizes.constFind(text);
+    if (it == m_sizes.constEnd())
+        it = m_sizes.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    return *it;
 }
 
 // An action cell holds no text to edit.

@@ -21,6 +21,14 @@ public:
     void clearActionColumns() { m_icons.clear(); }
     bool isActionColumn(int column) const { return m_icons.contains(column); }
     QIcon icon(int column) const { return m_icons.value(column); }
+    // While on, the size of a text cell is worked out once per text: sizing
+    // a long list's columns asks for the same few texts again and again.
+    // Only for one pass over one view, whose options do not change in it.
+    void setSizeCaching(bool on)
+    {
+        m_caching = on;
+        m_sizes.clear();
+    }
     // Where the click area of a cell of that rectangle lies.
     QRect buttonRect(const QRect& cell) const;
 
@@ -41,6 +49,8 @@ private:
     QSize m_buttonSize;
     QSize m_iconSize;
     QHash<int, QIcon> m_icons;
+    bool m_caching = false;
+    mutable QHash<QString, QSize> m_sizes;
 };
 
 #endif // ROWACTIONDELEGATE_H

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "results/selresultdialog.h"
 #include "support/modalscript.h"
 #include "support/python.h"
+#include "support/tableview.h"
 #include "standinselection.h"
 #include "toolkit/formstyle.h"
 #include "toolkit/rowactiondelegate.h"
@@ -111,16 +113,9 @@ RowActionDelegate* actions(SelResultDialog& d)
 // screen, the row scrolled into view.
 void clickAction(SelResultDialog& d, int row, int column)
 {
-    QTableWidget* t = table(d);
-    if (!d.isVisible()) {
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-    }
-    QVERIFY(row < t->rowCount());
-    const QModelIndex cell = t->model()->index(row, column);
-    t->scrollTo(cell);
+    QVERIFY(row < table(d)->rowCount());
     QVERIFY(actions(d) && actions(d)->isActionColumn(column));
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(cell).center());
+    clickCell(table(d), row, column);
 }
 
 void click(QPushButton* button)
@@ -556,6 +551,16 @@ private slots:
         QCOMPARE(sheet.at(1).toArray().at(2), QJsonValue(4)); // a number, not the text "4"
         QCOMPARE(sheet.at(2).toArray().at(3), QJsonValue("备用"));
         QVERIFY(d.exported);
+        // Typing the same quantity again, or one refused, leaves the file as
+        // written; a changed note or remark is no longer what it holds.
+        typeInto(d, 0, 2, "4");
+        typeInto(d, 0, 2, "abc");
+        QVERIFY(d.exported);
+        typeInto(d, 0, 2, "5");
+        QVERIFY(!d.exported);
+        d.exported = true;
+        typeInto(d, 1, 3, "备用2");
+        QVERIFY(!d.exported);
 
         // The list's run hands both back to whoever keeps them.
         ModalScript script;
@@ -644,6 +649,11 @@ private slots:
         QCOMPARE(reportedColour(d, 998, 10), QColor::fromRgb(0x10000 + 999));
         clickAction(d, 998, 11);
         QCOMPARE(owned.back()->runs, 1);
+        // Space on an action cell acts as its click.
+        table(d)->setFocus();
+        table(d)->setCurrentCell(998, 11);
+        QTest::keyClick(table(d), Qt::Key_Space);
+        QCOMPARE(owned.back()->runs, 2);
         QCOMPARE(rowTexts(d, 998).first(), QStringLiteral("S999"));
     }
 
@@ -697,6 +707,12 @@ private slots:
         // The model column is cut only when the room runs out.
         const int wanted = t->fontMetrics().horizontalAdvance(code);
         QCOMPARE(t->columnWidth(1) > wanted, textLength == 10);
+        // A cut text shows whole under the pointer; one that fits needs no tip.
+        const QPoint at = t->visualRect(t->model()->index(0, 1)).center();
+        QHelpEvent tip(QEvent::ToolTip, at, t->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(t->viewport(), &tip);
+        QCOMPARE(QToolTip::text(), textLength == 10 ? QString() : code);
+        QToolTip::hideText();
     }
 
     void generalRows()
