@@ -399,7 +399,7 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
     }
     showChosenMotor(inertiaRatioText(candidateRatios.value(index)), candidates[index]);
     chosenMotor = candidates[index];
-    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    motorChosen = screenedMotors.contains(chosenMotor);
     emit selmotorok(motorChosen);
 }
 
