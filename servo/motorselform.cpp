@@ -19,11 +19,6 @@ namespace {
 const char *const noMotorText =
     "没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围";
 
-QString ratioText(double ratio)
-{
-    return QString::number(ratio, 'f', 3);
-}
-
 // Shows text in a rule box, adding it when the box does not offer it yet
 // (a rule loaded before the options were built).
 void showText(QComboBox *box, const QString &text)
@@ -145,7 +140,7 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     // chosen for would be a wrong figure beside the new requirements.
     if (!chosenMotor.isEmpty())
         ui->turnInertiaRatioEdit->setText(
-            ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
+            inertiaRatioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }
@@ -382,7 +377,7 @@ void MotorSelForm::on_tableWidget_clicked(const QModelIndex &index)
     const int r = index.isValid() ? index.row() : -1;
     if (r < 0 || r >= screenedMotors.size())
         return;
-    showChosenMotor(ratioText(screenedRatios.value(r)), screenedMotors[r]);
+    showChosenMotor(inertiaRatioText(screenedRatios.value(r)), screenedMotors[r]);
     chosenMotor = screenedMotors[r];
     motorChosen = true;
     emit selmotorok(true);
@@ -402,7 +397,7 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
             break;
         }
     }
-    showChosenMotor(ratioText(candidateRatios.value(index)), candidates[index]);
+    showChosenMotor(inertiaRatioText(candidateRatios.value(index)), candidates[index]);
     chosenMotor = candidates[index];
     motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
     emit selmotorok(motorChosen);
