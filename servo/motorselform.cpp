@@ -399,7 +399,7 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
     }
     showChosenMotor(inertiaRatioText(candidateRatios.value(index)), candidates[index]);
     chosenMotor = candidates[index];
-    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    motorChosen = screenedMotors.contains(chosenMotor);
     emit selmotorok(motorChosen);
 }
 
@@ -527,12 +527,13 @@ void MotorSelForm::filterBtn_clicked()
         setRules(dialog->rules);
     delete dialog;
     clearChosenMotor();
-    if (requirementsValid)
+    // Without requirements there is nothing to screen: zeros would give 0 / 0.
+    if (requirementsGiven && requirementsValid)
         setRequirements(requirements.loadTorque, requirements.loadInertia,
                         requirements.angularAccel, requirements.totalRatio,
                         requirements.totalEfficiency, requirements.maxSpeed,
                         requirements.mechanismEfficiency);
-    else
+    else if (requirementsGiven)
         markRequirementsInvalid();
     emit selmotorok(false);
     emit ProjectChanged();
