@@ -25,8 +25,6 @@ public:
     // The row whose cell shows w (or a widget inside it) now; -1 for a
     // widget that stands in no row.
     int rowOf(const QObject *w) const;
-    // How many widgets were made.
-    int count() const { return widgets.size(); }
 
     // Places the widgets on the rows the view shows.
     void update();
