@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int mechanismCount = 6;
-
 struct StoreDefault
 {
     int index;
@@ -44,7 +42,7 @@ QString valueKey(int axis, int i)
 int readType(const QString &text)
 {
     const double v = text.toDouble();
-    if (!std::isfinite(v) || v <= -1.0 || v >= mechanismCount)
+    if (!std::isfinite(v) || v <= -1.0 || v >= MechanismCount)
         return -1;
     return int(v);
 }
@@ -141,7 +139,7 @@ void loadForm::replaceMechanismForm(int type)
 
 void loadForm::on_comboBox_currentIndexChanged(int index)
 {
-    if (index == currentMechanism || index < 0 || index >= mechanismCount)
+    if (index == currentMechanism || index < 0 || index >= MechanismCount)
         return;
 
     QMessageBox box(
