@@ -34,6 +34,9 @@ protected:
 
 private:
     QTableView *view;
+    // Kept apart from the view: the filter still sees the viewport's events
+    // while the view is being destroyed, when the view may no longer be asked.
+    QWidget *viewport;
     int column;
     Factory make;
     QVector<QWidget *> widgets;
