@@ -2,7 +2,6 @@
 #include "toolkit/formstyle.h"
 #include "ui_newmodecalaulateform.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
