@@ -781,8 +781,11 @@ bool storedText(const QVariant &value, QString *text)
 
 } // namespace
 
-bool writeProjectStore(const QString &path, const std::function<void(QSettings *)> &write)
+bool writeProjectStore(const QString &linkOrPath, const std::function<void(QSettings *)> &write)
 {
+    // A link stays a link: the file it leads to is the one replaced.
+    const QFileInfo link(linkOrPath);
+    const QString path = link.isSymLink() ? link.symLinkTarget() : linkOrPath;
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return false;

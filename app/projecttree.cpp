@@ -1,4 +1,5 @@
 #include "app/projecttree.h"
+#include "app/projectfile.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -96,7 +97,9 @@ int copyNumber(const QStringList &names, const QString &base, int *pasteCount)
 
 QString copyName(const QString &base, int number)
 {
-    return base + QStringLiteral("(%1)").arg(number);
+    // A copy of a copy grows its name; it stays a name every open accepts.
+    const QString suffix = QStringLiteral("(%1)").arg(number);
+    return base.left(maxProjectNameLength - suffix.size()) + suffix;
 }
 
 ProjectTree treeOf(const QTreeWidget *tree)

@@ -334,7 +334,7 @@ void NewModeCalaulateForm::createSubForms()
     // Reading keys, the motion page empties itself for the saved mechanism right
     // after the load page: it need not do so twice.
     connect(loadFormPage, &loadForm::loadIndexChange, this, [this](int index) {
-        if (!readingPages)
+        if (!readingKeys)
             movePage()->changeLoadIndex(index);
     });
 
@@ -437,7 +437,7 @@ void NewModeCalaulateForm::restoreMotorRequirements()
 
 void NewModeCalaulateForm::refreshMotorRequirements()
 {
-    if (restoring || readingKeys)
+    if (readingKeys)
         return;
     if (motorSelPage) {
         handOverRequirements();
@@ -605,10 +605,7 @@ void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
-    const QScopedValueRollback<bool> reading(readingKeys, true);
     readFirstPages(map, axis);
-    // The keys hold no requirements: the motor page reads them as a new one.
-    motorRefreshPending = false;
     if (motorSelPage) {
         // One report of the state the keys give, not of each step there.
         {
@@ -629,33 +626,30 @@ void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 
 void NewModeCalaulateForm::readFirstPages(const ProjectMap &map, int axis)
 {
+    const QScopedValueRollback<bool> reading(readingKeys, true);
     // Keys that name at least one stage need no default stages first. Made
     // before the load page reads, whose valid load asks for the chain.
     ensureLinkPage(map.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt() > 0
                        ? LinkForm::NoChainYet
                        : LinkForm::DefaultChain);
-    readingPages = true;
     loadFormPage->loadSettings(map, axis);
     linkFormPage->loadSettings(map, axis);
-    readingPages = false;
     // A segment table is read when the page is made; the simple page's
     // check goes by its fields' texts, so that page is made to read it.
     if (!moveFormPage && !readMotionKeys(map, axis).simpleMode)
         holdMoveKeys(map, axis);
     else
         movePage()->loadSettings(map, axis);
+    // Reports made before belong to the inputs these keys replace; the motor
+    // page reads its own keys or copies its source.
+    motorRefreshPending = false;
 }
 
 void NewModeCalaulateForm::copyAxisData(ProjectMap map, int sourceAxis,
                                         NewModeCalaulateForm *sourcePage)
 {
     ensureBuilt();
-    {
-        const QScopedValueRollback<bool> reading(readingKeys, true);
-        readFirstPages(map, sourceAxis);
-    }
-    // The motor page is the source's, not one of reports made before the copy.
-    motorRefreshPending = false;
+    readFirstPages(map, sourceAxis);
     // The motor page copies the source's own motor page.
     if (sourcePage && sourcePage->motorPage())
         motorPage()->copyFrom(sourcePage, axisIndex);

@@ -173,8 +173,8 @@ private:
     QWidget *placeholders[5] = {};
     // Reading saved keys into new pages changes nothing of the project.
     bool restoring = false;
-    bool readingPages = false;
-    // Keys being read or copied: the pages report states half read.
+    // Keys being read or copied into the load, chain and motion pages: they
+    // report states half read.
     bool readingKeys = false;
     PixWidget *pictureWidget = nullptr;
     QLabel *loadStatusIcon = nullptr;

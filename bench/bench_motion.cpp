@@ -16,11 +16,22 @@
 // well within one screen frame (16 ms).
 namespace {
 
-QVector<MotionSegment> longTable(int count)
+// Rows of the four kinds in turn; with longPhases every phase is stretched
+// past 10 s, so that it is sampled in 1000 steps: the most samples there can be.
+QVector<MotionSegment> longTable(int count, bool longPhases = false)
 {
     QVector<MotionSegment> segments{MotionSegment()};
-    for (int i = 0; i < count; ++i)
-        segments.append(defaultSegment(1 + i % 4));
+    for (int i = 0; i < count; ++i) {
+        const int kind = 1 + i % 4;
+        MotionSegment s = defaultSegment(kind);
+        if (longPhases) {
+            s.time = kind == 3 ? 45 : 30;
+            s.acceleration = s.deceleration = kind == 3 ? 1.0 / 15 : 0.1;
+            s.distance = 20;
+            s.pause = 10;
+        }
+        segments.append(s);
+    }
     return segments;
 }
 
@@ -97,18 +108,10 @@ private slots:
     void profileOf200Segments()
     {
         QFETCH(int, longPhases);
-        QVector<MotionSegment> segments{MotionSegment()};
+        QVector<MotionSegment> segments = longTable(200, longPhases);
         QVector<int> inputTypes{0};
         for (int i = 0; i < 200; ++i) {
             const int kind = 1 + i % 4;
-            MotionSegment s = defaultSegment(kind);
-            if (longPhases) { // stretch each phase past 10 s: the most samples there can be
-                s.time = kind == 3 ? 45 : 30;
-                s.acceleration = s.deceleration = kind == 3 ? 1.0 / 15 : 0.1;
-                s.distance = 20;
-                s.pause = 10;
-            }
-            segments.append(s);
             inputTypes.append(kind >= 3 ? 1 : kind == 2 ? 2 : 0);
         }
         MotionProfile profile;
@@ -124,13 +127,16 @@ private slots:
     // The page on screen with 200 segments: one committed time cell, through
     // the recomputation, to the chart view painted again. Printed beside the
     // floor of stroking the same whole curves with QPainter.
+    void cellEditWithChart_data() { profileOf200Segments_data(); }
+
     void cellEditWithChart()
     {
+        QFETCH(int, longPhases);
         moveForm f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         SavedMotion m;
-        m.segments = longTable(200);
+        m.segments = longTable(200, longPhases);
         ProjectMap map;
         writeMotionKeys(&map, 0, m);
         f.loadSettings(map, 0);

@@ -1,4 +1,5 @@
 #include "platform/sheetdata.h"
+#include "platform/xlsxreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,59 @@ private:
     QMap<int, lxw_format *> m_formats;
 };
 
+// The kind of value a written cell reads back as, or Invalid for one that
+// reads as empty.
+int readBackType(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QVariant::Invalid:
+        return QVariant::Invalid;
+    case QVariant::Bool:
+        return QVariant::Bool;
+    case QVariant::Double:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QMetaType::Float:
+        return qIsFinite(v.toDouble()) ? QVariant::Double : QVariant::String;
+    default:
+        return v.toString().isEmpty() ? QVariant::Invalid : QVariant::String;
+    }
+}
+
+// Whether the workbook read back holds a cell of the same kind at every
+// place one was written, and no other.
+bool holdsEveryCell(const QList<SheetData> &sheets, const WorkbookData &back)
+{
+    if (back.sheets.size() != sheets.size())
+        return false;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const SheetData &sheet = sheets.at(i);
+        QHash<quint64, bool> covered;
+        for (const CellBlock &m : sheet.merges) {
+            for (int r = m.row1; r <= m.row2; ++r) {
+                for (int c = m.col1; c <= m.col2; ++c) {
+                    if (r != m.row1 || c != m.col1)
+                        covered.insert(SheetData::key(r, c), true);
+                }
+            }
+        }
+        int expected = 0;
+        for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+            const int type = readBackType(it.value());
+            if (type == QVariant::Invalid || covered.contains(it.key()))
+                continue;
+            ++expected;
+            if (back.sheets.at(i).cells.value(it.key()).userType() != type)
+                return false;
+        }
+        if (back.sheets.at(i).cells.size() != expected)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QString *error)
@@ -182,7 +236,12 @@ bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QStrin
     for (const SheetData &sheet : qAsConst(sheets))
         ok = SheetWriter(book, sheet).write() && ok;
     ok = workbook_close(book) == LXW_NO_ERROR && ok;
-    if (!ok)
+    // The library writes each sheet to a temporary file of its own first and
+    // does not check those writes: on a full disk it closes a workbook whose
+    // sheets lack cells. The workbook replaces the old file only when it
+    // reads back with every cell it was given.
+    WorkbookData back;
+    if (!ok || !readXlsxWorkbook(temp.fileName(), &back) || !holdsEveryCell(sheets, back))
         return fail(QStringLiteral("cannot write the workbook"));
     // The temporary file was made private; the workbook gets the old file's
     // permissions or ordinary ones.

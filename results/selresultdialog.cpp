@@ -387,8 +387,12 @@ void SelResultDialog::noteEdited(QTableWidgetItem* item)
     if (row < 0 || row >= generalNotes.size())
         return;
     MotorListNote& note = generalNotes[row];
+    // A note changed after an export is no longer what the file holds.
+    const MotorListNote before = note;
     if (item->column() == 3) {
         note.remark = item->text();
+        if (note.remark != before.remark)
+            exported = false;
         return;
     }
     if (item->column() != 2)
@@ -396,6 +400,8 @@ void SelResultDialog::noteEdited(QTableWidgetItem* item)
     const QString quantity = listQuantity(item->text());
     if (!quantity.isEmpty())
         note.quantity = quantity;
+    if (note.quantity != before.quantity)
+        exported = false;
     if (item->text() != note.quantity) {
         filling = true;
         item->setText(note.quantity);

@@ -1,19 +1,6 @@
 #include "servo/conditionscreening.h"
 
-#include <cmath>
-
 namespace ConditionScreening {
-
-namespace {
-
-// Catalogue numbers are C-locale texts without group separators; anything
-// else, NaN and infinities too, counts as 0.
-double numberOf(const QString &text)
-{
-    return catalogueNumber(text);
-}
-
-} // namespace
 
 QString anyItem()
 {
@@ -66,12 +53,9 @@ bool passes(const ServoMotorRecord &record, const Condition &condition)
     const QString text = record.value(condition.field);
     if (!condition.range)
         return text == condition.low;
-    const double value = numberOf(text);
-    const double low = numberOf(condition.low);
-    const double high = numberOf(condition.high);
-    if (std::isnan(value) || std::isnan(low) || std::isnan(high))
-        return false;
-    return low <= value && value <= high;
+    // A text that is no number, NaN and infinities too, reads as 0.
+    const double value = catalogueNumber(text);
+    return catalogueNumber(condition.low) <= value && value <= catalogueNumber(condition.high);
 }
 
 bool passesAll(const ServoMotorRecord &record, const QList<Condition> &conditions)

@@ -19,11 +19,6 @@ namespace {
 const char *const noMotorText =
     "没有在已有（50W-7500W）电机库中筛选出符合条件的电机,请修改筛选条件范围";
 
-QString ratioText(double ratio)
-{
-    return QString::number(ratio, 'f', 3);
-}
-
 // Shows text in a rule box, adding it when the box does not offer it yet
 // (a rule loaded before the options were built).
 void showText(QComboBox *box, const QString &text)
@@ -130,8 +125,7 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     candidateRatios.clear();
     requirements = {loadTorque,      loadInertia, angularAccel,       totalRatio,
                     totalEfficiency, maxSpeed,    mechanismEfficiency};
-    requirementsGiven = true;
-    requirementsValid = true;
+    handover = Handover::Valid;
     requiredMaxTorque = ::requiredMaxTorque(requirements);
     requiredPower = ::requiredPower(requirements, requiredMaxTorque);
     showRequirements();
@@ -145,7 +139,7 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     // chosen for would be a wrong figure beside the new requirements.
     if (!chosenMotor.isEmpty())
         ui->turnInertiaRatioEdit->setText(
-            ratioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
+            inertiaRatioText(inertiaRatio(requirements.loadInertia, chosenMotor)));
     refillTextBoxes();
     screenMotors();
 }
@@ -157,8 +151,7 @@ void MotorSelForm::setCycleFigures(double meanAccel, double meanSquareAccel)
 
 void MotorSelForm::markRequirementsInvalid()
 {
-    requirementsGiven = true;
-    requirementsValid = false;
+    handover = Handover::Invalid;
     candidates.clear();
     candidateRatios.clear();
     for (QLineEdit *field :
@@ -235,7 +228,7 @@ void MotorSelForm::screenMotors()
 
 void MotorSelForm::updateChosenState()
 {
-    if (!requirementsGiven)
+    if (handover == Handover::None)
         return;
     const bool fits = !chosenMotor.isEmpty() && screenedMotors.contains(chosenMotor);
     if (fits == motorChosen)
@@ -395,7 +388,7 @@ void MotorSelForm::on_tableWidget_clicked(const QModelIndex &index)
     const int r = index.isValid() ? index.row() : -1;
     if (r < 0 || r >= screenedMotors.size())
         return;
-    showChosenMotor(ratioText(screenedRatios.value(r)), screenedMotors[r]);
+    showChosenMotor(inertiaRatioText(screenedRatios.value(r)), screenedMotors[r]);
     chosenMotor = screenedMotors[r];
     motorChosen = true;
     emit selmotorok(true);
@@ -415,9 +408,9 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
             break;
         }
     }
-    showChosenMotor(ratioText(candidateRatios.value(index)), candidates[index]);
+    showChosenMotor(inertiaRatioText(candidateRatios.value(index)), candidates[index]);
     chosenMotor = candidates[index];
-    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    motorChosen = screenedMotors.contains(chosenMotor);
     emit selmotorok(motorChosen);
 }
 
@@ -449,8 +442,7 @@ void MotorSelForm::forgetRequirements()
 {
     requirements = MotorRequirements();
     cycle = CycleFigures();
-    requirementsGiven = false;
-    requirementsValid = true;
+    handover = Handover::None;
     requiredMaxTorque = 0.0;
     requiredPower = 0.0;
     ui->validTorque->setText(QStringLiteral("0Nm"));
@@ -502,7 +494,7 @@ void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
     setRules(source->rules);
     if (!source->motorChosen || source->chosenMotor.isEmpty())
         return;
-    if (!source->requirementsGiven) {
+    if (source->handover == Handover::None) {
         // Opened from a file and given no requirements since: there are none
         // to list candidates from, so the saved choice is copied as it shows.
         chosenMotor = source->chosenMotor;
@@ -545,13 +537,19 @@ void MotorSelForm::filterBtn_clicked()
         setRules(dialog->rules);
     delete dialog;
     clearChosenMotor();
-    if (requirementsValid)
+    switch (handover) {
+    case Handover::None: // nothing to screen against: zeros would give 0 / 0
+        break;
+    case Handover::Valid:
         setRequirements(requirements.loadTorque, requirements.loadInertia,
                         requirements.angularAccel, requirements.totalRatio,
                         requirements.totalEfficiency, requirements.maxSpeed,
                         requirements.mechanismEfficiency);
-    else
+        break;
+    case Handover::Invalid:
         markRequirementsInvalid();
+        break;
+    }
     emit selmotorok(false);
     emit ProjectChanged();
 }

@@ -70,10 +70,10 @@ public:
 
     MotorRequirements requirements; // as last handed over; all 0 until then
     CycleFigures cycle;             // as last handed over; 0 until then
-    // The axis has handed requirements over, or said it has none; until then
-    // a chosen motor (a reopened file's) is taken as it was saved.
-    bool requirementsGiven = false;
-    bool requirementsValid = true;
+    // Whether the axis has handed requirements over, or said its inputs give
+    // none; until then a chosen motor (a reopened file's) is taken as saved.
+    enum class Handover { None, Valid, Invalid };
+    Handover handover = Handover::None;
     ScreenRules rules;
     QStringList voltageOptions, flangeOptions, encoderOptions, brakeOptions;
     // The motor the user chose, as saved; motorChosen (and selmotorok) say

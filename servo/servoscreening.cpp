@@ -51,6 +51,11 @@ double inertiaRatio(double loadInertia, const ServoMotorRecord &row)
     return loadInertia / (recordNumber(row, ServoColumn::RotorInertia) * 0.0001);
 }
 
+QString inertiaRatioText(double ratio)
+{
+    return QString::number(ratio, 'f', 3);
+}
+
 double motorTorqueNeed(double maxTorque, double angularAccel, const ServoMotorRecord &row)
 {
     return maxTorque + recordNumber(row, ServoColumn::RotorInertia) * 1e-4 * angularAccel;
@@ -83,16 +88,12 @@ MotorList findCandidates(const QList<ServoMotorRecord> &table, const MotorRequir
                          double maxTorque, const CycleFigures &cycle)
 {
     MotorList out;
-    const double loadK = q.loadInertia / q.totalEfficiency;
     for (const ServoMotorRecord &row : table) {
-        // the rotor read once: a catalogue holds thousands of rows
-        const double rotor = recordNumber(row, ServoColumn::RotorInertia) * 1e-4;
-        const double need = maxTorque + rotor * q.angularAccel;
-        // written as >= so that NaN fails
-        if (recordNumber(row, ServoColumn::MaxTorque) >= need &&
+        // written as >= so that NaN fails; the RMS test last, as it costs most
+        if (recordNumber(row, ServoColumn::MaxTorque) >=
+                motorTorqueNeed(maxTorque, q.angularAccel, row) &&
             recordNumber(row, ServoColumn::MaxSpeed) >= q.maxSpeed &&
-            recordNumber(row, ServoColumn::RatedTorque) >=
-                rmsTorque(q.loadTorque, loadK + rotor, cycle)) {
+            recordNumber(row, ServoColumn::RatedTorque) >= motorRmsTorque(q, cycle, row)) {
             out.motors.append(row);
             out.ratios.append(inertiaRatio(q.loadInertia, row));
         }

@@ -56,6 +56,8 @@ double requiredPower(const MotorRequirements &q, double maxTorque);
 
 // J over the rotor inertia (record [3] in kg·cm²).
 double inertiaRatio(double loadInertia, const ServoMotorRecord &row);
+// A ratio as the motor page and its table show it, three decimals.
+QString inertiaRatioText(double ratio);
 // The torque a motor must give: the load's peak plus accelerating its own rotor.
 double motorTorqueNeed(double maxTorque, double angularAccel, const ServoMotorRecord &row);
 

@@ -1,5 +1,7 @@
 #include "servo/servotablemodel.h"
 
+#include "servo/servoscreening.h"
+
 ServoTableModel::ServoTableModel(const QStringList &headers, const QVector<int> &fields,
                                  QObject *parent)
     : QAbstractTableModel(parent)
@@ -50,7 +52,7 @@ QString ServoTableModel::cellText(int row, int column) const
         return row == 0 && column == 0 ? message : QString();
     const int field = fields.value(column, EmptyColumn);
     if (field == RatioColumn)
-        return QString::number(ratios.value(row), 'f', 3);
+        return inertiaRatioText(ratios.value(row));
     // A short record shows empty cells past its end.
     return field >= 0 ? rows.value(row).value(field) : QString();
 }

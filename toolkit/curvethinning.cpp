@@ -10,51 +10,64 @@ QVector<QPointF> thinCurve(const QVector<QPointF>& points, double x0, double x1,
     if (columns < 1 || !(x1 > x0) || !std::isfinite(x1 - x0) || n <= 2 * columns)
         return points;
 
-    const double span = x1 - x0;
+    const double perColumn = columns / (x1 - x0);
     auto columnOf = [&](double x) {
-        const double c = std::floor((x - x0) * columns / span);
+        const double c = std::floor((x - x0) * perColumn);
         // Points outside the span (and a NaN x) share the border columns.
         return c >= columns ? columns - 1 : c >= 0 ? int(c) : 0;
     };
+    const double* corner = cornerXs.constData();
+    const double* cornerEnd = corner + cornerXs.size();
 
     QVector<QPointF> out;
-    out.reserve(std::min(n, 4 * columns + 2 * cornerXs.size() + 16));
-    int corner = 0;
-    auto isCorner = [&](double x) {
-        while (corner < cornerXs.size() && cornerXs.at(corner) < x)
-            ++corner;
-        return corner < cornerXs.size() && cornerXs.at(corner) == x;
-    };
-
-    // One column at a time: its first, lowest, highest and last index, plus the
-    // indices that must stay whatever the column holds.
-    int i = 0;
+    out.reserve(std::min(n, 4 * columns + 2 * int(cornerXs.size()) + 16));
+    const QPointF* p = points.constData();
+    // One column at a time: its first, lowest, highest and last point, plus
+    // the points that must stay whatever the column holds.
     QVector<int> keep;
+    int i = 0;
+    int column = columnOf(p[0].x());
     while (i < n) {
-        const int column = columnOf(points.at(i).x());
-        int first = i, last = i, low = -1, high = -1;
+        const int first = i;
+        int low = -1, high = -1;
+        double lowY = 0, highY = 0;
         keep.clear();
-        for (; i < n && columnOf(points.at(i).x()) == column; ++i) {
-            const QPointF& p = points.at(i);
-            last = i;
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+        int next = column;
+        for (; i < n; ++i) {
+            const double x = p[i].x(), y = p[i].y();
+            if (i > first) {
+                next = columnOf(x);
+                if (next != column)
+                    break;
+            }
+            if (!std::isfinite(x) || !std::isfinite(y)) {
                 keep.append(i);
                 continue;
             }
-            if (isCorner(p.x()))
+            while (corner != cornerEnd && *corner < x)
+                ++corner;
+            if (corner != cornerEnd && *corner == x)
                 keep.append(i);
-            if (low < 0 || p.y() < points.at(low).y())
+            if (low < 0 || y < lowY) {
                 low = i;
-            if (high < 0 || p.y() > points.at(high).y())
+                lowY = y;
+            }
+            if (high < 0 || y > highY) {
                 high = i;
+                highY = y;
+            }
         }
-        keep << first << last;
+        keep << first << i - 1;
         if (low >= 0)
             keep << low << high;
         std::sort(keep.begin(), keep.end());
-        keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
-        for (int k : qAsConst(keep))
-            out.append(points.at(k));
+        int last = -1;
+        for (int k : qAsConst(keep)) {
+            if (k != last)
+                out.append(p[k]);
+            last = k;
+        }
+        column = next;
     }
     return out;
 }

@@ -262,6 +262,23 @@ private slots:
         QVERIFY(f.window->hasUnsavedChanges());
     }
 
+    // Saving through a link to a project replaces the project, not the link.
+    void aSaveThroughALinkKeepsTheLink()
+    {
+        WindowFixture f;
+        QVERIFY(QDir(f.path(".")).mkdir("real"));
+        writeFile(f.path("real/p.ini"), "[project]\nGroupNum=0\nwidgetNum=0\n");
+        QVERIFY(QFile::link(f.path("real/p.ini"), f.path("link.ini")));
+        f.open();
+        f.window->newModeProject();
+        ModalScript save;
+        save.chooseFile(f.path("link.ini")).clickBox(QMessageBox::Yes).clickBox();
+        f.window->on_saveBtn_clicked();
+        QCOMPARE(save.seen.last().text, QStringLiteral("保存成功！"));
+        QVERIFY(QFileInfo(f.path("link.ini")).isSymLink());
+        QCOMPARE(fileKeys(f.path("real/p.ini")).value("project/widgetNum"), QStringLiteral("1"));
+    }
+
     void savingOverAFileWithBrokenSyntaxSucceeds()
     {
         WindowFixture f;

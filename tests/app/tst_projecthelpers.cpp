@@ -119,6 +119,9 @@ private slots:
         QCOMPARE(copyNumber(shuffled, "Axis1", &pasteCount), 3);
         QCOMPARE(pasteCount, 2);
         QCOMPARE(copyName("Axis1", 3), QStringLiteral("Axis1(3)"));
+        // A copy of a name at the longest an open accepts stays that long.
+        const QString longest(maxProjectNameLength, QLatin1Char('a'));
+        QCOMPARE(copyName(longest, 12), longest.left(maxProjectNameLength - 4) + "(12)");
     }
 
     void treeKeysOfTwoGroupsWithThreeAxes()

@@ -489,6 +489,11 @@ private slots:
         f.select("Axis2");
         f.window->renameTreeItem();
         QVERIFY(f.tree()->isPersistentEditorOpen(f.item("Axis2"), 0));
+        // A name is no longer than an open of the saved project accepts.
+        auto *edit = qobject_cast<QLineEdit *>(f.tree()->itemWidget(f.item("Axis2"), 0));
+        QVERIFY(edit);
+        edit->setText(QString(300, QLatin1Char('x')));
+        QCOMPARE(edit->text().size(), 256);
         f.select("Axis3"); // leaving the item closes its editor
         QVERIFY(!f.tree()->isPersistentEditorOpen(f.item("Axis2"), 0));
         f.window->renameTreeItem();

@@ -131,7 +131,13 @@ public:
     {
         const QString file = dir.filePath("allMotorData.xml");
         QFile::remove(file);
-        return QFile::copy(qEnvironmentVariable("SELVANTRA_DATA_DIR") + "/allMotorData.xml", file);
+        QFile sample(qEnvironmentVariable("SELVANTRA_DATA_DIR") + "/allMotorData.xml");
+        if (sample.copy(file))
+            return true;
+        // Say why, so that a failure on a loaded machine can be told apart.
+        qWarning("sample catalogue not copied from %s to %s: %s", qPrintable(sample.fileName()),
+                 qPrintable(file), qPrintable(sample.errorString()));
+        return false;
     }
     ~WindowFixture()
     {

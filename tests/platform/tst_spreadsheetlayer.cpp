@@ -12,6 +12,7 @@
 #include "platform/qaxobject.h"
 #include "platform/xlsxreader.h"
 #include "support/damagedzip.h"
+#include "support/filesizelimit.h"
 
 // Reads a workbook through the automation objects, as the motor data rebuild
 // does, over workbooks written here with libxlsxwriter.
@@ -545,6 +546,53 @@ private slots:
     // The call sequence of a spreadsheet export: a new workbook, values by
     // row and by block, a merged title, centred cells, column widths, SaveAs
     // over an existing file. Read back through the same layer.
+    // The disk fills while a workbook is written, early or with only its
+    // last bytes to go: the writer says so, the old file stays byte for byte
+    // and nothing is left beside it.
+    void fullDiskKeepsTheOldWorkbook_data()
+    {
+        QTest::addColumn<int>("room"); // bytes short of the new workbook's size
+        QTest::newRow("last byte") << 1;
+        QTest::newRow("last kilobyte") << 1024;
+        QTest::newRow("half") << -2;
+        QTest::newRow("nearly nothing") << -16;
+    }
+    void fullDiskKeepsTheOldWorkbook()
+    {
+        QFETCH(int, room);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("list.xlsx");
+        WorkbookData workbook;
+        SheetData sheet;
+        for (int r = 1; r <= 300; ++r) {
+            sheet.setCell(r, 1, QStringLiteral("电机%1").arg(r));
+            sheet.setCell(r, 2, r * 0.5);
+            sheet.setCell(r, 3, r % 2 == 0);
+        }
+        workbook.sheets << sheet;
+        QVERIFY(writeXlsxWorkbook(path, workbook));
+        const qint64 size = QFileInfo(path).size();
+        QFile::remove(path);
+        QVERIFY(QFile::copy(plainBook, path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray oldBytes = old.readAll();
+        old.close();
+
+        const qint64 limit = room > 0 ? size - room : room == -2 ? size / 2 : 16;
+        QString why;
+        {
+            FileSizeLimit full{rlim_t(limit)};
+            QVERIFY(full.isSet());
+            QVERIFY(!writeXlsxWorkbook(path, workbook, &why));
+        }
+        QVERIFY(!why.isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldBytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"list.xlsx"});
+    }
+
     void writesAndReadsBack()
     {
         const QString path = dir.filePath("export.xlsx");

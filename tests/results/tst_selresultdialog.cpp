@@ -551,6 +551,16 @@ private slots:
         QCOMPARE(sheet.at(1).toArray().at(2), QJsonValue(4)); // a number, not the text "4"
         QCOMPARE(sheet.at(2).toArray().at(3), QJsonValue("备用"));
         QVERIFY(d.exported);
+        // Typing the same quantity again, or one refused, leaves the file as
+        // written; a changed note or remark is no longer what it holds.
+        typeInto(d, 0, 2, "4");
+        typeInto(d, 0, 2, "abc");
+        QVERIFY(d.exported);
+        typeInto(d, 0, 2, "5");
+        QVERIFY(!d.exported);
+        d.exported = true;
+        typeInto(d, 1, 3, "备用2");
+        QVERIFY(!d.exported);
 
         // The list's run hands both back to whoever keeps them.
         ModalScript script;

@@ -671,6 +671,51 @@ private slots:
         QCOMPARE(log.events, (QStringList{"none", "changed"}));
     }
 
+    // Without requirements (a new page, or one read from a file) the rules
+    // take effect and the choice goes, but no requirement is made up from
+    // zeros: 0 / 0 would show "nan" in the fields.
+    void ruleDialogWithoutRequirements_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("new page") << false;
+        QTest::newRow("read from a file") << true;
+    }
+
+    void ruleDialogWithoutRequirements()
+    {
+        QFETCH(bool, fromFile);
+        MotorSelForm f(&db);
+        f.show();
+        if (fromFile) {
+            ProjectMap map;
+            MotorSelForm::writeKeys(&map, 0, ScreenRules(), fixtureMotors().at(0), "5.000");
+            f.loadSettings(map, 0);
+            QVERIFY(f.motorChosen);
+        }
+        SignalLog log(f);
+        ModalScript script;
+        script.then([](QWidget *w) {
+            child<QComboBox>(w, "TBox")->setCurrentIndex(2);
+            child<QPushButton>(w, "okBtn")->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&f, "filterBtn_clicked"));
+        QVERIFY(script.done());
+        QCOMPARE(f.rules.Tclass, 1.0);
+        QCOMPARE(text(&f, "validTorque"), QStringLiteral("0Nm"));
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("0Nm"));
+        QCOMPARE(text(&f, "maxLoadJ"), QStringLiteral("0kg·m²"));
+        QCOMPARE(text(&f, "needSpeed"), QStringLiteral("0r/min"));
+        QCOMPARE(text(&f, "validPower"), QStringLiteral("0W"));
+        QVERIFY(listedModels(f).isEmpty());
+        QVERIFY(!f.motorChosen);
+        QCOMPARE(text(&f, "motorModel"), QString());
+        QCOMPARE(log.events, (QStringList{"none", "changed"}));
+
+        // The next hand-over screens with the new rules.
+        handOver(f);
+        QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
+    }
+
     void dialogRules()
     {
         ScreenRuleDialog d;

@@ -21,7 +21,7 @@ Curve sampled(int n, double x1, double (*f)(double))
 // The pixel column a point falls in, points outside the span in the border ones.
 int column(double x, double x0, double x1, int columns)
 {
-    const int c = int(std::floor((x - x0) * columns / (x1 - x0)));
+    const int c = int(std::floor((x - x0) * (columns / (x1 - x0))));
     return std::max(0, std::min(columns - 1, c));
 }
 
