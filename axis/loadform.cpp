@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int mechanismCount = 6;
-
 struct StoreDefault
 {
     int index;
@@ -39,7 +37,7 @@ QString typeKey(int axis)
 int readType(const QString &text)
 {
     const double v = text.toDouble();
-    if (!std::isfinite(v) || v <= -1.0 || v >= mechanismCount)
+    if (!std::isfinite(v) || v <= -1.0 || v >= MechanismCount)
         return -1;
     return int(v);
 }
@@ -136,7 +134,7 @@ void loadForm::replaceMechanismForm(int type)
 
 void loadForm::on_comboBox_currentIndexChanged(int index)
 {
-    if (index == currentMechanism || index < 0 || index >= mechanismCount)
+    if (index == currentMechanism || index < 0 || index >= MechanismCount)
         return;
 
     QMessageBox box(

@@ -536,7 +536,7 @@ bool NewModeCalaulateForm::runCurrentModel()
     NI = 1.0;
     ETA = 1.0;
     const int type = loadFormPage->fillLoadResult();
-    if (type < int(MechanismType::BallScrew) || type > int(MechanismType::GenericLinear))
+    if (type < 0 || type >= MechanismCount)
         return false;
     runModel(MechanismType(type));
     return true;
