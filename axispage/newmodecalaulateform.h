@@ -122,7 +122,8 @@ private:
     void holdMoveKeys(const ProjectMap &map, int axis);
     MotionResult motionForModel() const;
     void ensureMotorPage();
-    void holdMotorKeys(const ProjectMap &keys, int axis);
+    // inputs: the axis's keys the chosen state is worked out from.
+    void holdMotorKeys(const ProjectMap &keys, int axis, const ProjectMap &inputs);
     // The load, chain and motion pages, the motor page left as it is.
     void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
@@ -134,6 +135,9 @@ private:
     // follows the inputs at once, so that neither its figures nor the
     // chosen motor's ✓ stand beside changed ones.
     void refreshMotorRequirements();
+    // After the motor page read keys: the requirements of the present inputs,
+    // the rules read kept; or word that there are none.
+    void restoreMotorRequirements();
     // NI = ETA = 1, fill the load result and run the model of its type; false
     // when the type names no model.
     bool runCurrentModel();

@@ -160,6 +160,19 @@ void MotorSelForm::markRequirementsInvalid()
     screenMotors();
 }
 
+void MotorSelForm::restoreRequirements(const MotorRequirements &q, const CycleFigures &figures)
+{
+    const ScreenRules read = rules;
+    // The saved ratio text stays as saved, as the keys are written again.
+    const QString ratio = ui->turnInertiaRatioEdit->text();
+    cycle = figures;
+    setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio, q.totalEfficiency,
+                    q.maxSpeed, q.mechanismEfficiency);
+    ui->turnInertiaRatioEdit->setText(ratio);
+    setRules(read);
+    screenMotors();
+}
+
 void MotorSelForm::showRequirements()
 {
     ui->validTorque->setText(formatNumber(loadRmsTorque(requirements, cycle), 3));

@@ -40,6 +40,10 @@ public:
     // the fields show "--", no motor is listed and the chosen one no longer
     // counts as chosen (it stays the saved one).
     void markRequirementsInvalid();
+    // Requirements for a page that has just read its keys: as setRequirements,
+    // but the rules and the ratio text read stay, so that the chosen state is
+    // the one the saved keys give (their text rules included).
+    void restoreRequirements(const MotorRequirements &q, const CycleFigures &figures);
     void collectDistinctValues(QList<ServoMotorRecord> rows, int column, QStringList &options);
     void screenMotors();
     void fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios);
