@@ -268,35 +268,27 @@ bool MainWindow::askToLeave(const QString &saveFilter, bool closing)
         return true;
     }
     if (ruleScreen && ruleForm)
-        return askToDropSelections(
-            !ruleForm->selectionRows.isEmpty() && !ruleForm->selectionSaved,
-            [this] { return ruleForm->showSelectionResult(); }, closing);
+        return askToDropSelections(ruleForm, closing);
     if (linearMotor && lineForm)
-        return askToDropSelections(
-            lineForm->hasUnexportedSelections(), [this] { return lineForm->showSelectionResult(); },
-            closing);
+        return askToDropSelections(lineForm, closing);
     if (linearModule && moduleForm)
-        return askToDropSelections(
-            moduleForm->hasUnexportedSelections(),
-            [this] { return moduleForm->showSelectionResult(); }, closing);
+        return askToDropSelections(moduleForm, closing);
     if (ddr && ddrForm)
-        return askToDropSelections(
-            ddrForm->hasUnexportedSelections(), [this] { return ddrForm->showSelectionResult(); },
-            closing);
+        return askToDropSelections(ddrForm, closing);
     return true;
 }
 
 // A page's selections live nowhere else: while some were not exported since
 // they last changed, the prompt asks, and "保存工程" goes on only when the
 // list it opens was really written to a file.
-bool MainWindow::askToDropSelections(bool unexported, const std::function<bool()> &showList,
-                                     bool closing)
+template <class Page>
+bool MainWindow::askToDropSelections(Page *page, bool closing)
 {
-    if (!unexported)
+    if (!page->hasUnexportedSelections())
         return true;
     const int choice = askSavePrompt(closing);
     if (choice == 1)
-        return showList();
+        return page->showSelectionResult();
     return choice == 2;
 }
 
@@ -393,9 +385,7 @@ void MainWindow::on_newruleBtn_clicked()
 void MainWindow::on_newlineSel_2_clicked()
 {
     // Nothing is live on the home page; a live page would be left as 新建 leaves it.
-    if (!leaveLiveMode(iniFilter))
-        return;
-    startScreening();
+    on_newruleBtn_clicked();
 }
 
 void MainWindow::on_linemotorBtn_2_clicked()

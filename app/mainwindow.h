@@ -9,8 +9,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 #include "toolkit/projectmap.h"
 #include "motordb/motorrecords.h"
 
@@ -108,7 +106,8 @@ private:
     bool leaveLiveMode(const QString &saveFilter);
     // closing: the prompt is the one of closing the window.
     bool askToLeave(const QString &saveFilter, bool closing = false);
-    bool askToDropSelections(bool unexported, const std::function<bool()> &showList, bool closing);
+    template <class Page>
+    bool askToDropSelections(Page *page, bool closing);
     void dropLiveMode();
     void startScreening();
     template <class Page>

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int mechanismCount = 6;
-
 // A count or kind as the readers take it: a decimal integer, or (ok false) a
 // text they would turn into 0.
 int integerOf(const GroupKeys &key, bool *ok)
@@ -41,7 +39,7 @@ bool loadKeysWhole(const ProjectMap &map, int axis)
     if (!isBlank(type.text())) {
         bool ok = false;
         const int kind = integerOf(type, &ok);
-        if (!ok || kind < 0 || kind >= mechanismCount)
+        if (!ok || kind < 0 || kind >= MechanismCount)
             return false;
     }
     // The values the page reads, "load<axis>/Box<i>" for i below LoadStoreSize,

@@ -13,6 +13,8 @@ enum class MechanismType {
     GenericRotary = 4,
     GenericLinear = 5
 };
+// Mechanism indexes run from 0 to MechanismCount - 1.
+constexpr int MechanismCount = int(MechanismType::GenericLinear) + 1;
 
 // The 25 load values of the current mechanism, in SI units except Theta and the
 // generic rotary S_L, which stay in degrees. Indexed by position so that the load

@@ -15,7 +15,8 @@ CouplingWidget::CouplingWidget(int index, QWidget* parent)
     applyInputStyleSheets(this);
     ui->label->hide();
     normalStyle = ui->lineEdit->styleSheet();
-    setFields({{ui->lineEdit, 0.0, 999999.9}}, 0.0);
+    setFields({{ui->lineEdit, checkMin(StageKind::Coupling, 0), checkMax(StageKind::Coupling, 0)}},
+              0.0);
     setIndex(index);
     if (!calculatorIconLoads()) {
         qDebug() << "图片加载错误";

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int mechanismCount = 6;
-
 struct StoreDefault
 {
     int index;
@@ -35,16 +33,11 @@ QString typeKey(int axis)
     return QStringLiteral("model%1/index").arg(axis);
 }
 
-QString valueKey(int axis, int i)
-{
-    return QStringLiteral("load%1/Box%2").arg(axis).arg(i);
-}
-
 // The type key as the page reads it; a text that names no mechanism gives -1.
 int readType(const QString &text)
 {
     const double v = text.toDouble();
-    if (!std::isfinite(v) || v <= -1.0 || v >= mechanismCount)
+    if (!std::isfinite(v) || v <= -1.0 || v >= MechanismCount)
         return -1;
     return int(v);
 }
@@ -141,7 +134,7 @@ void loadForm::replaceMechanismForm(int type)
 
 void loadForm::on_comboBox_currentIndexChanged(int index)
 {
-    if (index == currentMechanism || index < 0 || index >= mechanismCount)
+    if (index == currentMechanism || index < 0 || index >= MechanismCount)
         return;
 
     QMessageBox box(
@@ -171,12 +164,22 @@ void loadForm::saveSettings(ProjectMap *map, int axis)
 {
     map->insert(typeKey(axis), QString::number(ui->comboBox->currentIndex()));
     for (int i = 0; i < LoadStoreSize; ++i)
-        map->insert(valueKey(axis, i), projectNumberText(values[i], NumberStyle::Fixed4));
+        map->insert(storeKey(axis, i), projectNumberText(values[i], NumberStyle::Fixed4));
+}
+
+QString loadForm::storeKey(int axis, int i)
+{
+    return QStringLiteral("load%1/Box%2").arg(axis).arg(i);
+}
+
+int loadForm::savedMechanism(const ProjectMap &map, int axis)
+{
+    return readType(map.value(typeKey(axis)));
 }
 
 void loadForm::loadSettings(ProjectMap map, int axis)
 {
-    int type = readType(map.value(typeKey(axis)));
+    int type = savedMechanism(map, axis);
     if (type < 0) {
         // A mechanism this program does not know: its values mean nothing here,
         // so the axis opens as a fresh ball screw.
@@ -188,7 +191,7 @@ void loadForm::loadSettings(ProjectMap map, int axis)
         // The new form's unit boxes start on their factor-1 items; a factor
         // left from an earlier form would scale every shown and typed value.
         for (int i = 0; i < LoadStoreSize; ++i) {
-            values[i] = projectNumber(map, valueKey(axis, i));
+            values[i] = projectNumber(map, storeKey(axis, i));
             unitFactors[i] = 1.0;
         }
     }

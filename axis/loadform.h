@@ -31,6 +31,11 @@ public:
 
     void saveSettings(ProjectMap *map, int axis);
     void loadSettings(ProjectMap map, int axis);
+    // The mechanism type loadSettings reads from "model<axis>/index"; -1 for
+    // a text that names none (the page then opens a fresh ball screw).
+    static int savedMechanism(const ProjectMap &map, int axis);
+    // The key of store entry i, "load<axis>/Box<i>".
+    static QString storeKey(int axis, int i);
 
     LoadResult loadResult;
     // The load input store; the mechanism forms get pointers to these arrays.

@@ -40,6 +40,35 @@ QString StageWidget::valueKey(int axis, int stage, int value)
     return QStringLiteral("link%1-%2/f%3").arg(axis).arg(stage).arg(value);
 }
 
+namespace {
+constexpr double stageTop = 999999.9;
+// Ratio stages: motor-side and load-side turns, the two inertias, the
+// efficiency and the loss torque.
+constexpr double ratioStageMin[StageWidget::MaxValues] = {0.001, 0.001, 0.0, 0.0, 0.001, 0.0};
+constexpr double ratioStageMax[StageWidget::MaxValues] = {stageTop, stageTop, stageTop,
+                                                          stageTop, 1.0,      stageTop};
+} // namespace
+
+double StageWidget::checkMin(StageKind kind, int i)
+{
+    return kind == StageKind::Coupling ? 0.0 : ratioStageMin[qBound(0, i, MaxValues - 1)];
+}
+
+double StageWidget::checkMax(StageKind kind, int i)
+{
+    return kind == StageKind::Coupling ? stageTop : ratioStageMax[qBound(0, i, MaxValues - 1)];
+}
+
+bool StageWidget::valuesInRange(StageKind kind, const double* values)
+{
+    const int n = kind == StageKind::Coupling ? 1 : MaxValues;
+    for (int i = 0; i < n; ++i) {
+        if (!(values[i] >= checkMin(kind, i) && values[i] <= checkMax(kind, i)))
+            return false;
+    }
+    return true;
+}
+
 void StageWidget::setFields(const QVector<Field>& list, double minimum)
 {
     fieldSet.clear();
@@ -134,14 +163,10 @@ void StageWidget::setupRatioStage(const QVector<QLineEdit*>& edits, double minim
         unitFactors[i] = 1.0;
     }
     normalStyle = edits.at(0)->styleSheet();
-    const double top = 999999.9;
-    setFields({{edits.at(0), 0.001, top},
-               {edits.at(1), 0.001, top},
-               {edits.at(2), 0.0, top},
-               {edits.at(3), 0.0, top},
-               {edits.at(4), 0.001, 1.0},
-               {edits.at(5), 0.0, top}},
-              minimum);
+    QVector<Field> fields;
+    for (int i = 0; i < MaxValues; ++i)
+        fields.append({edits.at(i), checkMin(kind(), i), checkMax(kind(), i)});
+    setFields(fields, minimum);
     // Nobody is connected yet: this only styles the fields.
     reportCheck();
     if (sized)

@@ -48,6 +48,12 @@ public:
 
     static QString modelKey(int axis, int stage);
     static QString valueKey(int axis, int stage, int value);
+    // The inclusive check bounds of value i of a stage of this kind.
+    static double checkMin(StageKind kind, int i);
+    static double checkMax(StageKind kind, int i);
+    // Whether the values a stage of this kind keeps all pass their check, as
+    // checkInputs finds them (NaN fails).
+    static bool valuesInRange(StageKind kind, const double* values);
 
 public slots:
     virtual void setIndex(int index);

@@ -2,18 +2,19 @@
 #include "toolkit/formstyle.h"
 #include "ui_newmodecalaulateform.h"
 
-#include <QDebug>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
 
 #include "axis/axiskeys.h"
 #include "axis/linkform.h"
 #include "axis/loadform.h"
+#include "axispage/savedaxis.h"
 #include "motion/motionkeys.h"
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
@@ -243,8 +244,12 @@ void NewModeCalaulateForm::ensureMotorPage()
     // the axis page reported it then already.
     if (motorResetPending)
         motorSelPage->resetSelection();
-    if (motorKeysRead)
+    if (motorKeysRead) {
         motorSelPage->loadSettings(motorKeys, motorKeysAxis);
+        // Inputs changed since are handed over below.
+        if (!motorRefreshPending)
+            restoreMotorRequirements();
+    }
     motorKeys.clear();
     motorSelOk = motorSelPage->motorChosen;
     connect(motorSelPage, &MotorSelForm::selmotorok, this,
@@ -258,15 +263,17 @@ void NewModeCalaulateForm::ensureMotorPage()
 }
 
 // What a motor page holding keys has chosen: the last catalogue row of the
-// saved model, as the page looks it up.
-void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis)
+// saved model, as the page looks it up. It counts as chosen when it meets
+// what the axis's keys (inputs) require, as the page finds it when made.
+void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis, const ProjectMap &inputs)
 {
     motorKeys = keys;
     motorKeysAxis = axis;
     const QString model = keys.value(MotorSelForm::modelKey(axis));
     savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model)
                                              : ServoMotorRecord();
-    motorSelOk = !savedMotor.isEmpty();
+    motorSelOk =
+        !savedMotor.isEmpty() && savedMotorFits(inputs, axis, motorDb->servoMotors, savedMotor);
 }
 
 // A motion page not made yet keeps the keys of a segment table it was to
@@ -338,7 +345,7 @@ void NewModeCalaulateForm::createSubForms()
         // A new page's keys, as a new motor page writes them.
         ProjectMap keys;
         MotorSelForm::writeKeys(&keys, 0, ScreenRules(), ServoMotorRecord(), QString());
-        holdMotorKeys(keys, 0);
+        holdMotorKeys(keys, 0, keys);
     }
 }
 
@@ -365,7 +372,7 @@ void NewModeCalaulateForm::reemitMotorSelection()
 ServoMotorRecord NewModeCalaulateForm::chosenMotor() const
 {
     if (!motorSelPage)
-        return savedMotor;
+        return motorSelOk ? savedMotor : ServoMotorRecord();
     return motorSelOk ? motorSelPage->chosenMotor : ServoMotorRecord();
 }
 
@@ -398,20 +405,32 @@ void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
     ui->stackedWidget_2->setCurrentIndex(4);
 }
 
+std::optional<SavedRequirements> NewModeCalaulateForm::presentRequirements()
+{
+    if (!(loadOk && linkOk && moveOk))
+        return std::nullopt;
+    runCurrentModel();
+    return axisRequirements(physics);
+}
+
 void NewModeCalaulateForm::handOverRequirements()
 {
-    if (loadOk && linkOk && moveOk) {
-        runCurrentModel();
-        // A figure that came out inf or NaN is not a requirement.
-        if (const std::optional<MotorRequirements> q = motorRequirements(physics)) {
-            motorSelPage->setCycleFigures(physics.motorAccelMean, physics.motorAccelMeanSquare);
-            motorSelPage->setRequirements(q->loadTorque, q->loadInertia, q->angularAccel,
-                                          q->totalRatio, q->totalEfficiency, q->maxSpeed,
-                                          q->mechanismEfficiency);
-            return;
-        }
+    if (const std::optional<SavedRequirements> r = presentRequirements()) {
+        const MotorRequirements &q = r->requirements;
+        motorSelPage->setCycleFigures(r->cycle.meanAccel, r->cycle.meanSquareAccel);
+        motorSelPage->setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio,
+                                      q.totalEfficiency, q.maxSpeed, q.mechanismEfficiency);
+    } else {
+        motorSelPage->markRequirementsInvalid();
     }
-    motorSelPage->markRequirementsInvalid();
+}
+
+void NewModeCalaulateForm::restoreMotorRequirements()
+{
+    if (const std::optional<SavedRequirements> r = presentRequirements())
+        motorSelPage->restoreRequirements(r->requirements, r->cycle);
+    else
+        motorSelPage->markRequirementsInvalid();
 }
 
 void NewModeCalaulateForm::refreshMotorRequirements()
@@ -484,7 +503,7 @@ void NewModeCalaulateForm::changePixw(int index)
         MotorSelForm::clearTextRules(kept);
         ProjectMap keys;
         MotorSelForm::writeKeys(&keys, motorKeysAxis, kept, ServoMotorRecord(), QString());
-        holdMotorKeys(keys, motorKeysAxis);
+        holdMotorKeys(keys, motorKeysAxis, keys);
         motorResetPending = true;
         forwardMotorSelection(false);
         relayProjectChanged();
@@ -515,7 +534,7 @@ bool NewModeCalaulateForm::runCurrentModel()
     NI = 1.0;
     ETA = 1.0;
     const int type = loadFormPage->fillLoadResult();
-    if (type < int(MechanismType::BallScrew) || type > int(MechanismType::GenericLinear))
+    if (type < 0 || type >= MechanismCount)
         return false;
     runModel(MechanismType(type));
     return true;
@@ -579,16 +598,24 @@ void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
     savedKeys = keys;
     savedAxis = axis;
     holdsSavedKeys = true;
-    holdMotorKeys(motorKeysOf(savedKeys, axis), axis);
+    holdMotorKeys(motorKeysOf(savedKeys, axis), axis, savedKeys);
 }
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
 {
     readFirstPages(map, axis);
     if (motorSelPage) {
-        motorSelPage->loadSettings(map, axis);
+        // One report of the state the keys give, not of each step there.
+        {
+            const QSignalBlocker quiet(motorSelPage);
+            motorSelPage->loadSettings(map, axis);
+            restoreMotorRequirements();
+        }
+        const bool chosen = motorSelPage->motorChosen;
+        if (chosen || motorSelOk)
+            forwardMotorSelection(chosen);
     } else {
-        holdMotorKeys(motorKeysOf(map, axis), axis);
+        holdMotorKeys(motorKeysOf(map, axis), axis, map);
         motorKeysRead = true;
         if (motorSelOk)
             forwardMotorSelection(true);

@@ -13,6 +13,7 @@ class MotorSelForm;
 class PixWidget;
 class QLabel;
 class QSettings;
+struct SavedRequirements;
 class loadForm;
 class moveForm;
 
@@ -122,7 +123,8 @@ private:
     void holdMoveKeys(const ProjectMap &map, int axis);
     MotionResult motionForModel() const;
     void ensureMotorPage();
-    void holdMotorKeys(const ProjectMap &keys, int axis);
+    // inputs: the axis's keys the chosen state is worked out from.
+    void holdMotorKeys(const ProjectMap &keys, int axis, const ProjectMap &inputs);
     // The load, chain and motion pages, the motor page left as it is.
     void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();
@@ -134,6 +136,12 @@ private:
     // follows the inputs at once, so that neither its figures nor the
     // chosen motor's ✓ stand beside changed ones.
     void refreshMotorRequirements();
+    // After the motor page read keys: the requirements of the present inputs,
+    // the rules read kept; or word that there are none.
+    void restoreMotorRequirements();
+    // The requirements of the present load, chain and motion; none while an
+    // input page is invalid or a figure is inf or NaN.
+    std::optional<SavedRequirements> presentRequirements();
     // NI = ETA = 1, fill the load result and run the model of its type; false
     // when the type names no model.
     bool runCurrentModel();

@@ -167,11 +167,18 @@ int addedInputType(int kind)
     return kind == int(SegmentKind::Trapezoid) || kind == int(SegmentKind::Triangle) ? 1 : 0;
 }
 
-bool savedTableValid(const ProjectMap &map, int axis)
+namespace {
+
+SavedMotionState solvedState(SavedMotion m)
 {
-    SavedMotion m = readMotionKeys(map, axis);
-    if (m.simpleMode)
-        return false;
+    SavedMotionState state;
+    MotionProfile profile;
+    if (m.simpleMode) {
+        // The simple page solves only inputs within their bounds.
+        state.valid = profile.recomputeSimple(m.simple);
+        state.result = profile.motionResult;
+        return state;
+    }
     // The rows are replayed through the add handlers; the last solve sees
     // every record with its row's input type, the last row as the edited one.
     const int n = m.segments.size();
@@ -181,6 +188,20 @@ bool savedTableValid(const ProjectMap &map, int axis)
     EditedCell last;
     last.row = n;
     last.column = DistanceColumn;
-    MotionProfile profile;
-    return profile.recompute(m.segments, inputTypes, last, n + 1);
+    state.valid = profile.recompute(m.segments, inputTypes, last, n + 1);
+    state.result = profile.motionResult;
+    return state;
+}
+
+} // namespace
+
+bool savedTableValid(const ProjectMap &map, int axis)
+{
+    SavedMotion m = readMotionKeys(map, axis);
+    return !m.simpleMode && solvedState(std::move(m)).valid;
+}
+
+SavedMotionState savedMotionState(const ProjectMap &map, int axis)
+{
+    return solvedState(readMotionKeys(map, axis));
 }

@@ -48,4 +48,13 @@ int addedInputType(int kind);
 // as its loadSettings finds it (its last solve); false in the simple mode too.
 bool savedTableValid(const ProjectMap &map, int axis);
 
+// What a motion page that reads the keys reports, in either mode, and the
+// result it then hands to the load physics (that of its last solve).
+struct SavedMotionState
+{
+    bool valid = false;
+    MotionResult result;
+};
+SavedMotionState savedMotionState(const ProjectMap &map, int axis);
+
 #endif // MOTIONKEYS_H

@@ -125,8 +125,7 @@ void MotorSelForm::setRequirements(double loadTorque, double loadInertia, double
     candidateRatios.clear();
     requirements = {loadTorque,      loadInertia, angularAccel,       totalRatio,
                     totalEfficiency, maxSpeed,    mechanismEfficiency};
-    requirementsGiven = true;
-    requirementsValid = true;
+    handover = Handover::Valid;
     requiredMaxTorque = ::requiredMaxTorque(requirements);
     requiredPower = ::requiredPower(requirements, requiredMaxTorque);
     showRequirements();
@@ -152,13 +151,25 @@ void MotorSelForm::setCycleFigures(double meanAccel, double meanSquareAccel)
 
 void MotorSelForm::markRequirementsInvalid()
 {
-    requirementsGiven = true;
-    requirementsValid = false;
+    handover = Handover::Invalid;
     candidates.clear();
     candidateRatios.clear();
     for (QLineEdit *field :
          {ui->validTorque, ui->maxTorque, ui->maxLoadJ, ui->needSpeed, ui->validPower})
         field->setText(QStringLiteral("--"));
+    screenMotors();
+}
+
+void MotorSelForm::restoreRequirements(const MotorRequirements &q, const CycleFigures &figures)
+{
+    const ScreenRules read = rules;
+    // The saved ratio text stays as saved, as the keys are written again.
+    const QString ratio = ui->turnInertiaRatioEdit->text();
+    cycle = figures;
+    setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio, q.totalEfficiency,
+                    q.maxSpeed, q.mechanismEfficiency);
+    ui->turnInertiaRatioEdit->setText(ratio);
+    setRules(read);
     screenMotors();
 }
 
@@ -217,7 +228,7 @@ void MotorSelForm::screenMotors()
 
 void MotorSelForm::updateChosenState()
 {
-    if (!requirementsGiven)
+    if (handover == Handover::None)
         return;
     const bool fits = !chosenMotor.isEmpty() && screenedMotors.contains(chosenMotor);
     if (fits == motorChosen)
@@ -399,7 +410,7 @@ void MotorSelForm::selectMotorByModel(ServoMotorRecord record)
     }
     showChosenMotor(inertiaRatioText(candidateRatios.value(index)), candidates[index]);
     chosenMotor = candidates[index];
-    motorChosen = !requirementsGiven || screenedMotors.contains(chosenMotor);
+    motorChosen = screenedMotors.contains(chosenMotor);
     emit selmotorok(motorChosen);
 }
 
@@ -431,8 +442,7 @@ void MotorSelForm::forgetRequirements()
 {
     requirements = MotorRequirements();
     cycle = CycleFigures();
-    requirementsGiven = false;
-    requirementsValid = true;
+    handover = Handover::None;
     requiredMaxTorque = 0.0;
     requiredPower = 0.0;
     ui->validTorque->setText(QStringLiteral("0Nm"));
@@ -484,7 +494,7 @@ void MotorSelForm::copyFrom(QWidget *sourcePage, int axis)
     setRules(source->rules);
     if (!source->motorChosen || source->chosenMotor.isEmpty())
         return;
-    if (!source->requirementsGiven) {
+    if (source->handover == Handover::None) {
         // Opened from a file and given no requirements since: there are none
         // to list candidates from, so the saved choice is copied as it shows.
         chosenMotor = source->chosenMotor;
@@ -527,13 +537,19 @@ void MotorSelForm::filterBtn_clicked()
         setRules(dialog->rules);
     delete dialog;
     clearChosenMotor();
-    if (requirementsValid)
+    switch (handover) {
+    case Handover::None: // nothing to screen against: zeros would give 0 / 0
+        break;
+    case Handover::Valid:
         setRequirements(requirements.loadTorque, requirements.loadInertia,
                         requirements.angularAccel, requirements.totalRatio,
                         requirements.totalEfficiency, requirements.maxSpeed,
                         requirements.mechanismEfficiency);
-    else
+        break;
+    case Handover::Invalid:
         markRequirementsInvalid();
+        break;
+    }
     emit selmotorok(false);
     emit ProjectChanged();
 }

@@ -40,6 +40,10 @@ public:
     // the fields show "--", no motor is listed and the chosen one no longer
     // counts as chosen (it stays the saved one).
     void markRequirementsInvalid();
+    // Requirements for a page that has just read its keys: as setRequirements,
+    // but the rules and the ratio text read stay, so that the chosen state is
+    // the one the saved keys give (their text rules included).
+    void restoreRequirements(const MotorRequirements &q, const CycleFigures &figures);
     void collectDistinctValues(QList<ServoMotorRecord> rows, int column, QStringList &options);
     void screenMotors();
     void fillMotorTable(QList<ServoMotorRecord> rows, QList<double> ratios);
@@ -66,10 +70,10 @@ public:
 
     MotorRequirements requirements; // as last handed over; all 0 until then
     CycleFigures cycle;             // as last handed over; 0 until then
-    // The axis has handed requirements over, or said it has none; until then
-    // a chosen motor (a reopened file's) is taken as it was saved.
-    bool requirementsGiven = false;
-    bool requirementsValid = true;
+    // Whether the axis has handed requirements over, or said its inputs give
+    // none; until then a chosen motor (a reopened file's) is taken as saved.
+    enum class Handover { None, Valid, Invalid };
+    Handover handover = Handover::None;
     ScreenRules rules;
     QStringList voltageOptions, flangeOptions, encoderOptions, brakeOptions;
     // The motor the user chose, as saved; motorChosen (and selmotorok) say

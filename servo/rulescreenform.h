@@ -35,6 +35,9 @@ public:
     QList<MotorListNote> selectionNotes;
     // Whether the list was exported at its last viewing; every add clears it.
     bool selectionSaved = false;
+    // Kept selections that no list wrote to a file since they last changed:
+    // the main window asks before it drops the page.
+    bool hasUnexportedSelections() const { return !selectionRows.isEmpty() && !selectionSaved; }
 
     // Runs the selection-result list and returns whether it was exported.
     bool showSelectionResult();

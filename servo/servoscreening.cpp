@@ -164,6 +164,34 @@ int torqueIndexForClass(double tclass)
     return -1;
 }
 
+namespace {
+
+// As a spin box of two decimals and that range takes a value: rounded to its
+// text, then bounded.
+double spinBoxValue(double v, double min, double max)
+{
+    return qBound(min, QString::number(v, 'f', 2).toDouble(), max);
+}
+
+double powerAsShown(double watts)
+{
+    const double kw = spinBoxValue(watts / 1000.0, 0.05, 7.5);
+    return qFuzzyCompare(kw, watts / 1000.0) ? watts : kw * 1000.0;
+}
+
+} // namespace
+
+ScreenRules rulesAsShown(const ScreenRules &saved, double shownTclass)
+{
+    ScreenRules r = saved;
+    r.Tclass = torqueIndexForClass(saved.Tclass) >= 0 ? saved.Tclass : shownTclass;
+    r.minjr = spinBoxValue(saved.minjr, 0.0, 99.99);
+    r.maxjr = spinBoxValue(saved.maxjr, 0.0, 100.0);
+    r.minp = powerAsShown(saved.minp);
+    r.maxp = powerAsShown(saved.maxp);
+    return r;
+}
+
 void writeScreenRules(ProjectMap *map, int axis, const ScreenRules &rules)
 {
     map->insert(ruleKey(axis, "vstr"), rules.vstr);

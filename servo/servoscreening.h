@@ -105,6 +105,13 @@ double torqueClassForIndex(int index, double current);
 // Tclass back to its box index, -1 when it is none of the three levels.
 int torqueIndexForClass(double tclass);
 
+// The rules the motor page holds after showing `saved` in its rule widgets:
+// a torque level that is none of the three keeps the box's (shownTclass);
+// the ratio bounds and the power bounds in kW are rounded to the boxes' two
+// decimals and held within their ranges (a power bound the box shows
+// unchanged keeps its exact watts). The texts stay as they are.
+ScreenRules rulesAsShown(const ScreenRules &saved, double shownTclass);
+
 // The nine rule keys of "selScr<axis>/...". Reading keeps the default of any
 // key that is absent or not a number.
 void writeScreenRules(ProjectMap *map, int axis, const ScreenRules &rules);

@@ -9,6 +9,7 @@
 VisibleRowWidgets::VisibleRowWidgets(QTableView *view, int column, Factory make)
     : QObject(view)
     , view(view)
+    , viewport(view->viewport())
     , column(column)
     , make(std::move(make))
 {
@@ -33,13 +34,12 @@ VisibleRowWidgets::VisibleRowWidgets(QTableView *view, int column, Factory make)
         connect(header, &QHeaderView::sectionResized, this, follow);
         connect(header, &QHeaderView::sectionMoved, this, follow);
     }
-    view->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 bool VisibleRowWidgets::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         update();
     return QObject::eventFilter(watched, event);
 }

@@ -25,8 +25,6 @@ public:
     // The row whose cell shows w (or a widget inside it) now; -1 for a
     // widget that stands in no row.
     int rowOf(const QObject *w) const;
-    // How many widgets were made.
-    int count() const { return widgets.size(); }
 
     // Places the widgets on the rows the view shows.
     void update();
@@ -36,6 +34,9 @@ protected:
 
 private:
     QTableView *view;
+    // Kept apart from the view: the filter still sees the viewport's events
+    // while the view is being destroyed, when the view may no longer be asked.
+    QWidget *viewport;
     int column;
     Factory make;
     QVector<QWidget *> widgets;

@@ -437,11 +437,11 @@ private slots:
             QCOMPARE(readout(i, "LoadJ"), expected[i].inertia);
         }
 
-        // The motor page's choice, as the real page reports it.
-        MotorSelForm *motor = f.page(1)->motorPage();
-        motor->motorChosen = true;
-        motor->chosenMotor = catalogue.servoMotors.first();
-        motor->emitMotorSelection();
+        // Axis2 moves 0.02 m in 0.2 / 0.2 / 0.2 s with a 0.2 s dwell (1500 r/min
+        // at the motor), and a motor of its list is chosen.
+        typeSimpleMotion(f.page(1), {"0.02", "0.2", "0.2", "0.2", "0.2"});
+        const ServoMotorRecord chosen = chooseListedMotor(f.page(1), 0);
+        QVERIFY(!chosen.isEmpty());
         QVERIFY(showsOk(f.item("Axis2")));
 
         // What each page would write, and what it holds, before the save.
@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(keysAfter, keys);
         QVERIFY(!f.page(0)->motorSelOk);
         QVERIFY(f.page(1)->motorSelOk);
-        QCOMPARE(f.page(1)->motorPage()->chosenMotor, catalogue.servoMotors.first());
+        QCOMPARE(f.page(1)->motorPage()->chosenMotor, chosen);
         QVERIFY(showsNotOk(f.item("Axis1")));
         QVERIFY(showsOk(f.item("Axis2")));
     }

@@ -51,12 +51,20 @@ private slots:
         const MotorDatabase catalogue{QString()};
         QVERIFY(catalogue.servoMotors.size() >= 5);
         f.openTwoGroups();
+        // Axes a motor is chosen for: their copies carry the inputs, new axes
+        // have none and list no motor.
+        for (int i = 0; i < 3; ++i) {
+            typeBallScrew(f.page(i), {"80", "20", "20", "1000", "0.00785", "10", "0.1", "0.9"});
+            typeSimpleMotion(f.page(i), {"0.1", "0.2", "0.2", "0.2", "0.2"});
+            QVERIFY(!chooseListedMotor(f.page(i), 0).isEmpty());
+        }
         QRandomGenerator random(13); // fixed: the same run every time
         QStringList done;
         QString savedFile;
         QStringList savedNames;
         QStringList savedMotors;
         int opens = 0;
+        int opensWithMotor = 0;
         for (int step = 0; step < 50; ++step) {
             const QStringList names = f.names();
             const QString target = names.value(int(random.bounded(names.size())));
@@ -98,10 +106,7 @@ private slots:
                 break;
             case 7: {
                 what = "choose a motor";
-                MotorSelForm *motor = f.page(axisIndexOf(f.tree()->currentItem()))->motorPage();
-                motor->chosenMotor = catalogue.servoMotors[step % 5];
-                motor->motorChosen = true;
-                motor->emitMotorSelection();
+                chooseListedMotor(f.page(axisIndexOf(f.tree()->currentItem())), step % 2);
                 break;
             }
             case 8: {
@@ -130,6 +135,8 @@ private slots:
                 QCOMPARE(f.names(), savedNames);
                 QCOMPARE(motors(f), savedMotors);
                 ++opens;
+                if (savedMotors.count(QStringLiteral("-")) < savedMotors.size())
+                    ++opensWithMotor;
                 break;
             }
             }
@@ -139,6 +146,7 @@ private slots:
                 QFAIL(qPrintable(problem + " after\n" + done.join('\n')));
         }
         QVERIFY(opens >= 2);
+        QVERIFY(opensWithMotor >= 1);
         QVERIFY(done.filter("paste").size() >= 8);
     }
 };

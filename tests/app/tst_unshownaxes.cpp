@@ -69,13 +69,11 @@ private slots:
         typeBallScrew(f.page(1), {"180", "20", "20", "1000", "0.00785", "20", "0.1", "0.9"});
         typeBallScrew(f.page(2), {"40", "10", "16", "600", "0.00785", "5", "0.1", "0.9"});
         typeStage(f.page(2), 1, {"0.0003"});
-        const MotorDatabase catalogue{QString()};
-        QVERIFY(catalogue.servoMotors.size() > 3);
-        motor = catalogue.servoMotors.at(3);
-        MotorSelForm *page = f.page(2)->motorPage();
-        page->chosenMotor = motor;
-        page->motorChosen = true;
-        page->emitMotorSelection();
+        // 0.1 m in 0.2 / 0.2 / 0.2 s, dwell 0.2 s: Axis3's motor meets it.
+        typeSimpleMotion(f.page(2), {"0.1", "0.2", "0.2", "0.2", "0.2"});
+        motor = chooseListedMotor(f.page(2), 0);
+        QVERIFY(!motor.isEmpty());
+        QVERIFY(f.page(2)->motorSelOk);
         savedProject = files.filePath("saved.ini");
         saveAs(f, savedProject);
         QCOMPARE(fileKeys(savedProject).value("selScr2/model"), motor.value(0));
@@ -166,6 +164,43 @@ private slots:
         ProjectMap expected = fileKeys(savedProject);
         expected["Group0/Axis1"] = "Z";
         QCOMPARE(fileKeys(f.path("left.ini")), expected);
+    }
+
+    // A project saved while Axis3's motor no longer met its load opens with
+    // the motor kept in the file but not chosen: no ✓, nothing to export,
+    // before and after the axis is shown; the load it was chosen for brings
+    // the ✓ back.
+    void aMotorThatNoLongerPassesReopensWithoutTick()
+    {
+        WindowFixture f;
+        openSaved(f);
+        f.select("Axis3");
+        typeBallScrew(f.page(2), {"4000"}); // 4010 kg: far above its rated torque
+        QVERIFY(!f.page(2)->motorSelOk);
+        QVERIFY(showsNotOk(f.item("Axis3")));
+        const QString outgrown = f.path("outgrown.ini");
+        saveAs(f, outgrown);
+        QCOMPARE(fileKeys(outgrown).value("selScr2/model"), motor.value(0));
+        QCOMPARE(fileKeys(outgrown).value("load2/Box0"), QStringLiteral("4000.0000"));
+
+        f.open();
+        QVERIFY(f.window->openProject(outgrown));
+        QVERIFY(builtPages(f).isEmpty());
+        QVERIFY(showsNotOk(f.item("Axis3")));
+        QVERIFY(!f.page(2)->motorSelOk);
+        QList<ServoMotorRecord> listed{motor};
+        f.exportMotors(&listed);
+        QVERIFY(!listed.contains(motor));
+        QVERIFY(builtPages(f).isEmpty());
+
+        f.select("Axis3");
+        QVERIFY(showsNotOk(f.item("Axis3")));
+        QVERIFY(!f.page(2)->motorPage()->motorChosen);
+        QCOMPARE(f.page(2)->motorPage()->chosenMotor, motor);
+        QVERIFY(showsNotOk(f.item("Axis3")));
+        typeBallScrew(f.page(2), {"40"});
+        QVERIFY(showsOk(f.item("Axis3")));
+        QCOMPARE(f.page(2)->chosenMotor(), motor);
     }
 
     // An axis shown for the first time shows what a page that read the same

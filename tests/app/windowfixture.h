@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -18,8 +20,11 @@
 #include "axis/loadform.h"
 #include "axispage/newmodecalaulateform.h"
 #include "axis/stagewidget.h"
+#include "motion/moveform.h"
 #include "results/selresultdialog.h"
+#include "servo/motorselform.h"
 #include "support/modalscript.h"
+#include "support/tableview.h"
 
 // Types a text into a field and finishes the edit, as the user does.
 inline void typeInto(QLineEdit *edit, const QString &text)
@@ -51,6 +56,27 @@ inline void typeStage(NewModeCalaulateForm *page, int stage, const QStringList &
     const char *const names[] = {"lineEdit", "lineEdit_2", "lineEdit_3", "lineEdit_5"};
     for (int i = 0; i < texts.size(); ++i)
         typeInto(widget->findChild<QLineEdit *>(QLatin1String(names[i])), texts[i]);
+}
+
+// The simple page of an axis's motion, its fields in order: distance,
+// acceleration, constant-speed and deceleration time, dwell.
+inline void typeSimpleMotion(NewModeCalaulateForm *page, const QStringList &texts)
+{
+    moveForm *motion = page->movePage();
+    QTest::mouseClick(motion->findChild<QPushButton *>("pushButton_2"), Qt::LeftButton);
+    const char *const names[] = {"lineEdit_9", "lineEdit_10", "lineEdit_11", "lineEdit_12",
+                                 "lineEdit_13"};
+    for (int i = 0; i < texts.size(); ++i)
+        typeInto(motion->findChild<QLineEdit *>(QLatin1String(names[i])), texts[i]);
+}
+
+// Opens an axis's motor page and clicks row `row` of its list, as a user
+// chooses a motor; the motor chosen.
+inline ServoMotorRecord chooseListedMotor(NewModeCalaulateForm *page, int row)
+{
+    page->findChild<QToolButton *>("electricalMotorSelBtn")->click();
+    clickCell(page->motorPage()->findChild<QTableView *>("tableWidget"), row);
+    return page->motorPage()->chosenMotor;
 }
 
 // Every key of an INI file as "group/key" -> value.

@@ -16,7 +16,9 @@
 #include "axis/linkform.h"
 #include "axis/loadform.h"
 #include "axispage/newmodecalaulateform.h"
+#include "axispage/savedaxis.h"
 #include "axis/siganform.h"
+#include "motion/motionkeys.h"
 #include "motion/moveform.h"
 #include "motordb/motordatabase.h"
 #include "servo/motorselform.h"
@@ -80,6 +82,18 @@ void confirmNextBox()
     });
 }
 
+// A simple trapezoid of 0.1 m in 0.2 / 0.2 / 0.2 s with a 0.2 s dwell, as
+// the motion page saves it: v = 0.25 m/s, a = ±1.25 m/s² for 0.2 s each of
+// the 0.8 s cycle.
+void writeSimpleMotion(ProjectMap *map, int axis)
+{
+    SavedMotion m;
+    m.simpleMode = true;
+    m.simple = {0.1, 0.2, 0.2, 0.2, 0.2, false};
+    m.segments << MotionSegment();
+    writeMotionKeys(map, axis, m);
+}
+
 const ServoMotorRecord servoRow{
     QStringLiteral("SV-040A"), QStringLiteral("220"),  QStringLiteral("低惯量"),
     QStringLiteral("0.42"),    QStringLiteral("60"),   QStringLiteral("1.27"),
@@ -96,6 +110,26 @@ class TestAxisPage : public QObject
 
 private slots:
     void initTestCase() { db.servoMotors.append(servoRow); }
+
+    // The keys of an axis that SV-040A serves: the ball screw of
+    // enterBallScrew behind the default chain (a coupling of no inertia and
+    // a 1:1 reducer of η 1), the simple trapezoid above. T = 98 × 0.01 /
+    // (0.9 × 2π) = 0.1733 N·m; J = 100 × (0.01 / 2π)² + 7850 × π × 1 × 0.02⁴
+    // / 32 = 3.766e-4 kg·m²; n = 0.25 / 0.01 × 60 = 1500 r/min; α = 1.25 /
+    // 0.01 × 2π = 785.4 rad/s². Peak 0.1733 + 3.766e-4 × 785.4 = 0.469 N·m of
+    // 0.6 × 3.8; RMS √(0.1733² + (4.186e-4)² × 785.4² / 2) = 0.290 of 1.27;
+    // ratio 3.766 / 0.42 = 8.97 of 10.
+    ProjectMap servedAxisKeys(int axis)
+    {
+        NewModeCalaulateForm source(&db);
+        enterBallScrew(source.loadPage());
+        reportLoad(source);
+        source.collectAxisData(axis);
+        ProjectMap keys = source.projectMap;
+        writeSimpleMotion(&keys, axis);
+        keys.insert(MotorSelForm::modelKey(axis), servoRow.first());
+        return keys;
+    }
 
     void newPage()
     {
@@ -535,6 +569,9 @@ private slots:
             map.insert(key, settings.value(key).toString());
         QCOMPARE(map.value(QStringLiteral("model1/index")), QStringLiteral("5"));
         QCOMPARE(map.value(QStringLiteral("load1/Box57")), QStringLiteral("0.9000"));
+        // A motion the motor meets: the generic linear asks no torque of it,
+        // and 4e-5 kg·m² is 0.95 times its rotor.
+        writeSimpleMotion(&map, 1);
 
         NewModeCalaulateForm page(&db);
         QStringList events;
@@ -584,6 +621,8 @@ private slots:
         ProjectMap keys;
         {
             NewModeCalaulateForm source(&db);
+            enterBallScrew(source.loadPage());
+            reportLoad(source);
             source.motorPage()->loadSettings(
                 {{QStringLiteral("selScr0/model"), servoRow.first()},
                  {QStringLiteral("selScr0/Tclass"), QStringLiteral("2.5")},
@@ -591,6 +630,7 @@ private slots:
                 0);
             source.collectAxisData(0);
             keys = source.projectMap;
+            writeSimpleMotion(&keys, 0);
         }
         NewModeCalaulateForm early(&db);
         NewModeCalaulateForm late(&db);
@@ -624,9 +664,10 @@ private slots:
         }
         QCOMPARE(reports[1], reports[0]);
         QCOMPARE(late.motorSelOk, early.motorSelOk);
-        // A motor read stays chosen until the inputs change: then the keys'
-        // motion (none) leaves no requirement it could meet.
-        QCOMPARE(late.motorSelOk, !steps.isEmpty() && steps.last() == "read");
+        // The keys' motor meets their inputs (those of servedAxisKeys): it is
+        // chosen once read, until a mechanism change resets it; the same
+        // load entered again leaves it chosen.
+        QCOMPARE(late.motorSelOk, steps.contains("read") && steps.last() != "change");
         QCOMPARE(torqueText(late), torqueText(early));
         QCOMPARE(inertiaText(late), inertiaText(early));
         QCOMPARE(late.TM, early.TM);
@@ -697,13 +738,14 @@ private slots:
         }
     }
 
-    // A source opened from a file and not visited since has no requirements
-    // to copy: the copy shows the saved choice as the source does, ✓ and all.
+    // A source opened from a file and not visited since: its motor page, made
+    // for the copy, holds the requirements of its keys, and the copy lists
+    // their candidates with the source's motor, ✓ and all.
     void pasteOfAnUnvisitedSource()
     {
         NewModeCalaulateForm source(&db);
         source.setAxisId(0);
-        source.readAxisData({{QStringLiteral("selScr0/model"), servoRow.first()}}, 0);
+        source.readAxisData(servedAxisKeys(0), 0);
         QVERIFY(source.motorSelOk);
         source.collectAxisData(0);
 
@@ -712,8 +754,91 @@ private slots:
         pasted.copyAxisData(source.projectMap, 0, &source);
         QVERIFY(pasted.motorSelOk);
         QCOMPARE(pasted.motorPage()->chosenMotor, servoRow);
+        QCOMPARE(pasted.motorPage()->candidates, QList<ServoMotorRecord>{servoRow});
         QCOMPARE(motorField(pasted, "validTorque"), motorField(source, "validTorque"));
-        QCOMPARE(motorField(pasted, "validTorque"), QStringLiteral("0Nm"));
+        // The load's RMS over the cycle: √(0.1733² + (3.766e-4 × 785.4)² / 2)
+        QCOMPARE(motorField(pasted, "validTorque"), QStringLiteral("0.272"));
+    }
+
+    // A reopened axis counts its saved motor as chosen only when the motor
+    // meets what the saved keys require under the saved rules, worked out
+    // without its pages; the pages, made later, agree, and the saved model
+    // stays in the keys either way.
+    void reopenedMotorMeetsTheSavedKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("as saved") << QString() << QString() << true;
+        // 2080 + 20 kg: T = 2100 × 9.8 × 0.1 × 0.01 / (0.9 × 2π) = 3.64 N·m,
+        // above its rated 1.27 N·m
+        QTest::newRow("load made heavier") << "load4/Box0"
+                                           << "2080.0000" << false;
+        // ratio 8.97 above the bound
+        QTest::newRow("inertia ratio rule") << "selScr4/maxjr"
+                                            << "5.000" << false;
+        QTest::newRow("voltage rule") << "selScr4/vstr"
+                                      << "380" << false;
+        QTest::newRow("torque level 100%") << "selScr4/Tclass"
+                                           << "1.000" << true;
+        // lead 0 mm: the ball-screw form refuses it
+        QTest::newRow("invalid load") << "load4/Box5"
+                                      << "0.0000" << false;
+        // a reducer of efficiency 0
+        QTest::newRow("invalid chain") << "link4-2/f4"
+                                       << "0" << false;
+        // a dwell of 0 s is below the simple page's bounds
+        QTest::newRow("invalid motion") << "move4/t0"
+                                        << "0" << false;
+        QTest::newRow("no motion") << "move4/mode"
+                                   << "0" << false;
+        QTest::newRow("a model the catalogue lacks") << "selScr4/model"
+                                                     << "SV-GONE" << false;
+    }
+
+    void reopenedMotorMeetsTheSavedKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, chosen);
+        ProjectMap keys = servedAxisKeys(4);
+        if (!key.isEmpty()) {
+            QVERIFY(keys.contains(key));
+            keys[key] = value;
+        }
+        const ServoMotorRecord saved =
+            catalogueMotor(db.servoMotors, keys.value(MotorSelForm::modelKey(4)));
+        QCOMPARE(savedMotorFits(keys, 4, db.servoMotors, saved), chosen);
+
+        NewModeCalaulateForm page(&db, nullptr, NewModeCalaulateForm::WhenShown);
+        page.setAxisId(4);
+        page.readOwnAxisKeys(keys, 4);
+        QVERIFY(!page.isBuilt());
+        QCOMPARE(page.motorSelOk, chosen);
+        QSignalSpy tick(&page, &NewModeCalaulateForm::motorselok);
+        page.reemitMotorSelection();
+        QCOMPARE(tick.takeFirst().at(0).toBool(), chosen);
+        // the list and the export take only a chosen motor
+        QCOMPARE(page.chosenMotor(), chosen ? servoRow : ServoMotorRecord());
+        page.collectAxisData(4);
+        QCOMPARE(page.projectMap, keys);
+
+        page.show();
+        QVERIFY(page.isBuilt());
+        QCOMPARE(page.motorSelOk, chosen);
+        MotorSelForm *motor = page.motorPage();
+        QCOMPARE(motor->motorChosen, chosen);
+        QCOMPARE(page.motorSelOk, chosen);
+        QCOMPARE(page.chosenMotor(), chosen ? servoRow : ServoMotorRecord());
+        // building reports the state again, never another one
+        if (!tick.isEmpty())
+            QCOMPARE(tick.last().at(0).toBool(), chosen);
+        page.collectAxisData(4);
+        QCOMPARE(page.projectMap.value("selScr4/vstr"), keys.value("selScr4/vstr"));
+        if (saved.isEmpty())
+            return; // a motor page finds no motor of that model to keep
+        QCOMPARE(motor->chosenMotor, servoRow);
+        QCOMPARE(page.projectMap.value(MotorSelForm::modelKey(4)), servoRow.first());
     }
 
     void reemitsMotorSelection()

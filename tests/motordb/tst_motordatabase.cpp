@@ -196,6 +196,7 @@ private slots:
     {
         CurrentDir cd(dataDir());
         MotorDatabase db{QString()};
+        QVERIFY(db.loadedCleanly); // every row has its kind's fields, in order
         QCOMPARE(db.servoMotors.size(), 367);
         QCOMPARE(db.linearMotors.size(), 31);
         QCOMPARE(db.ddrMotors.size(), 12);

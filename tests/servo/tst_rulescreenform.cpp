@@ -560,9 +560,7 @@ private slots:
         child<QPushButton>("searchBtn")->click();
         QPushButton stranger;
         connect(&stranger, &QPushButton::clicked, form.get(), &RuleScreenForm::addSevro);
-        stranger.click(); // no "item"
-        stranger.setProperty("item", QVariant::fromValue(static_cast<void *>(&stranger)));
-        stranger.click();                                  // an item not in the table
+        stranger.click();                                  // a button of no row
         QMetaObject::invokeMethod(form.get(), "addSevro"); // no sender
         QVERIFY(form->selectionRows.isEmpty());
     }

@@ -1,0 +1,120 @@
+#include "axispage/savedaxis.h"
+
+#include "axis/dividform.h"
+#include "axis/gearform.h"
+#include "axis/genlineform.h"
+#include "axis/linkform.h"
+#include "axis/loadform.h"
+#include "axis/loadphysics.h"
+#include "axis/loadstore.h"
+#include "axis/pulleyform.h"
+#include "axis/siganform.h"
+#include "axis/spinform.h"
+#include "axis/stagewidget.h"
+#include "motion/motionkeys.h"
+#include "toolkit/projectnumber.h"
+
+namespace {
+
+struct FieldTable
+{
+    const MechanismField *fields;
+    const int *count;
+};
+
+// The field tables of the mechanism forms, in MechanismType order: the
+// bounds their check applies to the store.
+const FieldTable mechanismFields[] = {
+    {siganForm::fieldTable, &siganForm::fieldCount},
+    {pulleyForm::fieldTable, &pulleyForm::fieldCount},
+    {dividForm::fieldTable, &dividForm::fieldCount},
+    {GearForm::fieldTable, &GearForm::fieldCount},
+    {SpinForm::fieldTable, &SpinForm::fieldCount},
+    {GenLineForm::fieldTable, &GenLineForm::fieldCount},
+};
+
+// The load page's reading: the whole store from the keys, then the check of
+// the fields of the mechanism's form.
+bool readLoad(const ProjectMap &keys, int axis, int *type, double *values)
+{
+    *type = loadForm::savedMechanism(keys, axis);
+    if (*type < 0) // opened as a fresh ball screw, which has no size
+        return false;
+    for (int i = 0; i < LoadStoreSize; ++i)
+        values[i] = projectNumber(keys, loadForm::storeKey(axis, i));
+    const FieldTable &table = mechanismFields[*type];
+    bool ok = true;
+    for (int k = 0; k < *table.count; ++k) {
+        const MechanismField &f = table.fields[k];
+        const double v = values[f.index];
+        ok = ok && v >= f.checkMin && v <= f.checkMax;
+    }
+    return ok;
+}
+
+// The chain page's reading: the stage kinds in order up to four, a kind it
+// does not know skipped; stage j takes the values saved under stage number j.
+bool readChain(const ProjectMap &keys, int axis, QVector<TransmissionStage> *stages)
+{
+    bool ok = false;
+    int n = keys.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt(&ok);
+    if (!ok)
+        n = 0;
+    bool valid = true;
+    for (int s = 1; s <= qMin(n, int(LinkForm::MaxStages)); ++s) {
+        const int kind = keys.value(StageWidget::modelKey(axis, s)).toInt();
+        if (kind < int(StageKind::Coupling) || kind > int(StageKind::Belt))
+            continue;
+        const int j = stages->size() + 1;
+        const int count = kind == int(StageKind::Coupling) ? 1 : StageWidget::MaxValues;
+        double values[StageWidget::MaxValues] = {};
+        for (int i = 0; i < count; ++i)
+            values[i] = projectNumber(keys, StageWidget::valueKey(axis, j, i));
+        valid = StageWidget::valuesInRange(StageKind(kind), values) && valid;
+        stages->append(stageFromValues(StageKind(kind), values));
+    }
+    return valid;
+}
+
+} // namespace
+
+std::optional<SavedRequirements> axisRequirements(const AxisPhysics &physics)
+{
+    const std::optional<MotorRequirements> q = motorRequirements(physics);
+    if (!q)
+        return std::nullopt;
+    return SavedRequirements{*q, {physics.motorAccelMean, physics.motorAccelMeanSquare}};
+}
+
+std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int axis)
+{
+    int type = -1;
+    double values[LoadStoreSize];
+    if (!readLoad(keys, axis, &type, values))
+        return std::nullopt;
+    QVector<TransmissionStage> stages;
+    if (!readChain(keys, axis, &stages))
+        return std::nullopt;
+    const SavedMotionState motion = savedMotionState(keys, axis);
+    if (!motion.valid)
+        return std::nullopt;
+    LoadResult load;
+    fillLoadResultFromStore(type, values, load);
+    return axisRequirements(calculateAxis(MechanismType(type), load, stages, motion.result));
+}
+
+bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,
+                    const ServoMotorRecord &motor)
+{
+    if (motor.isEmpty())
+        return false;
+    const std::optional<SavedRequirements> saved = savedRequirements(keys, axis);
+    if (!saved)
+        return false;
+    const MotorRequirements &q = saved->requirements;
+    const double maxTorque = requiredMaxTorque(q);
+    const MotorList found = findCandidates(servoTable, q, maxTorque, saved->cycle);
+    // A new motor page shows the first torque level.
+    const ScreenRules rules = rulesAsShown(readScreenRules(keys, axis), ScreenRules().Tclass);
+    return screenCandidates(found.motors, rules, q, maxTorque).motors.contains(motor);
+}

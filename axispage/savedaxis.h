@@ -1,0 +1,40 @@
+#ifndef SAVEDAXIS_H
+#define SAVEDAXIS_H
+
+#include <optional>
+
+#include <QList>
+
+#include "motordb/motorrecords.h"
+#include "motordb/motorrequirements.h"
+#include "servo/servoscreening.h"
+#include "toolkit/projectmap.h"
+
+// What an axis's saved keys give, worked out without making its pages: an
+// axis opened from a file is shown in the tree long before its pages are made,
+// and its ✓ must be what they would report.
+
+struct SavedRequirements
+{
+    MotorRequirements requirements;
+    CycleFigures cycle;
+};
+
+struct AxisPhysics;
+
+// The motor page's requirements and cycle figures of an axis's physics; none
+// when a figure came out inf or NaN.
+std::optional<SavedRequirements> axisRequirements(const AxisPhysics &physics);
+
+// The motor page's requirements that the load, chain and motion pages would
+// hand over after reading the keys; none when a page would report invalid
+// inputs or a figure comes out inf or NaN.
+std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int axis);
+
+// Whether `motor` is among the motors the keys' requirements and the motor
+// page's rules (as its widgets hold them) screen: the chosen state the motor
+// page, made from the keys, gives it.
+bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,
+                    const ServoMotorRecord &motor);
+
+#endif // SAVEDAXIS_H
