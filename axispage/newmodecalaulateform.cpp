@@ -405,33 +405,32 @@ void NewModeCalaulateForm::on_electricalMotorSelBtn_clicked()
     ui->stackedWidget_2->setCurrentIndex(4);
 }
 
+std::optional<SavedRequirements> NewModeCalaulateForm::presentRequirements()
+{
+    if (!(loadOk && linkOk && moveOk))
+        return std::nullopt;
+    runCurrentModel();
+    return axisRequirements(physics);
+}
+
 void NewModeCalaulateForm::handOverRequirements()
 {
-    if (loadOk && linkOk && moveOk) {
-        runCurrentModel();
-        // A figure that came out inf or NaN is not a requirement.
-        if (const std::optional<MotorRequirements> q = motorRequirements(physics)) {
-            motorSelPage->setCycleFigures(physics.motorAccelMean, physics.motorAccelMeanSquare);
-            motorSelPage->setRequirements(q->loadTorque, q->loadInertia, q->angularAccel,
-                                          q->totalRatio, q->totalEfficiency, q->maxSpeed,
-                                          q->mechanismEfficiency);
-            return;
-        }
+    if (const std::optional<SavedRequirements> r = presentRequirements()) {
+        const MotorRequirements &q = r->requirements;
+        motorSelPage->setCycleFigures(r->cycle.meanAccel, r->cycle.meanSquareAccel);
+        motorSelPage->setRequirements(q.loadTorque, q.loadInertia, q.angularAccel, q.totalRatio,
+                                      q.totalEfficiency, q.maxSpeed, q.mechanismEfficiency);
+    } else {
+        motorSelPage->markRequirementsInvalid();
     }
-    motorSelPage->markRequirementsInvalid();
 }
 
 void NewModeCalaulateForm::restoreMotorRequirements()
 {
-    if (loadOk && linkOk && moveOk) {
-        runCurrentModel();
-        if (const std::optional<MotorRequirements> q = motorRequirements(physics)) {
-            motorSelPage->restoreRequirements(
-                *q, {physics.motorAccelMean, physics.motorAccelMeanSquare});
-            return;
-        }
-    }
-    motorSelPage->markRequirementsInvalid();
+    if (const std::optional<SavedRequirements> r = presentRequirements())
+        motorSelPage->restoreRequirements(r->requirements, r->cycle);
+    else
+        motorSelPage->markRequirementsInvalid();
 }
 
 void NewModeCalaulateForm::refreshMotorRequirements()

@@ -13,6 +13,7 @@ class MotorSelForm;
 class PixWidget;
 class QLabel;
 class QSettings;
+struct SavedRequirements;
 class loadForm;
 class moveForm;
 
@@ -138,6 +139,9 @@ private:
     // After the motor page read keys: the requirements of the present inputs,
     // the rules read kept; or word that there are none.
     void restoreMotorRequirements();
+    // The requirements of the present load, chain and motion; none while an
+    // input page is invalid or a figure is inf or NaN.
+    std::optional<SavedRequirements> presentRequirements();
     // NI = ETA = 1, fill the load result and run the model of its type; false
     // when the type names no model.
     bool runCurrentModel();

@@ -78,6 +78,14 @@ bool readChain(const ProjectMap &keys, int axis, QVector<TransmissionStage> *sta
 
 } // namespace
 
+std::optional<SavedRequirements> axisRequirements(const AxisPhysics &physics)
+{
+    const std::optional<MotorRequirements> q = motorRequirements(physics);
+    if (!q)
+        return std::nullopt;
+    return SavedRequirements{*q, {physics.motorAccelMean, physics.motorAccelMeanSquare}};
+}
+
 std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int axis)
 {
     int type = -1;
@@ -92,11 +100,7 @@ std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int a
         return std::nullopt;
     LoadResult load;
     fillLoadResultFromStore(type, values, load);
-    const AxisPhysics physics = calculateAxis(MechanismType(type), load, stages, motion.result);
-    const std::optional<MotorRequirements> q = motorRequirements(physics);
-    if (!q)
-        return std::nullopt;
-    return SavedRequirements{*q, {physics.motorAccelMean, physics.motorAccelMeanSquare}};
+    return axisRequirements(calculateAxis(MechanismType(type), load, stages, motion.result));
 }
 
 bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,

@@ -20,6 +20,12 @@ struct SavedRequirements
     CycleFigures cycle;
 };
 
+struct AxisPhysics;
+
+// The motor page's requirements and cycle figures of an axis's physics; none
+// when a figure came out inf or NaN.
+std::optional<SavedRequirements> axisRequirements(const AxisPhysics &physics);
+
 // The motor page's requirements that the load, chain and motion pages would
 // hand over after reading the keys; none when a page would report invalid
 // inputs or a figure comes out inf or NaN.

@@ -384,6 +384,44 @@ private slots:
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
     }
 
+    // An axis read from a file works out its motor's chosen state without
+    // making this page, through rulesAsShown: the rules it gives must be the
+    // ones the page's widgets leave (rounded to two decimals, held within
+    // the boxes' ranges, a torque level the box cannot show replaced).
+    void rulesAsShownMatchThePage_data()
+    {
+        QTest::addColumn<double>("tclass");
+        QTest::addColumn<double>("minjr");
+        QTest::addColumn<double>("maxjr");
+        QTest::addColumn<double>("minp");
+        QTest::addColumn<double>("maxp");
+        QTest::newRow("defaults") << 0.6 << 0.0 << 10.0 << 50.0 << 7500.0;
+        QTest::newRow("levels and exact bounds") << 1.0 << 2.5 << 30.0 << 400.0 << 2000.0;
+        QTest::newRow("rounded") << 0.8 << 0.123 << 9.876 << 123.4 << 4567.8;
+        QTest::newRow("halves") << 0.6 << 0.125 << 0.375 << 1005.0 << 2015.0;
+        QTest::newRow("out of range") << 0.7 << -1.0 << 250.0 << 10.0 << 9000.0;
+        QTest::newRow("top of the ranges") << 0.6 << 99.99 << 100.0 << 7500.0 << 7500.0;
+    }
+
+    void rulesAsShownMatchThePage()
+    {
+        QFETCH(double, tclass);
+        QFETCH(double, minjr);
+        QFETCH(double, maxjr);
+        QFETCH(double, minp);
+        QFETCH(double, maxp);
+        ScreenRules saved;
+        saved.vstr = QStringLiteral("AC380V");
+        saved.Tclass = tclass;
+        saved.minjr = minjr;
+        saved.maxjr = maxjr;
+        saved.minp = minp;
+        saved.maxp = maxp;
+        MotorSelForm f(&db);
+        f.setRules(saved);
+        QCOMPARE(rulesAsShown(saved, ScreenRules().Tclass), f.rules);
+    }
+
     void chooseSaveAndReopen()
     {
         QTemporaryDir dir;
