@@ -84,6 +84,15 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
     return path;
 }
 
+// A picture decoded into the pixel format a pixmap holds it in, so that
+// making the pixmap on the GUI thread converts nothing.
+QImage decodedForScreen(const QString &path)
+{
+    const QImage image(path);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
 // The save prompt, destroyed as soon as its choice has been read.
 int askSavePrompt(bool closing)
 {
@@ -107,9 +116,9 @@ MainWindow::MainWindow(QWidget *parent)
     motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
     QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
     QFuture<QImage> servoPicture =
-        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/SevMotor.png")); });
+        QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/SevMotor.png")); });
     QFuture<QImage> linearPicture =
-        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/lineMotor.jpg")); });
+        QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/lineMotor.jpg")); });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
     ui->newlineSel_2->setIcon(QIcon(QPixmap::fromImage(servoPicture.result())));
