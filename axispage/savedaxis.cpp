@@ -1,5 +1,7 @@
 #include "axispage/savedaxis.h"
 
+#include <algorithm>
+
 #include "axis/dividform.h"
 #include "axis/gearform.h"
 #include "axis/genlineform.h"
@@ -12,6 +14,7 @@
 #include "axis/spinform.h"
 #include "axis/stagewidget.h"
 #include "motion/motionkeys.h"
+#include "toolkit/projectkeys.h"
 #include "toolkit/projectnumber.h"
 
 namespace {
@@ -40,8 +43,17 @@ bool readLoad(const ProjectMap &keys, int axis, int *type, double *values)
     *type = loadForm::savedMechanism(keys, axis);
     if (*type < 0) // opened as a fresh ball screw, which has no size
         return false;
-    for (int i = 0; i < LoadStoreSize; ++i)
-        values[i] = projectNumber(keys, loadForm::storeKey(axis, i));
+    // Each "load<axis>/Box<i>" as the page looks it up, missing ones 0; found
+    // in one walk of the group.
+    std::fill(values, values + LoadStoreSize, 0.0);
+    forEachKeyOfGroup(keys, QLatin1String("load") + QString::number(axis),
+                      [values](const QString &key, int from, const QString &text) {
+                          if (!nameStartsWith(key, from, QLatin1String("Box")))
+                              return;
+                          const int i = numberIn(key, from + 3, key.size());
+                          if (i >= 0 && i < LoadStoreSize)
+                              values[i] = projectNumberFromText(text);
+                      });
     const FieldTable &table = mechanismFields[*type];
     bool ok = true;
     for (int k = 0; k < *table.count; ++k) {
@@ -103,8 +115,7 @@ std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int a
     return axisRequirements(calculateAxis(MechanismType(type), load, stages, motion.result));
 }
 
-bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,
-                    const ServoMotorRecord &motor)
+bool savedMotorFits(const ProjectMap &keys, int axis, const ServoMotorRecord &motor)
 {
     if (motor.isEmpty())
         return false;
@@ -113,8 +124,10 @@ bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorReco
         return false;
     const MotorRequirements &q = saved->requirements;
     const double maxTorque = requiredMaxTorque(q);
-    const MotorList found = findCandidates(servoTable, q, maxTorque, saved->cycle);
+    // Each test is of one row alone: a row of the table is among its
+    // screened motors exactly when it passes them itself.
+    const MotorList found = findCandidates({motor}, q, maxTorque, saved->cycle);
     // A new motor page shows the first torque level.
     const ScreenRules rules = rulesAsShown(readScreenRules(keys, axis), ScreenRules().Tclass);
-    return screenCandidates(found.motors, rules, q, maxTorque).motors.contains(motor);
+    return !screenCandidates(found.motors, rules, q, maxTorque).motors.isEmpty();
 }

@@ -172,13 +172,14 @@ namespace {
 SavedMotionState solvedState(SavedMotion m)
 {
     SavedMotionState state;
-    MotionProfile profile;
     if (m.simpleMode) {
-        // The simple page solves only inputs within their bounds.
-        state.valid = profile.recomputeSimple(m.simple);
-        state.result = profile.motionResult;
+        // The simple page solves only inputs within their bounds; its figures
+        // need no samples.
+        ProfileExtrema extrema;
+        state.valid = simpleProfileFigures(m.simple, extrema, state.result);
         return state;
     }
+    MotionProfile profile;
     // The rows are replayed through the add handlers; the last solve sees
     // every record with its row's input type, the last row as the edited one.
     const int n = m.segments.size();
