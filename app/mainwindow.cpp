@@ -155,6 +155,23 @@ MainWindow::MainWindow(QWidget *parent)
     connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteTreeItem);
     connect(renameAction, &QAction::triggered, this, &MainWindow::renameTreeItem);
 
+    setFixedSize(1200, 750);
+    setWindowTitle(QStringLiteral("Selvantra"));
+    // The home page's button holds this picture decoded already.
+    setWindowIcon(ui->newlineSel_2->icon());
+}
+
+// The project page is hidden at start-up: its tree is styled and put into the
+// splitter beside the right pane when the page is first needed, before any
+// axis page is made in that pane.
+void MainWindow::buildProjectPage()
+{
+    if (qobject_cast<QSplitter *>(ui->treeWidget->parentWidget()))
+        return;
+    ui->treeWidget->setStyleSheet(QStringLiteral("border-top: 2px outset transparent;\n"
+                                                 "border-bottom: 0px outset transparent;\n"
+                                                 "border-right: 0px outset transparent;\n"
+                                                 "border-left: 0px outset transparent;"));
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->resize(1200, 750);
     splitter->setStyleSheet(splitterStyleSheet());
@@ -171,11 +188,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->gridLayout_6->setContentsMargins(0, 0, 0, ui->statusbar->sizeHint().height());
     ui->gridLayout_6->setSpacing(0);
     ui->gridLayout_6->addWidget(splitter, 0, 0);
-
-    setFixedSize(1200, 750);
-    setWindowTitle(QStringLiteral("Selvantra"));
-    // The home page's button holds this picture decoded already.
-    setWindowIcon(ui->newlineSel_2->icon());
 }
 
 // The linear-selection page is seldom the first thing shown: its four large
@@ -329,6 +341,7 @@ void MainWindow::newModeProject()
 {
     if (!leaveLiveMode(newProjectFilter))
         return;
+    buildProjectPage();
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
@@ -544,6 +557,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 
 NewModeCalaulateForm *MainWindow::createAxisForm()
 {
+    buildProjectPage();
     // Built when first shown: a project opens without building its pages.
     auto *page = new NewModeCalaulateForm(motorDb, ui->widget, NewModeCalaulateForm::WhenShown);
     // Hidden explicitly: a page made while the page area is hidden would
@@ -1116,6 +1130,7 @@ void MainWindow::loadProjectFile(const ProjectKeys &keys)
         axisForms.append(page);
         page->readOwnAxisKeys(i < keys.axes.size() ? keys.axes[i] : ProjectMap(), i);
     }
+    buildProjectPage();
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
