@@ -84,6 +84,15 @@ QString askProjectFile(QWidget *parent, const QString &caption, const QString &f
     return path;
 }
 
+// A picture decoded into the pixel format a pixmap holds it in, so that
+// making the pixmap on the GUI thread converts nothing.
+QImage decodedForScreen(const QString &path)
+{
+    const QImage image(path);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
 // The save prompt, destroyed as soon as its choice has been read.
 int askSavePrompt(bool closing)
 {
@@ -107,9 +116,9 @@ MainWindow::MainWindow(QWidget *parent)
     motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
     QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
     QFuture<QImage> servoPicture =
-        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/SevMotor.png")); });
+        QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/SevMotor.png")); });
     QFuture<QImage> linearPicture =
-        QtConcurrent::run([] { return QImage(QStringLiteral(":/rec/lineMotor.jpg")); });
+        QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/lineMotor.jpg")); });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
     ui->newlineSel_2->setIcon(QIcon(QPixmap::fromImage(servoPicture.result())));
@@ -146,6 +155,23 @@ MainWindow::MainWindow(QWidget *parent)
     connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteTreeItem);
     connect(renameAction, &QAction::triggered, this, &MainWindow::renameTreeItem);
 
+    setFixedSize(1200, 750);
+    setWindowTitle(QStringLiteral("Selvantra"));
+    // The home page's button holds this picture decoded already.
+    setWindowIcon(ui->newlineSel_2->icon());
+}
+
+// The project page is hidden at start-up: its tree is styled and put into the
+// splitter beside the right pane when the page is first needed, before any
+// axis page is made in that pane.
+void MainWindow::buildProjectPage()
+{
+    if (qobject_cast<QSplitter *>(ui->treeWidget->parentWidget()))
+        return;
+    ui->treeWidget->setStyleSheet(QStringLiteral("border-top: 2px outset transparent;\n"
+                                                 "border-bottom: 0px outset transparent;\n"
+                                                 "border-right: 0px outset transparent;\n"
+                                                 "border-left: 0px outset transparent;"));
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->resize(1200, 750);
     splitter->setStyleSheet(splitterStyleSheet());
@@ -162,11 +188,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->gridLayout_6->setContentsMargins(0, 0, 0, ui->statusbar->sizeHint().height());
     ui->gridLayout_6->setSpacing(0);
     ui->gridLayout_6->addWidget(splitter, 0, 0);
-
-    setFixedSize(1200, 750);
-    setWindowTitle(QStringLiteral("Selvantra"));
-    // The home page's button holds this picture decoded already.
-    setWindowIcon(ui->newlineSel_2->icon());
 }
 
 // The linear-selection page is seldom the first thing shown: its four large
@@ -320,6 +341,7 @@ void MainWindow::newModeProject()
 {
     if (!leaveLiveMode(newProjectFilter))
         return;
+    buildProjectPage();
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();
@@ -535,6 +557,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 
 NewModeCalaulateForm *MainWindow::createAxisForm()
 {
+    buildProjectPage();
     // Built when first shown: a project opens without building its pages.
     auto *page = new NewModeCalaulateForm(motorDb, ui->widget, NewModeCalaulateForm::WhenShown);
     // Hidden explicitly: a page made while the page area is hidden would
@@ -1107,6 +1130,7 @@ void MainWindow::loadProjectFile(const ProjectKeys &keys)
         axisForms.append(page);
         page->readOwnAxisKeys(i < keys.axes.size() ? keys.axes[i] : ProjectMap(), i);
     }
+    buildProjectPage();
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->show();
     showProjectToolbar();

@@ -100,6 +100,7 @@ private:
     void showProjectToolbar();
     void showScreeningToolbar();
     void setToolbar(bool modeButtons, bool saveButtons, int width);
+    void buildProjectPage();
     void loadLinearSelectionPictures(int page);
     void setMode(bool MainWindow::*mode);
     void exportSelection();

@@ -272,8 +272,7 @@ void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis, const
     const QString model = keys.value(MotorSelForm::modelKey(axis));
     savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model)
                                              : ServoMotorRecord();
-    motorSelOk =
-        !savedMotor.isEmpty() && savedMotorFits(inputs, axis, motorDb->servoMotors, savedMotor);
+    motorSelOk = !savedMotor.isEmpty() && savedMotorFits(inputs, axis, savedMotor);
 }
 
 // A motion page not made yet keeps the keys of a segment table it was to

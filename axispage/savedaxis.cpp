@@ -1,5 +1,7 @@
 #include "axispage/savedaxis.h"
 
+#include <algorithm>
+
 #include "axis/dividform.h"
 #include "axis/gearform.h"
 #include "axis/genlineform.h"
@@ -12,6 +14,7 @@
 #include "axis/spinform.h"
 #include "axis/stagewidget.h"
 #include "motion/motionkeys.h"
+#include "toolkit/projectkeys.h"
 #include "toolkit/projectnumber.h"
 
 namespace {
@@ -40,9 +43,21 @@ bool readLoad(const ProjectMap &keys, int axis, int *type, double *values)
     *type = loadForm::savedMechanism(keys, axis);
     if (*type < 0) // opened as a fresh ball screw, which has no size
         return false;
-    for (int i = 0; i < LoadStoreSize; ++i)
-        values[i] = projectNumber(keys, loadForm::storeKey(axis, i));
+    // Each "load<axis>/Box<i>" as the page looks it up, missing ones 0; found
+    // in one walk of the group. A form's fields are the whole slice of the
+    // store its mechanism reads, so the other entries need no reading.
     const FieldTable &table = mechanismFields[*type];
+    const int first = table.fields[0].index;
+    const int last = table.fields[*table.count - 1].index;
+    std::fill(values, values + LoadStoreSize, 0.0);
+    forEachKeyOfGroup(keys, QLatin1String("load") + QString::number(axis),
+                      [&](const QString &key, int from, const QString &text) {
+                          if (!nameStartsWith(key, from, QLatin1String("Box")))
+                              return;
+                          const int i = numberIn(key, from + 3, key.size());
+                          if (i >= first && i <= last)
+                              values[i] = projectNumberFromText(text);
+                      });
     bool ok = true;
     for (int k = 0; k < *table.count; ++k) {
         const MechanismField &f = table.fields[k];
@@ -56,20 +71,32 @@ bool readLoad(const ProjectMap &keys, int axis, int *type, double *values)
 // does not know skipped; stage j takes the values saved under stage number j.
 bool readChain(const ProjectMap &keys, int axis, QVector<TransmissionStage> *stages)
 {
+    const QString axisText = QString::number(axis);
     bool ok = false;
-    int n = keys.value(QStringLiteral("linkNum%1/num").arg(axis)).toInt(&ok);
+    int n = GroupKeys(keys, QLatin1String("linkNum") + axisText)
+                .name(QLatin1String("num"))
+                .text()
+                .toInt(&ok);
     if (!ok)
         n = 0;
+    // "link<axis>-<stage>/model" and ".../f<i>", as StageWidget names them.
+    const auto stageGroup = [&](int stage) {
+        return GroupKeys(keys, QLatin1String("link") + axisText + QLatin1Char('-') +
+                                   QString::number(stage));
+    };
+    static const char *const valueNames[StageWidget::MaxValues] = {"f0", "f1", "f2",
+                                                                   "f3", "f4", "f5"};
     bool valid = true;
     for (int s = 1; s <= qMin(n, int(LinkForm::MaxStages)); ++s) {
-        const int kind = keys.value(StageWidget::modelKey(axis, s)).toInt();
+        const int kind = stageGroup(s).name(QLatin1String("model")).text().toInt();
         if (kind < int(StageKind::Coupling) || kind > int(StageKind::Belt))
             continue;
         const int j = stages->size() + 1;
         const int count = kind == int(StageKind::Coupling) ? 1 : StageWidget::MaxValues;
+        GroupKeys stage = stageGroup(j);
         double values[StageWidget::MaxValues] = {};
         for (int i = 0; i < count; ++i)
-            values[i] = projectNumber(keys, StageWidget::valueKey(axis, j, i));
+            values[i] = projectNumberFromText(stage.name(QLatin1String(valueNames[i])).text());
         valid = StageWidget::valuesInRange(StageKind(kind), values) && valid;
         stages->append(stageFromValues(StageKind(kind), values));
     }
@@ -103,8 +130,7 @@ std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int a
     return axisRequirements(calculateAxis(MechanismType(type), load, stages, motion.result));
 }
 
-bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,
-                    const ServoMotorRecord &motor)
+bool savedMotorFits(const ProjectMap &keys, int axis, const ServoMotorRecord &motor)
 {
     if (motor.isEmpty())
         return false;
@@ -113,8 +139,10 @@ bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorReco
         return false;
     const MotorRequirements &q = saved->requirements;
     const double maxTorque = requiredMaxTorque(q);
-    const MotorList found = findCandidates(servoTable, q, maxTorque, saved->cycle);
+    // Each test is of one row alone: a row of the table is among its
+    // screened motors exactly when it passes them itself.
+    const MotorList found = findCandidates({motor}, q, maxTorque, saved->cycle);
     // A new motor page shows the first torque level.
     const ScreenRules rules = rulesAsShown(readScreenRules(keys, axis), ScreenRules().Tclass);
-    return screenCandidates(found.motors, rules, q, maxTorque).motors.contains(motor);
+    return !screenCandidates(found.motors, rules, q, maxTorque).motors.isEmpty();
 }

@@ -3,8 +3,6 @@
 
 #include <optional>
 
-#include <QList>
-
 #include "motordb/motorrecords.h"
 #include "motordb/motorrequirements.h"
 #include "servo/servoscreening.h"
@@ -31,10 +29,9 @@ std::optional<SavedRequirements> axisRequirements(const AxisPhysics &physics);
 // inputs or a figure comes out inf or NaN.
 std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int axis);
 
-// Whether `motor` is among the motors the keys' requirements and the motor
-// page's rules (as its widgets hold them) screen: the chosen state the motor
-// page, made from the keys, gives it.
-bool savedMotorFits(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &servoTable,
-                    const ServoMotorRecord &motor);
+// Whether `motor`, a row of the servo table, is among the motors the keys'
+// requirements and the motor page's rules (as its widgets hold them) screen:
+// the chosen state the motor page, made from the keys, gives it.
+bool savedMotorFits(const ProjectMap &keys, int axis, const ServoMotorRecord &motor);
 
 #endif // SAVEDAXIS_H

@@ -17,8 +17,9 @@ class BenchProject : public QObject
     Q_OBJECT
 private:
     WindowFixture fixture;
-    ProjectMap axisZero; // the keys of one entered axis
-    QMap<int, double> openMedians;
+    ProjectMap axisZero;      // the keys of one entered axis
+    ProjectMap axisWithMotor; // the same with a motion and a motor chosen
+    QMap<QPair<int, bool>, double> openMedians;
 
     static void settle()
     {
@@ -40,9 +41,9 @@ private:
     }
 
     // A project of `axes` copies of the entered axis, ten to a group.
-    QString writeProject(int axes)
+    QString writeProject(int axes, bool motor = false)
     {
-        const QString path = fixture.path(QStringLiteral("p%1.ini").arg(axes));
+        const QString path = fixture.path(QStringLiteral("p%1%2.ini").arg(axes).arg(motor));
         QFile::remove(path);
         QSettings store(path, QSettings::IniFormat);
         const int groups = (axes + 9) / 10;
@@ -58,7 +59,7 @@ private:
         }
         store.setValue("project/widgetNum", QString::number(axes));
         for (int i = 0; i < axes; ++i) {
-            const ProjectMap keys = renumberAxisKeys(axisZero, i);
+            const ProjectMap keys = renumberAxisKeys(motor ? axisWithMotor : axisZero, i);
             for (auto it = keys.cbegin(); it != keys.cend(); ++it)
                 store.setValue(it.key(), it.value());
         }
@@ -80,6 +81,11 @@ private slots:
         fixture.page(0)->collectAxisData(0);
         axisZero = fixture.page(0)->projectMap;
         QVERIFY(axisZero.size() > 20);
+        // Opening then works out for each axis whether its motor still passes.
+        typeSimpleMotion(fixture.page(0), {"0.02", "0.2", "0.2", "0.2", "0.2"});
+        QVERIFY(!chooseListedMotor(fixture.page(0), 0).isEmpty());
+        fixture.page(0)->collectAxisData(0);
+        axisWithMotor = fixture.page(0)->projectMap;
         fixture.open(); // a fresh window: the entered project is not to be saved
         settle();
     }
@@ -88,16 +94,20 @@ private slots:
     {
         QTest::addColumn<int>("axes");
         QTest::addColumn<int>("runs");
-        QTest::newRow("1 axis") << 1 << 15;
-        QTest::newRow("20 axes") << 20 << 7;
-        QTest::newRow("200 axes") << 200 << 9;
+        QTest::addColumn<bool>("motor");
+        QTest::newRow("1 axis") << 1 << 15 << false;
+        QTest::newRow("20 axes") << 20 << 7 << false;
+        QTest::newRow("200 axes") << 200 << 9 << false;
+        QTest::newRow("1 axis, motor chosen") << 1 << 15 << true;
+        QTest::newRow("200 axes, motor chosen") << 200 << 9 << true;
     }
 
     void openProject()
     {
         QFETCH(int, axes);
         QFETCH(int, runs);
-        const QString path = writeProject(axes);
+        QFETCH(bool, motor);
+        const QString path = writeProject(axes, motor);
         MainWindow *w = fixture.window.get();
         QVector<double> ms;
         for (int r = 0; r < runs; ++r) {
@@ -109,12 +119,13 @@ private slots:
             settle();
             ms << t.nsecsElapsed() / 1e6;
             QCOMPARE(w->axisPages().size(), axes);
+            QCOMPARE(fixture.page(axes - 1)->motorSelOk, motor);
         }
         report(QTest::currentDataTag(), ms);
-        openMedians[axes] = median(ms);
-        if (axes == 200 && openMedians.contains(1))
+        openMedians[{axes, motor}] = median(ms);
+        if (axes == 200 && openMedians.contains({1, motor}))
             qInfo("ratio 200 axes / 1 axis (to stay at most 5)  %8.2f",
-                  openMedians[200] / openMedians[1]);
+                  openMedians[{200, motor}] / openMedians[{1, motor}]);
     }
 
     void addAxisAndShowIt()

@@ -429,7 +429,8 @@ void DDRForm::addSevro()
 
 void DDRForm::on_lookSelBtn_clicked()
 {
-    selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures);
+    selectionsSaved = runSelectionList(SelectionMode::DirectDrive, &ddrSelections, &reportPictures,
+                                       selectionsSaved);
 }
 
 bool DDRForm::showSelectionResult()

@@ -320,7 +320,7 @@ void LinearSizingForm::on_lookSelBtn_clicked()
 {
     const SelectionMode mode =
         formKind == Kind::Motor ? SelectionMode::LinearMotor : SelectionMode::LinearModule;
-    saved = runSelectionList(mode, &linearSelections, &reportPictures);
+    saved = runSelectionList(mode, &linearSelections, &reportPictures, saved);
 }
 
 bool LinearSizingForm::showSelectionResult()

@@ -24,6 +24,22 @@ QString rowKey(int axis, int row, int column)
     return QStringLiteral("move%3/movedata%1-%2").arg(row).arg(column).arg(axis);
 }
 
+// The mode and the simple page's keys, as readMotionKeys reads them.
+void readSimpleKeys(const ProjectMap &map, int axis, SavedMotion &m)
+{
+    GroupKeys keys(map, QLatin1String("move") + QString::number(axis));
+    const auto number = [&keys](const char *name) {
+        return projectNumberFromText(keys.name(QLatin1String(name)).text());
+    };
+    m.simpleMode = keys.name(QLatin1String("mode")).text().toInt() == 1;
+    m.simple.S = number("S");
+    m.simple.ta = number("ta");
+    m.simple.tvr = number("tvr");
+    m.simple.td = number("td");
+    m.simple.t0 = number("t0");
+    m.simple.triangle = keys.name(QLatin1String("curve")).text().toInt() == 1;
+}
+
 } // namespace
 
 int savedMechanismIndex(const ProjectMap &map, int axis)
@@ -56,13 +72,7 @@ void writeMotionKeys(ProjectMap *map, int axis, const SavedMotion &m)
 SavedMotion readMotionKeys(const ProjectMap &map, int axis)
 {
     SavedMotion m;
-    m.simpleMode = map.value(key(axis, "mode")).toInt() == 1;
-    m.simple.S = projectNumber(map, key(axis, "S"));
-    m.simple.ta = projectNumber(map, key(axis, "ta"));
-    m.simple.tvr = projectNumber(map, key(axis, "tvr"));
-    m.simple.td = projectNumber(map, key(axis, "td"));
-    m.simple.t0 = projectNumber(map, key(axis, "t0"));
-    m.simple.triangle = map.value(key(axis, "curve")).toInt() == 1;
+    readSimpleKeys(map, axis, m);
     m.result.a = projectNumber(map, key(axis, "a"));
     m.result.v = projectNumber(map, key(axis, "v"));
     m.result.dv = projectNumber(map, key(axis, "dv"));
@@ -172,13 +182,14 @@ namespace {
 SavedMotionState solvedState(SavedMotion m)
 {
     SavedMotionState state;
-    MotionProfile profile;
     if (m.simpleMode) {
-        // The simple page solves only inputs within their bounds.
-        state.valid = profile.recomputeSimple(m.simple);
-        state.result = profile.motionResult;
+        // The simple page solves only inputs within their bounds; its figures
+        // need no samples.
+        ProfileExtrema extrema;
+        state.valid = simpleProfileFigures(m.simple, extrema, state.result);
         return state;
     }
+    MotionProfile profile;
     // The rows are replayed through the add handlers; the last solve sees
     // every record with its row's input type, the last row as the edited one.
     const int n = m.segments.size();
@@ -203,5 +214,8 @@ bool savedTableValid(const ProjectMap &map, int axis)
 
 SavedMotionState savedMotionState(const ProjectMap &map, int axis)
 {
-    return solvedState(readMotionKeys(map, axis));
+    // The simple page needs none of the table's keys.
+    SavedMotion simple;
+    readSimpleKeys(map, axis, simple);
+    return solvedState(simple.simpleMode ? simple : readMotionKeys(map, axis));
 }

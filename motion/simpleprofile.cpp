@@ -87,8 +87,25 @@ bool computeSimpleProfile(const SimpleProfileInput &in, QVector<QPointF> &accelP
         t += step;
     }
 
+    // The figures do not depend on the samples.
+    const double v = result.v, a = result.a;
+    simpleProfileFigures(in, extrema, result);
+    result.v = v;
+    result.a = a;
+    return true;
+}
+
+bool simpleProfileFigures(const SimpleProfileInput &in, ProfileExtrema &extrema,
+                          MotionResult &result)
+{
+    if (!in.isValid())
+        return false;
+    const double tv = in.triangle ? 0.0 : in.tvr;
+    const double vmax = 2 * in.S / (in.ta + 2 * tv + in.td);
+    const double acc = vmax / in.ta;
+    const double dec = vmax / in.td;
     extrema.minTime = 0;
-    extrema.maxTime = T;
+    extrema.maxTime = in.ta + tv + in.td + in.t0;
     extrema.minSpeed = std::min(0.0, vmax);
     extrema.maxSpeed = std::max(0.0, vmax);
     extrema.minPosition = std::min(0.0, in.S);
@@ -97,6 +114,8 @@ bool computeSimpleProfile(const SimpleProfileInput &in, QVector<QPointF> &accelP
     extrema.maxAccel = acc;
     result.dv = vmax;
     result.dt = in.ta;
+    result.v = extrema.maxSpeed;
+    result.a = extrema.maxAccel;
     CycleIntegrals cycle;
     cycle.addPhase(in.ta, acc);
     cycle.addPhase(tv, 0);

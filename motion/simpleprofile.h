@@ -26,6 +26,12 @@ struct SimpleProfileInput
     bool isValid() const;
 };
 
+// The extrema of the move and its whole motion result (v and a its largest
+// speed and acceleration), worked out without sampling; false, touching
+// nothing, when the input is not valid.
+bool simpleProfileFigures(const SimpleProfileInput &input, ProfileExtrema &extrema,
+                          MotionResult &result);
+
 // Samples the move into the three point lists (appended to), sets the extrema,
 // dv, dt of the result (the acceleration ramp always decides) and its cycle
 // means. False, touching nothing, when the input is not valid.

@@ -10,9 +10,65 @@
 
 #include <cstdio>
 
+#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 namespace {
+
+// The writing library, with the crypto library it brings, is opened when the
+// first workbook is written instead of by the loader at every start of the
+// program. Each member is the library's function of that name; all are null
+// when the library cannot be opened.
+struct XlsxWriterLibrary
+{
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+    decltype(&::worksheet_merge_range) worksheet_merge_range = nullptr;
+    decltype(&::worksheet_write_blank) worksheet_write_blank = nullptr;
+    decltype(&::worksheet_write_boolean) worksheet_write_boolean = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::format_set_align) format_set_align = nullptr;
+
+    bool loaded() const { return workbook_new != nullptr; }
+};
+
+template <typename F>
+bool resolve(void *handle, const char *name, F &function)
+{
+    function = reinterpret_cast<F>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+XlsxWriterLibrary openXlsxWriter()
+{
+    void *handle = dlopen(SELVANTRA_XLSXWRITER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return XlsxWriterLibrary();
+    XlsxWriterLibrary found;
+    const bool all = resolve(handle, "workbook_new", found.workbook_new) &&
+                     resolve(handle, "workbook_add_worksheet", found.workbook_add_worksheet) &&
+                     resolve(handle, "workbook_add_format", found.workbook_add_format) &&
+                     resolve(handle, "workbook_close", found.workbook_close) &&
+                     resolve(handle, "worksheet_set_column", found.worksheet_set_column) &&
+                     resolve(handle, "worksheet_merge_range", found.worksheet_merge_range) &&
+                     resolve(handle, "worksheet_write_blank", found.worksheet_write_blank) &&
+                     resolve(handle, "worksheet_write_boolean", found.worksheet_write_boolean) &&
+                     resolve(handle, "worksheet_write_number", found.worksheet_write_number) &&
+                     resolve(handle, "worksheet_write_string", found.worksheet_write_string) &&
+                     resolve(handle, "format_set_align", found.format_set_align);
+    // The library stays open for the rest of the run.
+    return all ? found : XlsxWriterLibrary();
+}
+
+const XlsxWriterLibrary &xlsx()
+{
+    static const XlsxWriterLibrary lib = openXlsxWriter();
+    return lib;
+}
 
 uint8_t horizontalAlign(int constant)
 {
@@ -48,7 +104,7 @@ public:
     SheetWriter(lxw_workbook *book, const SheetData &sheet) : m_book(book), m_sheet(sheet)
     {
         const QByteArray name = sheet.name.toUtf8();
-        m_ws = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
+        m_ws = xlsx().workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
     }
 
     bool write()
@@ -56,13 +112,13 @@ public:
         if (!m_ws)
             return false;
         for (auto it = m_sheet.columnWidths.cbegin(); it != m_sheet.columnWidths.cend(); ++it)
-            worksheet_set_column(m_ws, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(),
-                                 nullptr);
+            xlsx().worksheet_set_column(m_ws, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1),
+                                        it.value(), nullptr);
         QHash<quint64, bool> covered; // cells inside a merge other than its first
         for (const CellBlock &m : m_sheet.merges) {
-            worksheet_merge_range(m_ws, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1 - 1),
-                                  lxw_row_t(m.row2 - 1), lxw_col_t(m.col2 - 1), "",
-                                  format(m.row1, m.col1));
+            xlsx().worksheet_merge_range(m_ws, lxw_row_t(m.row1 - 1), lxw_col_t(m.col1 - 1),
+                                         lxw_row_t(m.row2 - 1), lxw_col_t(m.col2 - 1), "",
+                                         format(m.row1, m.col1));
             for (int r = m.row1; r <= m.row2; ++r) {
                 for (int c = m.col1; c <= m.col2; ++c) {
                     if (r != m.row1 || c != m.col1)
@@ -94,11 +150,11 @@ private:
             return nullptr;
         const int id = a.horizontal * 100000 + a.vertical;
         if (!m_formats.contains(id)) {
-            lxw_format *f = workbook_add_format(m_book);
+            lxw_format *f = xlsx().workbook_add_format(m_book);
             if (horizontalAlign(a.horizontal) != LXW_ALIGN_NONE)
-                format_set_align(f, horizontalAlign(a.horizontal));
+                xlsx().format_set_align(f, horizontalAlign(a.horizontal));
             if (verticalAlign(a.vertical) != LXW_ALIGN_NONE)
-                format_set_align(f, verticalAlign(a.vertical));
+                xlsx().format_set_align(f, verticalAlign(a.vertical));
             m_formats.insert(id, f);
         }
         return m_formats.value(id);
@@ -112,10 +168,10 @@ private:
         lxw_error e = LXW_NO_ERROR;
         switch (v.userType()) {
         case QVariant::Invalid:
-            e = worksheet_write_blank(m_ws, r, c, f);
+            e = xlsx().worksheet_write_blank(m_ws, r, c, f);
             break;
         case QVariant::Bool:
-            e = worksheet_write_boolean(m_ws, r, c, v.toBool(), f);
+            e = xlsx().worksheet_write_boolean(m_ws, r, c, v.toBool(), f);
             break;
         case QVariant::Double:
         case QVariant::Int:
@@ -126,7 +182,7 @@ private:
             // A cell holds no NaN or infinity; written as a number they
             // make a file the spreadsheet reports as damaged.
             if (qIsFinite(v.toDouble()))
-                e = worksheet_write_number(m_ws, r, c, v.toDouble(), f);
+                e = xlsx().worksheet_write_number(m_ws, r, c, v.toDouble(), f);
             else
                 e = writeText(r, c, v.toString(), f);
             break;
@@ -148,7 +204,7 @@ private:
             if (codePoints.size() > maxCellCharacters)
                 cell = QString::fromUcs4(codePoints.constData(), maxCellCharacters);
         }
-        return worksheet_write_string(m_ws, r, c, cell.toUtf8().constData(), f);
+        return xlsx().worksheet_write_string(m_ws, r, c, cell.toUtf8().constData(), f);
     }
 
     lxw_workbook *m_book;
@@ -225,8 +281,10 @@ bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QStrin
     if (!temp.open())
         return fail(QStringLiteral("cannot write in the target folder"));
     temp.close();
+    if (!xlsx().loaded())
+        return fail(QStringLiteral("cannot open the spreadsheet writing library"));
     const QByteArray tempName = QFile::encodeName(temp.fileName());
-    lxw_workbook *book = workbook_new(tempName.constData());
+    lxw_workbook *book = xlsx().workbook_new(tempName.constData());
     if (!book)
         return fail(QStringLiteral("cannot create the workbook"));
     bool ok = true;
@@ -235,7 +293,7 @@ bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QStrin
         sheets << SheetData();
     for (const SheetData &sheet : qAsConst(sheets))
         ok = SheetWriter(book, sheet).write() && ok;
-    ok = workbook_close(book) == LXW_NO_ERROR && ok;
+    ok = xlsx().workbook_close(book) == LXW_NO_ERROR && ok;
     // The library writes each sheet to a temporary file of its own first and
     // does not check those writes: on a full disk it closes a workbook whose
     // sheets lack cells. The workbook replaces the old file only when it

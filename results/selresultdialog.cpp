@@ -547,9 +547,10 @@ void SelResultDialog::exportModuleSelections()
     exported = ::exportRows(this, ui->outBtn, ExportLayout::ModuleSelections, exportRows);
 }
 
-bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes)
+bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes, bool exportedBefore)
 {
     SelResultDialog dialog(rows, notes, nullptr);
+    dialog.exported = exportedBefore;
     dialog.exec();
     *rows = dialog.getGeneralRows();
     if (notes)
@@ -557,9 +558,11 @@ bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes)
     return dialog.exported;
 }
 
-bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures)
+bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures,
+                      bool exportedBefore)
 {
     SelResultDialog list(mode, *pictures, *selections, nullptr);
+    list.exported = exportedBefore;
     list.exec();
     const SelectionDialogs& after =
         mode == SelectionMode::DirectDrive ? list.ddrSelections : list.linearSelections;

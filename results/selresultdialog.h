@@ -32,12 +32,17 @@ QList<ExportRow> tableExportRows(const QTableWidget& table);
 
 // Runs the general list over the rows for one modal run; the rows become what
 // the list leaves, and so do the notes (quantity and remark typed beside each
-// row) when given. True when the list was written to a file.
-bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes = nullptr);
+// row) when given. True when the list was written to a file. exportedBefore:
+// what it holds was already written and not changed since; a look at the
+// list that changes nothing then keeps it so.
+bool runGeneralList(QList<ServoMotorRecord>* rows, QList<MotorListNote>* notes = nullptr,
+                    bool exportedBefore = false);
 // Runs the list over a calculator's kept selections and their pictures for
 // one modal run; both become what the list leaves, each remaining selection
-// with its own picture. True when the list was written to a file.
-bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures);
+// with its own picture. True when the list was written to a file, or was so
+// before (exportedBefore) and nothing changed that a file holds.
+bool runSelectionList(SelectionMode mode, SelectionDialogs* selections, ReportPictures* pictures,
+                      bool exportedBefore = false);
 
 // "选型结果": the list a selection mode hands over, one row per servo motor
 // (general list) or per drive-and-cable selection, with row actions and the

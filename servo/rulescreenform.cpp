@@ -177,7 +177,7 @@ void RuleScreenForm::addSevro()
 void RuleScreenForm::on_lookSelResBtn_clicked()
 {
     if (listRunner)
-        selectionSaved = listRunner(&selectionRows, &selectionNotes);
+        selectionSaved = listRunner(&selectionRows, &selectionNotes, selectionSaved);
 }
 
 bool RuleScreenForm::showSelectionResult()

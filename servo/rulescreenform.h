@@ -43,10 +43,10 @@ public:
     bool showSelectionResult();
 
     // The selection-result list lives above this page: whoever makes the page
-    // hands in how to run it (rows and notes in and back, true when written
-    // to a file).
-    using ListRunner =
-        std::function<bool(QList<ServoMotorRecord> *rows, QList<MotorListNote> *notes)>;
+    // hands in how to run it (rows and notes in and back, whether they were
+    // written to a file already; true when they are in one).
+    using ListRunner = std::function<bool(QList<ServoMotorRecord> *rows,
+                                          QList<MotorListNote> *notes, bool exportedBefore)>;
     void setListRunner(ListRunner runner) { listRunner = std::move(runner); }
 
     // Replaces the result list by the motors of the database that pass the

@@ -71,10 +71,18 @@ QVector<QRgb> commonColours(const QImage &image)
 }
 
 // One picture on a canvas; jpg pictures get a white ground, the others stay clear.
-bool draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint)
+// A picture drawn w x h units is written shownHeight pixels high (0: h), so that
+// a button showing it at that height paints it as it is instead of scaling it.
+bool draw(const QString &name, int w, int h, const std::function<void(QPainter &)> &paint,
+          int shownHeight = 0)
 {
     const bool jpg = name.endsWith(QLatin1String(".jpg"));
-    const QImage image = painted(w, h, jpg ? Qt::white : Qt::transparent, paint);
+    const qreal scale = shownHeight > 0 ? qreal(shownHeight) / h : 1.0;
+    const QImage image = painted(qRound(w * scale), qRound(h * scale),
+                                 jpg ? Qt::white : Qt::transparent, [&](QPainter &p) {
+                                     p.scale(scale, scale);
+                                     paint(p);
+                                 });
     if (jpg)
         return save(image.convertToFormat(QImage::Format_RGB32), name);
     // A palette PNG holds a byte a pixel where full colour holds four, and
@@ -292,13 +300,13 @@ void brakingResistor(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-void caption(QPainter &p, const QString &text, qreal y)
+void caption(QPainter &p, const QString &text, qreal y, qreal width)
 {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(34);
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(QRectF(0, y, p.device()->width(), 60), Qt::AlignCenter, text);
+    p.drawText(QRectF(0, y, width, 60), Qt::AlignCenter, text);
 }
 
 // ------------------------------------------------------------ icons
@@ -376,15 +384,23 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     // The home page's buttons reach below the window, so their pictures carry
-    // their own caption.
-    ok &= draw(QStringLiteral("SevMotor.png"), 600, 700, [](QPainter &p) {
-        servoMotor(p, QRectF(50, 170, 500, 300));
-        caption(p, QStringLiteral("伺服电机选型"), 540);
-    });
-    ok &= draw(QStringLiteral("lineMotor.jpg"), 600, 700, [](QPainter &p) {
-        linearMotor(p, QRectF(20, 220, 560, 200));
-        caption(p, QStringLiteral("直线电机选型"), 540);
-    });
+    // their own caption. Each button shows its picture 681 pixels high (its
+    // 691 less the 3 + 7 pixels of its borders), so they are written at that.
+    const int homeShownHeight = 681;
+    ok &= draw(
+        QStringLiteral("SevMotor.png"), 600, 700,
+        [](QPainter &p) {
+            servoMotor(p, QRectF(50, 170, 500, 300));
+            caption(p, QStringLiteral("伺服电机选型"), 540, 600);
+        },
+        homeShownHeight);
+    ok &= draw(
+        QStringLiteral("lineMotor.jpg"), 600, 700,
+        [](QPainter &p) {
+            linearMotor(p, QRectF(20, 220, 560, 200));
+            caption(p, QStringLiteral("直线电机选型"), 540, 600);
+        },
+        homeShownHeight);
     ok &= draw(QStringLiteral("LinearMoudle.png"), 600, 300,
                [](QPainter &p) { linearModule(p, QRectF(20, 50, 560, 200)); });
     ok &= draw(QStringLiteral("LineMotor.png"), 600, 300,

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include <QSettings>
+#include <QSplitter>
 #include <QTextEdit>
 
 #include "ddr/ddrform.h"
@@ -662,6 +663,50 @@ private slots:
         QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(t->horizontalScrollBar()->value(), 0);
         QVERIFY(t->visualItemRect(f.item("Axis1")).left() >= 0);
+    }
+
+    // The project page is put together only when first needed; both ways to it
+    // from the home page give the tree, styled, beside the right pane in the
+    // splitter, and the axis pages in that pane.
+    void projectPageSplitsTreeAndPane_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new project") << false;
+        QTest::newRow("project opened from the home page") << true;
+    }
+    void projectPageSplitsTreeAndPane()
+    {
+        QFETCH(bool, opened);
+        QTemporaryDir files;
+        const QString project = files.filePath("p.ini");
+        if (opened) {
+            WindowFixture writer;
+            writer.open();
+            writer.window->newModeProject();
+            ModalScript save;
+            save.chooseFile(project).clickBox();
+            writer.window->on_saveBtn_clicked();
+            QVERIFY(save.done());
+        }
+        WindowFixture f;
+        f.open();
+        QVERIFY(!qobject_cast<QSplitter *>(f.tree()->parentWidget()));
+        if (opened) {
+            QVERIFY(f.window->openProject(project));
+        } else {
+            f.click("newModeBtn");
+        }
+        auto *splitter = qobject_cast<QSplitter *>(f.tree()->parentWidget());
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 2);
+        QCOMPARE(splitter->widget(0), f.tree());
+        QCOMPARE(splitter->widget(1), f.child("widget"));
+        QCOMPARE(splitter->handleWidth(), 2);
+        QVERIFY(!splitter->childrenCollapsible());
+        QCOMPARE(splitter->parentWidget(), f.child("page"));
+        QVERIFY(f.tree()->styleSheet().startsWith("border-top: 2px outset transparent;"));
+        QCOMPARE(f.window->axisPages().size(), 1);
+        QCOMPARE(f.window->axisPages()[0]->parentWidget(), f.child("widget"));
     }
 
     void pressOutsideTreeEndsRenaming()

@@ -808,7 +808,7 @@ private slots:
         }
         const ServoMotorRecord saved =
             catalogueMotor(db.servoMotors, keys.value(MotorSelForm::modelKey(4)));
-        QCOMPARE(savedMotorFits(keys, 4, db.servoMotors, saved), chosen);
+        QCOMPARE(savedMotorFits(keys, 4, saved), chosen);
 
         NewModeCalaulateForm page(&db, nullptr, NewModeCalaulateForm::WhenShown);
         page.setAxisId(4);

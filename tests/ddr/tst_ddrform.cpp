@@ -519,6 +519,14 @@ void TestDdrForm::selectionsKeepTheirPicturesAndFreeNames()
     // the main window ask again before the page goes.
     form->selectionsSaved = true;
     QVERIFY(!form->hasUnexportedSelections());
+    // Looking at the list again without changing it keeps it exported.
+    {
+        ModalScript script;
+        script.closeWindow();
+        form->on_lookSelBtn_clicked();
+        QVERIFY(script.done());
+        QVERIFY(!form->hasUnexportedSelections());
+    }
     accept(0);
     QVERIFY(form->hasUnexportedSelections());
 }

@@ -27,6 +27,8 @@
 #include "tests/motion/motiontestutil.h"
 #include "toolkit/inputcommit.h"
 
+Q_DECLARE_METATYPE(SimpleProfileInput)
+
 namespace {
 
 QTableWidget *table(moveForm &f)
@@ -169,6 +171,8 @@ private slots:
     void loadDamagedKeys();
     void savedTableValidAsTheLoadedPage_data();
     void savedTableValidAsTheLoadedPage();
+    void savedMotionAsTheLoadedPage_data();
+    void savedMotionAsTheLoadedPage();
 };
 
 void TestMoveForm::freshPage()
@@ -1162,6 +1166,60 @@ void TestMoveForm::savedTableValidAsTheLoadedPage()
     page.loadSettings(keys, 2);
     QVERIFY(!reports.isEmpty());
     QCOMPARE(reports.last(), valid);
+}
+
+// What an axis takes from motion keys without the page (its validity and
+// the result the load physics gets) is what the page, having read them,
+// reports and holds, in both modes.
+void TestMoveForm::savedMotionAsTheLoadedPage_data()
+{
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<SimpleProfileInput>("input"); // the simple page's
+    QTest::addColumn<QList<int>>("kinds");         // else the table's records
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("trapezoid") << true << SimpleProfileInput{0.1, 0.2, 0.2, 0.2, 0.2, false}
+                               << QList<int>{} << true;
+    QTest::newRow("triangle, uneven ramps")
+        << true << SimpleProfileInput{2, 0.3, 0, 0.7, 0.5, true} << QList<int>{} << true;
+    QTest::newRow("no dwell") << true << SimpleProfileInput{0.1, 0.2, 0.2, 0.2, 0, false}
+                              << QList<int>{} << false;
+    QTest::newRow("table of each kind")
+        << false << SimpleProfileInput() << QList<int>{2, 1, 3, 4} << true;
+    QTest::newRow("table, start only") << false << SimpleProfileInput() << QList<int>{} << false;
+}
+
+void TestMoveForm::savedMotionAsTheLoadedPage()
+{
+    QFETCH(bool, simple);
+    QFETCH(SimpleProfileInput, input);
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, valid);
+    SavedMotion m;
+    m.simpleMode = simple;
+    m.simple = input;
+    m.segments << MotionSegment();
+    for (int kind : kinds)
+        m.segments << defaultSegment(kind);
+    ProjectMap keys;
+    writeMotionKeys(&keys, 2, m);
+    const SavedMotionState saved = savedMotionState(keys, 2);
+    QCOMPARE(saved.valid, valid);
+
+    moveForm page(nullptr);
+    QList<bool> reports;
+    connect(&page, &moveForm::movedataok, [&reports](bool ok) { reports << ok; });
+    page.loadSettings(keys, 2);
+    QCOMPARE(reports.last(), valid);
+    if (!valid)
+        return; // the page hands nothing over
+    const MotionResult &r = page.motionResult;
+    QCOMPARE(saved.result.v, r.v);
+    QCOMPARE(saved.result.a, r.a);
+    QCOMPARE(saved.result.dv, r.dv);
+    QCOMPARE(saved.result.dt, r.dt);
+    QCOMPARE(saved.result.meanA, r.meanA);
+    QCOMPARE(saved.result.meanSquareA, r.meanSquareA);
+    QVERIFY(r.v > 0 && r.meanSquareA > 0);
 }
 
 QTEST_MAIN(TestMoveForm)

@@ -19,6 +19,8 @@
 #include "toolkit/formstyle.h"
 #include "support/fieldinput.h"
 
+Q_DECLARE_METATYPE(ScreenRules)
+
 namespace {
 
 using TestInput::child;
@@ -382,6 +384,92 @@ private slots:
         QCOMPARE(f.rules, expected);
         COMPARE_RULES_SHOWN(f);
         QCOMPARE(listedModels(f), (QStringList{"SV-A060-07", "SV-A060-04", "SV-H130-75"}));
+    }
+
+    // The rules a page holds once its widgets show them, as an axis works
+    // them out without the page: a level that is none of the three keeps the
+    // box's, bounds round to the boxes' two decimals and stay in their
+    // ranges, a power bound shown unchanged keeps its watts.
+    void rulesAsTheWidgetsHoldThem_data()
+    {
+        QTest::addColumn<ScreenRules>("saved");
+        QTest::addColumn<ScreenRules>("held");
+        const ScreenRules d;
+        QTest::newRow("defaults") << d << d;
+        ScreenRules s = d, h = d;
+        s.vstr = h.vstr = "AC380V";
+        s.Tclass = h.Tclass = 0.8;
+        QTest::newRow("a level and a text") << s << h;
+        s = d;
+        s.Tclass = 2.5;
+        QTest::newRow("no level") << s << d;
+        s = h = d;
+        s.minjr = 1.234;
+        h.minjr = 1.23;
+        s.maxjr = 150;
+        h.maxjr = 100;
+        QTest::newRow("ratio bounds") << s << h;
+        s = h = d;
+        s.minp = 20;
+        h.minp = 50;
+        s.maxp = 1234.5;
+        h.maxp = 1230;
+        QTest::newRow("power bounds") << s << h;
+        s = h = d;
+        s.minp = h.minp = 400;
+        s.maxp = 7499.99999; // 7.50 kW in the box
+        h.maxp = 7500;
+        QTest::newRow("watts a box shows, and one it rounds") << s << h;
+    }
+
+    void rulesAsTheWidgetsHoldThem()
+    {
+        QFETCH(ScreenRules, saved);
+        QFETCH(ScreenRules, held);
+        QCOMPARE(rulesAsShown(saved, 0.6), held);
+        MotorSelForm f(&db);
+        f.setRules(saved);
+        QCOMPARE(f.rules, held);
+    }
+
+    // A page that has read its keys and is handed requirements keeps the
+    // rules read, text rules too, and the saved ratio text; the chosen state
+    // is that of those rules. A plain hand-over lifts the text rules.
+    void restoredRequirementsKeepTheRulesRead_data()
+    {
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("its voltage") << "AC380V" << true << QStringList{"SV-H130-75"};
+        QTest::newRow("another voltage") << "AC220V" << false << QStringList{"SV-A060-07"};
+    }
+
+    void restoredRequirementsKeepTheRulesRead()
+    {
+        QFETCH(QString, voltage);
+        QFETCH(bool, chosen);
+        QFETCH(QStringList, listed);
+        MotorSelForm f(&db);
+        f.show();
+        // SV-H130-75 needs 2.5 N·m of its 3.2 × 0.8
+        f.loadSettings({{"selScr0/model", "SV-H130-75"},
+                        {"selScr0/vstr", voltage},
+                        {"selScr0/Tclass", "0.800"},
+                        {"selScr0/JRation", "0.480"}},
+                       0);
+        QVERIFY(f.motorChosen);
+        f.restoreRequirements(fixtureRequirements(), CycleFigures());
+        QCOMPARE(f.rules.vstr, voltage);
+        QCOMPARE(child<QComboBox>(&f, "VBox")->currentText(), voltage);
+        QCOMPARE(f.rules.Tclass, 0.8);
+        QCOMPARE(listedModels(f), listed);
+        QCOMPARE(f.motorChosen, chosen);
+        QCOMPARE(text(&f, "turnInertiaRatioEdit"), QStringLiteral("0.480"));
+        QCOMPARE(text(&f, "maxTorque"), QStringLiteral("1.5"));
+
+        handOver(f);
+        QCOMPARE(f.rules.vstr, QString());
+        QVERIFY(f.motorChosen);
     }
 
     // An axis read from a file works out its motor's chosen state without

@@ -582,6 +582,63 @@ private slots:
         QVERIFY(!form->selectionSaved);
         QVERIFY(script.done());
     }
+
+    // A list written to a file stays exported until it changes: a later look
+    // that changes nothing has the main window ask nothing when the page goes.
+    void exportHoldsUntilTheListChanges_data()
+    {
+        QTest::addColumn<int>("later");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("looked at and closed") << 0 << true;
+        QTest::newRow("quantity typed") << 1 << false;
+        QTest::newRow("second export cancelled") << 2 << false;
+    }
+    void exportHoldsUntilTheListChanges()
+    {
+        QFETCH(int, later);
+        QFETCH(bool, saved);
+        form->selectionRows = fixtureCatalogue().mid(1, 2);
+        QTemporaryDir out;
+        {
+            ModalScript script;
+            script.then([](QWidget *w) { w->findChild<QPushButton *>("outBtn")->click(); })
+                .chooseFile(out.filePath("list.csv"))
+                .then([](QWidget *box) {
+                    box->close();
+                    QTimer::singleShot(0, [] {
+                        if (QWidget *list = QApplication::activeModalWidget())
+                            list->close();
+                    });
+                });
+            child<QPushButton>("lookSelResBtn")->click();
+            QVERIFY(script.done());
+            QCOMPARE(script.seen[2].text, QStringLiteral("导出数据成功！"));
+        }
+        QVERIFY(!form->hasUnexportedSelections());
+
+        ModalScript script;
+        script.then([later](QWidget *w) {
+            if (later == 1)
+                w->findChild<QTableWidget *>("tableWidget")->item(0, 2)->setText("3");
+            if (later == 2)
+                w->findChild<QPushButton *>("outBtn")->click();
+            else
+                w->close();
+        });
+        if (later == 2) {
+            script.then([](QWidget *fileDialog) {
+                static_cast<QDialog *>(fileDialog)->reject();
+                QTimer::singleShot(0, [] {
+                    if (QWidget *list = QApplication::activeModalWidget())
+                        list->close();
+                });
+            });
+        }
+        child<QPushButton>("lookSelResBtn")->click();
+        QVERIFY(script.done());
+        QCOMPARE(form->selectionSaved, saved);
+        QCOMPARE(form->hasUnexportedSelections(), !saved);
+    }
 };
 
 // The leave prompt of the main window, on every way out of the mode.
