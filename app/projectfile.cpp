@@ -18,6 +18,7 @@
 #include "axis/axiskeycheck.h"
 #include "axis/axiskeys.h"
 #include "motion/motionkeys.h"
+#include "servo/servoscreening.h"
 
 namespace {
 
@@ -592,7 +593,7 @@ namespace {
 bool axisKeysWhole(const ProjectMap &values, int axis)
 {
     return loadKeysWhole(values, axis) && chainKeysWhole(values, axis) &&
-           motionKeysWhole(values, axis);
+           motionKeysWhole(values, axis) && screenRuleKeysWhole(values, axis);
 }
 
 } // namespace

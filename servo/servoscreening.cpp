@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "toolkit/projectkeys.h"
 #include "toolkit/projectnumber.h"
 
 namespace {
@@ -203,6 +204,15 @@ void writeScreenRules(ProjectMap *map, int axis, const ScreenRules &rules)
     map->insert(ruleKey(axis, "maxp"), projectNumberText(rules.maxp, NumberStyle::Fixed3));
     map->insert(ruleKey(axis, "minjr"), projectNumberText(rules.minjr, NumberStyle::Fixed3));
     map->insert(ruleKey(axis, "maxjr"), projectNumberText(rules.maxjr, NumberStyle::Fixed3));
+}
+
+bool screenRuleKeysWhole(const ProjectMap &map, int axis)
+{
+    for (const char *name : {"Tclass", "minp", "maxp", "minjr", "maxjr"}) {
+        if (!isNumberOrBlank(map.value(ruleKey(axis, name))))
+            return false;
+    }
+    return true;
 }
 
 ScreenRules readScreenRules(const ProjectMap &map, int axis)

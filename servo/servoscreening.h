@@ -116,5 +116,8 @@ ScreenRules rulesAsShown(const ScreenRules &saved, double shownTclass);
 // key that is absent or not a number.
 void writeScreenRules(ProjectMap *map, int axis, const ScreenRules &rules);
 ScreenRules readScreenRules(const ProjectMap &map, int axis);
+// Every number of the saved rules missing, blank or a finite number, as a
+// save writes them: a damaged rule would otherwise open as the default.
+bool screenRuleKeysWhole(const ProjectMap &map, int axis);
 
 #endif // SERVOSCREENING_H

@@ -597,6 +597,9 @@ private slots:
             << "latin.ini" << QByteArray("<set Group0 Axis0 \xe9t\xe9>");
         QTest::newRow("load value nan") << "nan.ini" << QByteArray("<set load0 Box0 nan>");
         QTest::newRow("load value 1e400") << "huge.ini" << QByteArray("<set load0 Box0 1e400>");
+        QTest::newRow("torque level nan") << "tnan.ini" << QByteArray("<set selScr0 Tclass nan>");
+        QTest::newRow("power bound inf") << "pinf.ini" << QByteArray("<set selScr0 maxp inf>");
+        QTest::newRow("ratio bound text") << "jr.ini" << QByteArray("<set selScr0 minjr abc>");
     }
     void openRefusals()
     {
