@@ -220,10 +220,29 @@ MainWindow::~MainWindow()
 
 // ---------------------------------------------------------------- toolbars
 
+// The program starts on the home page, whose toolbar hides the mode and save
+// buttons: their icons are read when they are first shown.
+void MainWindow::giveModeButtonsIcons()
+{
+    if (!ui->newModeBtn->icon().isNull())
+        return;
+    const QList<QPair<QToolButton *, QString>> icons = {
+        {ui->newModeBtn, QStringLiteral(":/rec/newm.ico")},
+        {ui->newruleBtn, QStringLiteral(":/rec/newc.ico")},
+        {ui->outMotorBtn, QStringLiteral(":/rec/output.ico")},
+        {ui->openBtn, QStringLiteral(":/rec/open.ico")},
+        {ui->saveBtn, QStringLiteral(":/rec/save.ico")},
+        {ui->saveAsBtn, QStringLiteral(":/rec/saveas.ico")}};
+    for (const auto &icon : icons)
+        icon.first->setIcon(QIcon(icon.second));
+}
+
 // "主页面" and the tools always show; the mode buttons and the two save
 // buttons come and go with the mode. Hidden buttons take no room in the strip.
 void MainWindow::setToolbar(bool modeButtons, bool saveButtons, int width)
 {
+    if (modeButtons)
+        giveModeButtonsIcons();
     ui->newlineSel->show();
     for (QWidget *button : {ui->newModeBtn, ui->newruleBtn, ui->outMotorBtn, ui->openBtn})
         button->setVisible(modeButtons);

@@ -96,6 +96,7 @@ public slots:
 
 private:
     // Toolbars and modes.
+    void giveModeButtonsIcons();
     void showHomeToolbar();
     void showProjectToolbar();
     void showScreeningToolbar();

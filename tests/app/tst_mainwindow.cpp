@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(visibleToolbar(f), shown);
         QCOMPARE(f.child("widget_2")->size(), QSize(width, 40));
         QVERIFY(f.child("helpBtn_2")->isVisible());
+        // Each shown button carries its own picture, also those hidden at start.
+        const QHash<QString, QString> icons = {
+            {"newlineSel", ":/rec/homepage.ico"}, {"newModeBtn", ":/rec/newm.ico"},
+            {"newruleBtn", ":/rec/newc.ico"},     {"outMotorBtn", ":/rec/output.ico"},
+            {"openBtn", ":/rec/open.ico"},        {"saveBtn", ":/rec/save.ico"},
+            {"saveAsBtn", ":/rec/saveas.ico"},    {"helpBtn", ":/rec/look.ico"},
+            {"setBtn", ":/rec/calculate.ico"},    {"venderBtn", ":/rec/verup.ico"}};
+        for (const QString &name : shown) {
+            const QIcon icon = f.child<QToolButton>(name)->icon();
+            QVERIFY2(!icon.isNull(), qPrintable(name));
+            QCOMPARE(icon.pixmap(20, 20).toImage(),
+                     QIcon(icons.value(name)).pixmap(20, 20).toImage());
+        }
     }
 
     void calculatorModes_data()
