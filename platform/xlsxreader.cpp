@@ -93,9 +93,12 @@ public:
             }
             data->append(buffer, n);
         }
-        const int closed = unzCloseCurrentFile(m_zip); // checks the CRC
+        // The CRC is checked only when the size the directory gives was read
+        // in full: a part that claims more than it holds would pass unchecked.
+        const int closed = unzCloseCurrentFile(m_zip);
         m_total += data->size();
-        if (n != 0 || closed != UNZ_OK || m_total > maxWorkbookSize) {
+        if (n != 0 || closed != UNZ_OK || quint64(data->size()) != info.uncompressed_size ||
+            m_total > maxWorkbookSize) {
             data->clear();
             return PartRead::Damaged;
         }
@@ -213,8 +216,9 @@ bool columnWidth(double stored, double *width)
 }
 
 // The cells of a sheet part. A cell that refers to a shared string the
-// workbook does not have, or that is given twice, refuses the sheet with the
-// reason in *why: read, it would give an empty or another cell than written.
+// workbook does not have, a number cell that holds no finite number, or a
+// cell given twice refuses the sheet with the reason in *why: read, it would
+// give an empty or another cell than written.
 bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bool hasSharedStrings,
                     SheetData *sheet, QString *why)
 {
@@ -320,11 +324,18 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bo
             value = decodeEscapes(valueText);
         } else if (type == QLatin1String("b")) {
             value = valueText.trimmed() == QLatin1String("1");
-        } else {
+        } else if (!valueText.trimmed().isEmpty()) {
+            // A number cell holds a finite number; read as empty or as NaN, a
+            // damaged one would rebuild into a motor with a field of 0.
             bool ok = false;
             const double number = valueText.trimmed().toDouble(&ok);
-            if (ok)
-                value = number;
+            if (!ok || !std::isfinite(number)) {
+                *why = QStringLiteral("no number %1 in cell %2%3")
+                           .arg(valueText, columnLetters(col))
+                           .arg(row);
+                return false;
+            }
+            value = number;
         }
         if (value.isValid() && row > 0 && col > 0)
             sheet->setCell(row, col, value);

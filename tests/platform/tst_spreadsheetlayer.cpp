@@ -329,6 +329,17 @@ private slots:
                 << QStringLiteral("sheet part no shared string %1 for cell A2: "
                                   "xl/worksheets/sheet1.xml")
                        .arg(index);
+        // A number cell that reads as no number, or as no finite one, would
+        // rebuild into a motor whose field reads 0.
+        for (const char *number : {"abc", "1,5", "0x10", "1e309", "nan", "-inf"})
+            QTest::addRow("number cell \"%s\"", number)
+                << QStringLiteral("number %1").arg(number)
+                << QStringLiteral("sheet part no number %1 in cell B2: xl/worksheets/sheet1.xml")
+                       .arg(number);
+        // The CRC is only checked once the size the directory gives is read.
+        QTest::newRow("sheet claiming 3 bytes more than it holds")
+            << "size"
+            << "sheet part damaged: xl/worksheets/sheet1.xml";
         QTest::newRow("shared strings missing")
             << "no strings"
             << "sheet part no shared strings for cell A1: xl/worksheets/sheet1.xml";
@@ -365,6 +376,21 @@ private slots:
                     const QByteArray cell = "<c r=\"A2\" t=\"s\"><v>";
                     const int from = x.indexOf(cell) + cell.size();
                     return x.replace(from, x.indexOf("</v>", from) - from, damage.mid(6).toUtf8());
+                }));
+        } else if (damage.startsWith("number ")) {
+            QVERIFY(DamagedZip::changePart(
+                plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
+                    return x.replace("<v>1.27</v>", "<v>" + damage.mid(7).toUtf8() + "</v>");
+                }));
+        } else if (damage == "size") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml",
+                                           [](const QByteArray &x) { return x; }));
+            QVERIFY(DamagedZip::patchHeaders(
+                path, "xl/worksheets/sheet1.xml", 22, 24, [](const QByteArray &field) {
+                    quint32 size = 0;
+                    memcpy(&size, field.constData(), 4);
+                    size += 3;
+                    return QByteArray(reinterpret_cast<const char *>(&size), 4);
                 }));
         } else if (damage == "no strings") {
             renamePart(path, "xl/sharedStrings.xml", "xl/sharedStringz.xml");
