@@ -432,7 +432,9 @@ namespace {
 bool readSmallFile(const QString &path, QByteArray *data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxProjectFileSize)
+    // A pipe under a project's name would block the open until something writes to it.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() > maxProjectFileSize)
         return false;
     *data = file.read(maxProjectFileSize + 1);
     // Some editors start a text file with the UTF-8 byte-order mark.

@@ -35,6 +35,7 @@ constexpr int maxElementDepth = 4;
 // the machine.
 constexpr qint64 maxMotorFileSize = 64 * 1024 * 1024;
 constexpr int maxRowsPerTable = 100000;
+constexpr qint64 maxVersionFileSize = 1024 * 1024;
 
 enum class ParseResult { Ok, Unreadable, Malformed };
 
@@ -143,7 +144,8 @@ CatalogueRead streamCatalogue(const QString &path, KindRequest *requests, int re
 {
     CatalogueRead read;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe or a device under the file's name would block the open or never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         read.result = ParseResult::Unreadable;
         return read;
     }
@@ -560,8 +562,20 @@ void MotorDatabase::rebuildFromExcel()
     if (!versionFile.exists())
         qDebug() << "file not exist";
     QString newVersion = versionText;
-    if (versionFile.open(QIODevice::ReadOnly))
-        newVersion = QString::fromUtf8(versionFile.readAll());
+    if (versionFile.exists()) {
+        // A version text is a few lines. A pipe would block the open, a device
+        // or a huge file take the memory: the rebuild stops, the old file stays.
+        QByteArray text;
+        if (QFileInfo(versionFile).isFile() && versionFile.open(QIODevice::ReadOnly))
+            text = versionFile.read(maxVersionFileSize + 1);
+        if (!QFileInfo(versionFile).isFile() || text.size() > maxVersionFileSize) {
+            qWarning().noquote() << "rebuild stopped, version text is no text file:"
+                                 << RebuildPaths::versionFilePath;
+            return;
+        }
+        if (versionFile.isOpen())
+            newVersion = QString::fromUtf8(text);
+    }
     versionFile.close();
 
     // The catalogue is built whole in memory and replaces an existing file in

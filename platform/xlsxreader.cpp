@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -426,6 +427,9 @@ bool readXlsxWorkbook(const QString &path, WorkbookData *workbook, QString *erro
 {
     *workbook = WorkbookData();
     workbook->path = path;
+    // A pipe under a workbook's name would block the open until something writes to it.
+    if (!QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("not a zip archive"));
     ZipArchive zip(path);
     if (!zip.isOpen())
         return fail(error, QStringLiteral("not a zip archive"));

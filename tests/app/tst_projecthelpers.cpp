@@ -5,6 +5,7 @@
 
 #include "app/projectfile.h"
 #include "app/projecttree.h"
+#include "support/blockingpipe.h"
 
 namespace {
 
@@ -325,6 +326,21 @@ private slots:
             QCOMPARE(values.value("project/Group0"), text);
             QCOMPARE(keys.shared.value("project/Group0"), text);
         }
+    }
+
+    // A pipe chosen in the open dialog would block the open until something
+    // wrote to it: it is no project file.
+    void pipeIsNoProjectFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.ini");
+        BlockingPipe pipe(path);
+        QVERIFY(pipe.isMade());
+        ProjectKeys keys;
+        QVERIFY(!readProjectKeys(path, &keys));
+        ProjectMap values;
+        QVERIFY(!readProjectValues(path, &values));
+        QVERIFY(!pipe.rescued());
     }
 
     // A file that starts with the UTF-8 byte-order mark reads as the same

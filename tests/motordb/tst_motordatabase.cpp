@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "motordb/rebuildpaths.h"
 #include "motordb/motordatabase.h"
 #include "support/damagedzip.h"
+#include "support/blockingpipe.h"
 #include "support/filesizelimit.h"
 
 namespace {
@@ -362,6 +365,22 @@ private slots:
         QCOMPARE(db.servoMotors.size(), 100000);
         QCOMPARE(db.linearMotors.size(), 0);
         QCOMPARE(db.ddrMotors.size(), 100000);
+    }
+
+    // A pipe under the file's name would block the start-up until something
+    // wrote to it: it is no motor data file and warns as a missing one does.
+    void pipeIsNoMotorDataFile()
+    {
+        QTemporaryDir dir;
+        CurrentDir cd(dir.path());
+        BlockingPipe pipe(dir.filePath("allMotorData.xml"));
+        QVERIFY(pipe.isMade());
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtDebugMsg, "readonly error");
+        MotorDatabase db{QString()};
+        QVERIFY(!pipe.rescued());
+        QVERIFY(!db.loadedCleanly);
+        QCOMPARE(db.servoMotors.size() + db.linearMotors.size() + db.ddrMotors.size(), 0);
     }
 
     // The committed catalogue, cut anywhere, never loads as a catalogue.
@@ -752,6 +771,11 @@ private slots:
             << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "index";
         QTest::newRow("direct-drive cell given twice")
             << RebuildPaths::ddrWorkbookPath << QByteArray("xl/worksheets/sheet1.xml") << "twice";
+        QTest::newRow("servo cell holding no number")
+            << RebuildPaths::servoWorkbookPath << QByteArray("xl/worksheets/sheet1.xml")
+            << "number";
+        QTest::newRow("linear workbook a pipe")
+            << RebuildPaths::linearWorkbookPath << QByteArray() << "pipe";
     }
     void damagedWorkbookKeepsTheOldFile()
     {
@@ -762,8 +786,12 @@ private slots:
         QVERIFY(copySources(dir.path(), {workbook}));
         const QString original = QDir(dataDir()).filePath(workbook);
         const QString target = dir.filePath(workbook);
+        std::unique_ptr<BlockingPipe> pipe;
         if (damage == "text") {
             QVERIFY(writeBytes(target, "型号,电压\n"));
+        } else if (damage == "pipe") {
+            pipe = std::make_unique<BlockingPipe>(target);
+            QVERIFY(pipe->isMade());
         } else if (damage == "crc") {
             QVERIFY(DamagedZip::changePart(original, target, part,
                                            [](const QByteArray &x) { return x; }));
@@ -773,6 +801,10 @@ private slots:
                 if (damage == "index") {
                     const int from = x.indexOf("t=\"s\"><v>") + 9;
                     return x.replace(from, x.indexOf("</v>", from) - from, "99999");
+                }
+                if (damage == "number") {
+                    const int from = x.indexOf("<v>", x.indexOf("<c r=\"D5\"")) + 3;
+                    return x.replace(from, x.indexOf("</v>", from) - from, "1e309");
                 }
                 if (damage == "twice") {
                     const int from = x.indexOf("<c r=\"B5\"");
@@ -791,9 +823,45 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable("rebuild stopped, workbook does not read: " + workbook));
         db.importMotorData(QString());
+        QVERIFY(!pipe || !pipe->rescued());
         QCOMPARE(readBytes(path), good);
         QCOMPARE(db.versionText, oldVersion);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 5);
+    }
+
+    // A version text that is a pipe or far larger than any text would block
+    // the rebuild or take the memory: it stops, and the old file stays.
+    void versionTextThatIsNoTextKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("1 MiB and a byte") << "huge";
+    }
+    void versionTextThatIsNoTextKeepsTheOldFile()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        QVERIFY(copySources(dir.path(), {RebuildPaths::versionFilePath}));
+        const QString version = dir.filePath(RebuildPaths::versionFilePath);
+        std::unique_ptr<BlockingPipe> pipe;
+        if (damage == "pipe") {
+            pipe = std::make_unique<BlockingPipe>(version);
+            QVERIFY(pipe->isMade());
+        } else {
+            QVERIFY(writeBytes(version, QByteArray(1024 * 1024 + 1, 'v')));
+        }
+        const QString path = dir.filePath("allMotorData.xml");
+        const QByteArray good = readBytes(QDir(dataDir()).filePath("allMotorData.xml"));
+        QVERIFY(writeBytes(path, good));
+        CurrentDir cd(dir.path());
+        MotorDatabase db{QString()};
+        const QString oldVersion = db.versionText;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "rebuild stopped, version text is no text file: version.txt");
+        db.importMotorData(QString());
+        QVERIFY(!pipe || !pipe->rescued());
+        QCOMPARE(readBytes(path), good);
+        QCOMPARE(db.versionText, oldVersion);
     }
 
     // The disk fills while the rebuilt file is written: the old file stays

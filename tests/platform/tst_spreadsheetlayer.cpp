@@ -11,6 +11,7 @@
 
 #include "platform/qaxobject.h"
 #include "platform/xlsxreader.h"
+#include "support/blockingpipe.h"
 #include "support/damagedzip.h"
 #include "support/filesizelimit.h"
 
@@ -420,6 +421,20 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(readRange(path, QStringLiteral("A1:B2")).toString(),
                  QStringLiteral("no workbook"));
+    }
+
+    // A pipe under a workbook's name would block the open until something
+    // wrote to it: it is no workbook.
+    void pipeIsNoWorkbook()
+    {
+        const QString path = dir.filePath("pipe.xlsx");
+        BlockingPipe pipe(path);
+        QVERIFY(pipe.isMade());
+        WorkbookData book;
+        QString why;
+        QVERIFY(!readXlsxWorkbook(path, &book, &why));
+        QCOMPARE(why, QStringLiteral("not a zip archive"));
+        QVERIFY(!pipe.rescued());
     }
 
     // Up to 256 sheets are a workbook; one sheet more refuses it.
