@@ -155,7 +155,9 @@ void loadForm::on_comboBox_currentIndexChanged(int index)
 
 int loadForm::fillLoadResult()
 {
-    const int type = ui->comboBox->currentIndex();
+    // The shown form's type: while a change is asked, the combo already shows
+    // the other one, and an edit committed meanwhile must not run on it.
+    const int type = currentMechanism;
     fillLoadResultFromStore(type, values, loadResult);
     return type;
 }

@@ -444,6 +444,58 @@ private slots:
         QCOMPARE(tick.count(), 5);
     }
 
+    // A motion field still being typed in commits when the mechanism question
+    // takes the focus: while it is asked the combo already shows the other
+    // mechanism, but the figures are those of the one kept. Motion 0.15 m in
+    // 0.2 / 0.2 / 0.2 s with a 0.2 s dwell: v = 0.375 m/s, 60 × 0.375 / 0.01
+    // = 2250 r/min; α = 1.875 / 0.01 × 2π = 1178.1 rad/s² for 0.4 s of 0.8 s,
+    // so √(0.1733² + (3.766e-4)² × 1178.1² / 2) = 0.358 N·m.
+    void cancelledMechanismChangeKeepsTheRequirements()
+    {
+        NewModeCalaulateForm page(&db);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        enterBallScrew(page.loadPage());
+        QVERIFY(reportLoad(page));
+        page.findChild<QToolButton *>(QStringLiteral("moveCurveBtn"))->click();
+        moveForm *motion = page.movePage();
+        QTest::mouseClick(motion->findChild<QPushButton *>(QStringLiteral("pushButton_2")),
+                          Qt::LeftButton);
+        const char *const fields[] = {"lineEdit_9", "lineEdit_10", "lineEdit_11", "lineEdit_12",
+                                      "lineEdit_13"};
+        for (const char *field : fields) {
+            QLineEdit *e = motion->findChild<QLineEdit *>(QLatin1String(field));
+            e->setFocus();
+            TestInput::typeInto(e, QLatin1String(field == fields[0] ? "0.1" : "0.2"));
+        }
+        QVERIFY(page.moveOk);
+        page.findChild<QToolButton *>(QStringLiteral("electricalMotorSelBtn"))->click();
+        clickMotorRow(page, 0);
+        QVERIFY(page.motorSelOk);
+
+        page.findChild<QToolButton *>(QStringLiteral("moveCurveBtn"))->click();
+        QLineEdit *distance = motion->findChild<QLineEdit *>(QStringLiteral("lineEdit_9"));
+        distance->setFocus();
+        QVERIFY(distance->hasFocus());
+        distance->selectAll();
+        QTest::keyClicks(distance, QStringLiteral("0.15"));
+        QTimer::singleShot(0, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Cancel)->click();
+        });
+        auto *combo = page.loadPage()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        combo->setCurrentIndex(2);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(page.loadPage()->currentMechanism, 0);
+
+        QVERIFY(qAbs(page.motorPage()->requirements.maxSpeed - 2250.0) < 1e-9);
+        QVERIFY(qAbs(page.motorPage()->requirements.loadTorque - 0.17330) < 1e-5);
+        QCOMPARE(motorField(page, "validTorque"), QStringLiteral("0.358"));
+        QVERIFY(page.motorSelOk);
+        QCOMPARE(page.chosenMotor(), servoRow);
+    }
+
     void sideBarPages()
     {
         NewModeCalaulateForm page(&db);
