@@ -40,11 +40,16 @@ public:
             return;
         // The directory is walked once: looking a part up walks it from the
         // start, which for every part of a workbook of many parts takes minutes.
-        char entry[1024];
         for (int at = unzGoToFirstFile(m_zip); at == UNZ_OK; at = unzGoToNextFile(m_zip)) {
+            // The name is read at its own length: a fixed buffer would cut a
+            // long one, and the library ends a cut name with no terminator.
+            unz_file_info64 info;
             unz64_file_pos position;
-            if (unzGetCurrentFileInfo64(m_zip, nullptr, entry, sizeof entry, nullptr, 0, nullptr,
-                                        0) != UNZ_OK ||
+            if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+                break;
+            QByteArray entry(int(info.size_filename), Qt::Uninitialized);
+            if (unzGetCurrentFileInfo64(m_zip, nullptr, entry.data(), uLong(entry.size()), nullptr,
+                                        0, nullptr, 0) != UNZ_OK ||
                 unzGetFilePos64(m_zip, &position) != UNZ_OK)
                 break;
             const QString part = QString::fromUtf8(entry).toLower();

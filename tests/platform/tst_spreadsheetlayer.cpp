@@ -443,6 +443,25 @@ private slots:
                  QStringLiteral("no workbook"));
     }
 
+    // A part name longer than a kilobyte is still the part's whole name.
+    void longPartNameIsFound()
+    {
+        const QString path = dir.filePath("longname.xlsx");
+        const QByteArray name = "xl/worksheets/" + QByteArray(1100, 's') + ".xml";
+        DamagedZip::Parts parts = DamagedZip::readParts(plainBook);
+        for (auto &p : parts) {
+            if (p.first == "xl/worksheets/sheet1.xml")
+                p.first = name;
+            if (p.first == "xl/_rels/workbook.xml.rels")
+                p.second.replace("worksheets/sheet1.xml", name.mid(3));
+        }
+        QVERIFY(DamagedZip::writeParts(path, parts));
+        WorkbookData book;
+        QVERIFY(readXlsxWorkbook(path, &book));
+        QVERIFY(book.sheets.value(0).present);
+        QCOMPARE(book.sheets.value(0).cell(2, 1), QVariant(QStringLiteral("A-1")));
+    }
+
     // A pipe under a workbook's name would block the open until something
     // wrote to it: it is no workbook.
     void pipeIsNoWorkbook()
