@@ -217,9 +217,9 @@ bool columnWidth(double stored, double *width)
 }
 
 // The cells of a sheet part. A cell that refers to a shared string the
-// workbook does not have, a number cell that holds no finite number, or a
-// cell given twice refuses the sheet with the reason in *why: read, it would
-// give an empty or another cell than written.
+// workbook does not have, a number or truth cell that holds none, a cell
+// place that does not read, or a cell given twice refuses the sheet with the reason in *why: read,
+// it would give an empty or another cell than written.
 bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bool hasSharedStrings,
                     SheetData *sheet, QString *why)
 {
@@ -268,11 +268,17 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bo
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         int r = 0, c = 0;
-        if (parseCellReference(a.value(QLatin1String("r")).toString(), &r, &c)) {
+        // A cell without its place follows the one before; a place that does
+        // not read would put the cell anywhere.
+        const QStringRef place = a.value(QLatin1String("r"));
+        if (parseCellReference(place.toString(), &r, &c)) {
             row = r;
             col = c;
-        } else {
+        } else if (!a.hasAttribute(QLatin1String("r"))) {
             ++col;
+        } else {
+            *why = QStringLiteral("no cell place \"%1\"").arg(place);
+            return false;
         }
         if (row > 0 && col > 0) {
             const quint64 at = SheetData::key(row, col);
@@ -324,7 +330,14 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bo
                    type == QLatin1String("d")) {
             value = decodeEscapes(valueText);
         } else if (type == QLatin1String("b")) {
-            value = valueText.trimmed() == QLatin1String("1");
+            const QString flag = valueText.trimmed();
+            if (flag != QLatin1String("0") && flag != QLatin1String("1")) {
+                *why = QStringLiteral("no truth value %1 in cell %2%3")
+                           .arg(valueText, columnLetters(col))
+                           .arg(row);
+                return false;
+            }
+            value = flag == QLatin1String("1");
         } else if (!valueText.trimmed().isEmpty()) {
             // A number cell holds a finite number; read as empty or as NaN, a
             // damaged one would rebuild into a motor with a field of 0.

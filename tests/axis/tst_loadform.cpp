@@ -110,11 +110,19 @@ private slots:
         QSignalSpy index(&page, &loadForm::loadIndexChange);
         QSignalSpy changed(&page, &loadForm::ProjectChanged);
 
+        // While asked, the combo shows the new type but the shown form is the
+        // old one: an edit committed then is calculated on the old one.
+        int typeWhileAsked = -1;
+        QTimer::singleShot(0, [&page, &typeWhileAsked] {
+            if (QApplication::activeModalWidget())
+                typeWhileAsked = page.fillLoadResult();
+        });
         BoxAnswer seen;
         answerNextBox(&seen, confirm ? QMessageBox::Ok : QMessageBox::Cancel);
         combo(page)->setCurrentIndex(2);
 
         QVERIFY(seen.shown);
+        QCOMPARE(typeWhileAsked, 0);
         QCOMPARE(seen.title, QStringLiteral("警告"));
         QCOMPARE(
             seen.text,

@@ -337,6 +337,14 @@ private slots:
                 << QStringLiteral("number %1").arg(number)
                 << QStringLiteral("sheet part no number %1 in cell B2: xl/worksheets/sheet1.xml")
                        .arg(number);
+        QTest::newRow("truth cell \"2\"")
+            << "truth"
+            << "sheet part no truth value 2 in cell D4: xl/worksheets/sheet1.xml";
+        for (const char *place : {"ZZZZ2", "B0", "B2x"})
+            QTest::addRow("cell place \"%s\"", place)
+                << QStringLiteral("place %1").arg(place)
+                << QStringLiteral("sheet part no cell place \"%1\": xl/worksheets/sheet1.xml")
+                       .arg(place);
         // The CRC is only checked once the size the directory gives is read.
         QTest::newRow("sheet claiming 3 bytes more than it holds")
             << "size"
@@ -382,6 +390,18 @@ private slots:
             QVERIFY(DamagedZip::changePart(
                 plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
                     return x.replace("<v>1.27</v>", "<v>" + damage.mid(7).toUtf8() + "</v>");
+                }));
+        } else if (damage == "truth") {
+            QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml",
+                                           [&](QByteArray x) {
+                                               const QByteArray cell = "<c r=\"D4\" t=\"b\"><v>";
+                                               const int from = x.indexOf(cell) + cell.size();
+                                               return x.replace(from, 1, "2");
+                                           }));
+        } else if (damage.startsWith("place ")) {
+            QVERIFY(DamagedZip::changePart(
+                plainBook, path, "xl/worksheets/sheet1.xml", [&](QByteArray x) {
+                    return x.replace("r=\"B2\"", "r=\"" + damage.mid(6).toUtf8() + "\"");
                 }));
         } else if (damage == "size") {
             QVERIFY(DamagedZip::changePart(plainBook, path, "xl/worksheets/sheet1.xml",
