@@ -268,8 +268,11 @@ bool holdsEveryCell(const QList<SheetData> &sheets, const WorkbookData &back)
 
 } // namespace
 
-bool writeXlsxWorkbook(const QString &path, const WorkbookData &workbook, QString *error)
+bool writeXlsxWorkbook(const QString &linkOrPath, const WorkbookData &workbook, QString *error)
 {
+    // A link stays a link: the file it leads to is the one replaced.
+    const QFileInfo link(linkOrPath);
+    const QString path = link.isSymLink() ? link.symLinkTarget() : linkOrPath;
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;

@@ -654,6 +654,26 @@ private slots:
                  QStringList{"list.xlsx"});
     }
 
+    // A list saved through a link replaces the file the link leads to; the
+    // link stays a link.
+    void writingThroughALinkReplacesItsFile()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("list.xlsx");
+        const QString link = folder.filePath("link.xlsx");
+        QVERIFY(QFile::copy(plainBook, target));
+        QVERIFY(QFile::link(target, link));
+        WorkbookData workbook;
+        SheetData sheet;
+        sheet.setCell(1, 1, QStringLiteral("新清单"));
+        workbook.sheets << sheet;
+        QVERIFY(writeXlsxWorkbook(link, workbook));
+        QVERIFY(QFileInfo(link).isSymLink());
+        WorkbookData back;
+        QVERIFY(readXlsxWorkbook(target, &back));
+        QCOMPARE(back.sheets.value(0).cell(1, 1), QVariant(QStringLiteral("新清单")));
+    }
+
     void writesAndReadsBack()
     {
         const QString path = dir.filePath("export.xlsx");
