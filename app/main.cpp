@@ -2,12 +2,10 @@
 #include "toolkit/formstyle.h"
 #include <QFont>
 
-#include "app/fontconfigurationwarmup.h"
 #include "app/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
-    const FontConfigurationWarmUp fonts;
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
     QApplication::setFont(applicationFont());

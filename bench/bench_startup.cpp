@@ -7,7 +7,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/fontconfigurationwarmup.h"
 #include "app/mainwindow.h"
 #include "toolkit/formstyle.h"
 
@@ -21,7 +20,6 @@ namespace {
 // The program's own start (app/main.cpp) up to its first paint, then exit.
 int runApp(int argc, char *argv[])
 {
-    const FontConfigurationWarmUp fonts;
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
     QApplication::setFont(applicationFont());
