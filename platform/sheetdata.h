@@ -36,7 +36,18 @@ struct SheetData
     QHash<quint64, CellAlignment> alignments;
     QHash<int, double> columnWidths;
 
-    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+    // A cell's key: row and column packed, then mixed (an odd multiplier,
+    // undone by its inverse) so that the hash of neighbouring cells differs;
+    // packed alone, a sheet of millions of cells fell into a few thousand.
+    static quint64 key(int row, int col)
+    {
+        return ((quint64(quint32(row)) << 32) | quint32(col)) * Q_UINT64_C(0x9E3779B97F4A7C15);
+    }
+    static int rowOf(quint64 key) { return int((key * Q_UINT64_C(0xF1DE83E19937733D)) >> 32); }
+    static int colOf(quint64 key)
+    {
+        return int((key * Q_UINT64_C(0xF1DE83E19937733D)) & 0xffffffffu);
+    }
     QVariant cell(int row, int col) const { return cells.value(key(row, col)); }
     void setCell(int row, int col, const QVariant &value)
     {

@@ -225,6 +225,11 @@ bool columnWidth(double stored, double *width)
 // workbook does not have, a number or truth cell that holds none, a cell
 // place that does not read, or a cell given twice refuses the sheet with the reason in *why: read,
 // it would give an empty or another cell than written.
+// No workbook of ours comes near this many cells in a sheet (the rebuild
+// reads a few thousand); a sheet part packed into a few kilobytes can still
+// unpack to millions of cells and gigabytes.
+constexpr int maxSheetCells = 250000;
+
 bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bool hasSharedStrings,
                     SheetData *sheet, QString *why)
 {
@@ -289,6 +294,10 @@ bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bo
             const quint64 at = SheetData::key(row, col);
             if (given.contains(at)) {
                 *why = QStringLiteral("cell given twice: %1%2").arg(columnLetters(col)).arg(row);
+                return false;
+            }
+            if (given.size() == maxSheetCells) {
+                *why = QStringLiteral("more than %1 cells").arg(maxSheetCells);
                 return false;
             }
             given.insert(at);

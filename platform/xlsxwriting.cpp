@@ -134,8 +134,8 @@ public:
         for (quint64 key : qAsConst(keys)) {
             if (covered.contains(key))
                 continue;
-            const int row = int(key >> 32);
-            const int col = int(key & 0xffffffffu);
+            const int row = SheetData::rowOf(key);
+            const int col = SheetData::colOf(key);
             if (!writeCell(row, col, m_sheet.cells.value(key)))
                 return false;
         }

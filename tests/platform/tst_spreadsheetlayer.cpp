@@ -355,6 +355,11 @@ private slots:
         QTest::newRow("cell given twice")
             << "twice"
             << "sheet part cell given twice: B2: xl/worksheets/sheet1.xml";
+        // Packed, a few hundred kilobytes; unpacked, more cells than any
+        // workbook of ours, laid out so that neighbours would share a hash.
+        QTest::newRow("a sheet of more than 250000 cells")
+            << "cells"
+            << "sheet part more than 250000 cells: xl/worksheets/sheet1.xml";
         QTest::newRow("widths of 10000 whole-sheet ranges")
             << "cols"
             << "sheet part does not parse: xl/worksheets/sheet1.xml";
@@ -422,6 +427,16 @@ private slots:
                                                const int to = x.indexOf("</c>", from) + 4;
                                                return x.insert(to, x.mid(from, to - from));
                                            }));
+        } else if (damage == "cells") {
+            QVERIFY(DamagedZip::changePart(
+                plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
+                    const QByteArray row = QByteArray("<c><v>1</v></c>").repeated(16384);
+                    QByteArray rows;
+                    for (int r = 1; r <= 16; ++r)
+                        rows += "<row r=\"" + QByteArray::number(r) + "\">" + row + "</row>";
+                    const int from = x.indexOf("<sheetData>") + 11;
+                    return x.replace(from, x.indexOf("</sheetData>") - from, rows);
+                }));
         } else {
             QVERIFY(DamagedZip::changePart(
                 plainBook, path, "xl/worksheets/sheet1.xml", [](QByteArray x) {
