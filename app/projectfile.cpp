@@ -659,8 +659,14 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
             const LineRead result = readKeyLine(data, line, prefix, texts, &fullKey, &text);
             // In order as a file is written, each key goes in at the end; the
             // map finds the place of any other.
-            if (result == LineRead::Key && sharedGroup)
+            if (result == LineRead::Key && sharedGroup) {
+                // A save writes each key once: a second one would open as
+                // either of two values without a word.
+                const int before = keys->shared.size();
                 keys->shared.insert(keys->shared.cend(), fullKey, text);
+                if (keys->shared.size() == before)
+                    return false;
+            }
             return result != LineRead::Foreign;
         });
     keys->axes.resize(axisLines.size());
@@ -681,8 +687,14 @@ bool readProjectKeys(const QString &path, ProjectKeys *keys, bool *axesWhole)
                 typed = true;
                 return;
             }
-            if (result == LineRead::Key)
+            if (result == LineRead::Key) {
+                const int before = into.size();
                 into.insert(into.cend(), key, value);
+                if (into.size() == before) {
+                    typed = true; // a key given twice refuses the file as a typed value does
+                    return;
+                }
+            }
         }
         if (axesWhole && axis < counted && whole && !axisKeysWhole(into, axis))
             whole = false;

@@ -49,6 +49,7 @@ bool readProjectValues(const QString &path, ProjectMap *values);
 // project holds, and all keys of no axis in shared. The axes of a large
 // project are read side by side on the processor's cores. With axesWhole,
 // also what projectAxesWhole(keys) gives, each axis checked as it is read.
+// A key the file gives twice, which no save writes, refuses it too.
 struct ProjectKeys
 {
     ProjectMap shared;

@@ -597,6 +597,12 @@ private slots:
             << "latin.ini" << QByteArray("<set Group0 Axis0 \xe9t\xe9>");
         QTest::newRow("load value nan") << "nan.ini" << QByteArray("<set load0 Box0 nan>");
         QTest::newRow("load value 1e400") << "huge.ini" << QByteArray("<set load0 Box0 1e400>");
+        // "<append text>": the saved current.ini with text after it. A key
+        // given again would open as the later value without a word.
+        QTest::newRow("axis name given twice")
+            << "twice.ini" << QByteArray("<append \n[Group0]\nAxis0=Other\n>");
+        QTest::newRow("load value given twice")
+            << "twice2.ini" << QByteArray("<append \n[load0]\nBox0=7\n>");
         QTest::newRow("torque level nan") << "tnan.ini" << QByteArray("<set selScr0 Tclass nan>");
         QTest::newRow("power bound inf") << "pinf.ini" << QByteArray("<set selScr0 maxp inf>");
         QTest::newRow("ratio bound text") << "jr.ini" << QByteArray("<set selScr0 minjr abc>");
@@ -616,7 +622,9 @@ private slots:
             const QByteArray whole = saved.readAll();
             // A one-axis project is shorter than 2000 bytes: cut it in half then.
             QByteArray damaged = whole.left(qMin(2000, whole.size() / 2));
-            if (content.startsWith("<set ")) {
+            if (content.startsWith("<append ")) {
+                damaged = whole + content.mid(8, content.size() - 9);
+            } else if (content.startsWith("<set ")) {
                 const QList<QByteArray> parts = content.mid(5, content.size() - 6).split(' ');
                 const QByteArray value = parts.mid(2).join(' ');
                 const int section = whole.indexOf("[" + parts[0] + "]\n");
