@@ -25,27 +25,43 @@ class TestProjectKeys : public QObject
 private slots:
     void sameKeysAsTheWholeFile_data()
     {
+        QTest::addColumn<bool>("keyTwice"); // no save writes one: opening refuses the file
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("in order") << QByteArray(
-            "[Group0]\nAxis0=Axis1\nAxis1=Axis2\nAxisNum=2\n[link1-1]\nf0=3\nmodel=1\n[linkNum1]"
-            "\nnum=1\n"
-            "[load0]\nBox0=1\nBox1=2\n[model1]\nindex=2\n[move0]\nmode=0\n[project]\nGroup0="
-            "G\nGroupNum=1\nwidgetNum=2\n");
+        QTest::newRow("in order")
+            << false
+            << QByteArray(
+                   "[Group0]\nAxis0=Axis1\nAxis1=Axis2\nAxisNum=2\n[link1-1]\nf0=3\nmodel=1\n["
+                   "linkNum1]"
+                   "\nnum=1\n"
+                   "[load0]\nBox0=1\nBox1=2\n[model1]\nindex=2\n[move0]\nmode=0\n[project]\nGroup0="
+                   "G\nGroupNum=1\nwidgetNum=2\n");
+        QTest::newRow("out of order, groups twice")
+            << false
+            << QByteArray("[move1]\nz=1\na=2\n[project]\nwidgetNum=2\n[load1]\nBox9=9\nBox1=1\n["
+                          "move1]\nm=3\nb=4\n"
+                          "[Group0]\nAxis0=A\n[load1]\nBox0=0\nBox8=99\n");
         QTest::newRow("out of order, groups twice, a key twice")
+            << true
             << QByteArray("[move1]\nz=1\na=2\n[project]\nwidgetNum=2\n[load1]\nBox9=9\nBox1=1\n["
                           "move1]\nm=3\na=4\n"
                           "[Group0]\nAxis0=A\n[load1]\nBox0=0\nBox9=99\n");
-        QTest::newRow("no axis, beyond the bound, leading zero, outside groups") << QByteArray(
-            "loose=1\n[load01]\nBox0=1\n[load200]\nBox0=2\n[load199]\nBox0=3\n[modelx]\nindex=1\n"
-            "[link3-]\nf0=1\n[general]\ng=1\n[%General]\nh=2\n[a]\nb\\c=4\nq%41=x\n");
+        QTest::newRow("a key twice outside the axes")
+            << true << QByteArray("[project]\nwidgetNum=2\nwidgetNum=3\n");
+        QTest::newRow("no axis, beyond the bound, leading zero, outside groups")
+            << false
+            << QByteArray("loose=1\n[load01]\nBox0=1\n[load200]\nBox0=2\n[load199]\nBox0=3\n["
+                          "modelx]\nindex=1\n"
+                          "[link3-]\nf0=1\n[general]\ng=1\n[%General]\nh=2\n[a]\nb\\c=4\nq%41=x\n");
         QTest::newRow("a group again after another axis's, empty groups")
-            << QByteArray("[load1]\nBox0=1\nBox5=5\n[model2]\nindex=1\n[load1]\nBox1=2\nBox0=9\n["
+            << false
+            << QByteArray("[load1]\nBox0=1\nBox5=5\n[model2]\nindex=1\n[load1]\nBox1=2\nBox2=9\n["
                           "move4]\n[move4]\nmode=1\n[link7-1]\n");
         QTest::newRow("escaped keys and values")
+            << false
             << QByteArray("[move2]\nmovedata1-1=\"quoted, text\"\nmovedata1%2D2=1\nlist=a, b\n");
         QTest::newRow("typed value")
-            << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
-        QTest::newRow("empty") << QByteArray();
+            << false << QByteArray("[load0]\nBox0=1\n[project]\nGroupNum=@Variant(\\0)\n");
+        QTest::newRow("empty") << false << QByteArray();
         // Enough axes that they are read side by side.
         QByteArray many("[project]\nwidgetNum=40\n");
         for (int axis = 39; axis >= 0; --axis) {
@@ -55,20 +71,32 @@ private slots:
                     "[move" +
                     n + "]\nmovedata1%2D1=" + n + "\nmode=0\n";
         }
-        QTest::newRow("many axes") << many;
-        QTest::newRow("many axes, a group twice") << many + "[load3]\nBox0=again\nBox7=7\n";
+        QTest::newRow("many axes") << false << many;
+        QTest::newRow("many axes, a group twice")
+            << false << many + "[load3]\nBox5=again\nBox7=7\n";
+        QTest::newRow("many axes, a group twice with a key twice")
+            << true << many + "[load3]\nBox0=again\nBox7=7\n";
         QTest::newRow("many axes, a typed value in one")
-            << QByteArray(many).replace("Box0=31\n", "Box0=@Point(1 2)\n");
+            << false << QByteArray(many).replace("Box0=31\n", "Box0=@Point(1 2)\n");
     }
 
     void sameKeysAsTheWholeFile()
     {
+        QFETCH(bool, keyTwice);
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = written(dir, content);
         ProjectMap values;
         ProjectKeys keys;
         const bool read = readProjectValues(path, &values);
+        if (keyTwice) {
+            // Saves read their file back with the later value; opening refuses
+            // it, leaving nothing behind.
+            QVERIFY(read);
+            QVERIFY(!readProjectKeys(path, &keys));
+            QVERIFY(keys.shared.isEmpty() && keys.axes.isEmpty());
+            return;
+        }
         QCOMPARE(readProjectKeys(path, &keys), read);
 
         ProjectMap shared;
