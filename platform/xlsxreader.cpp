@@ -233,6 +233,12 @@ constexpr int maxSheetCells = 250000;
 bool readSheetCells(const QByteArray &data, const QStringList &sharedStrings, bool hasSharedStrings,
                     SheetData *sheet, QString *why)
 {
+    // Counted before parsing, a sheet of too many cells is refused at once;
+    // the count while parsing still holds for cells written otherwise.
+    if (data.count("<c>") + data.count("<c ") > maxSheetCells) {
+        *why = QStringLiteral("more than %1 cells").arg(maxSheetCells);
+        return false;
+    }
     QSet<quint64> given;
     QXmlStreamReader xml(data);
     int row = 0;
