@@ -229,28 +229,10 @@ private slots:
     // when run), not where an earlier file dialog of the run went.
     void saveDialogStartsInTheCurrentFolder()
     {
-        QTemporaryDir here;
-        QTemporaryDir elsewhere;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(here.path()));
-        {
-            ModalScript earlier;
-            earlier.chooseFile(elsewhere.filePath("x.txt"));
-            QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
-        }
-        QString startedIn;
-        {
+        QVERIFY(fileDialogStartsInTheCurrentFolder([](ModalScript&) {
             PDFDia dia(sheet(400, 300));
-            ModalScript script;
-            script.then([&startedIn](QWidget* w) {
-                startedIn = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
-                static_cast<QDialog*>(w)->reject();
-            });
             exportButton(dia)->click();
-        }
-        QDir::setCurrent(previous);
-        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
-                 QFileInfo(here.path()).canonicalFilePath());
+        }));
     }
 
     // A name without ".pdf" (in any case) gets it; a longer earlier file is

@@ -751,26 +751,11 @@ private slots:
     // run), not where an earlier file dialog of the run went.
     void saveDialogStartsInTheCurrentFolder()
     {
-        QTemporaryDir here;
-        QTemporaryDir elsewhere;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(here.path()));
-        {
-            ModalScript earlier;
-            earlier.chooseFile(elsewhere.filePath("x.txt"));
-            QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
-        }
-        QString startedIn;
-        ModalScript script;
-        script.then([&startedIn](QWidget *w) {
-            startedIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
-            static_cast<QDialog *>(w)->reject();
-        });
-        const Outcome out = runExport(ExportLayout::General, generalRows, script);
-        QDir::setCurrent(previous);
-        QVERIFY(!out.written);
-        QCOMPARE(QFileInfo(startedIn).canonicalFilePath(),
-                 QFileInfo(here.path()).canonicalFilePath());
+        bool written = true;
+        QVERIFY(fileDialogStartsInTheCurrentFolder([&written](ModalScript &script) {
+            written = runExport(ExportLayout::General, generalRows, script).written;
+        }));
+        QVERIFY(!written);
     }
 
     // Every road that writes no file says why and where, counts as not

@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <QLineEdit>
@@ -160,5 +163,34 @@ private:
     // Windows already answered; one comes back to the top when a box it opened closes.
     QList<QPointer<QWidget>> handled;
 };
+
+// Whether the next file dialog opens in the current directory rather than
+// where an earlier dialog of the run went: with a fresh current directory and
+// an earlier dialog elsewhere, open(script) opens it, and the script notes its
+// folder and cancels it. The current directory is put back.
+inline bool fileDialogStartsInTheCurrentFolder(const std::function<void(ModalScript &)> &open)
+{
+    QTemporaryDir here;
+    QTemporaryDir elsewhere;
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(here.path()))
+        return false;
+    {
+        ModalScript earlier;
+        earlier.chooseFile(elsewhere.filePath("x.txt"));
+        QFileDialog::getSaveFileName(nullptr, "earlier", elsewhere.path());
+    }
+    QString startedIn;
+    {
+        ModalScript script;
+        script.then([&startedIn](QWidget *w) {
+            startedIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        open(script);
+    }
+    QDir::setCurrent(previous);
+    return QFileInfo(startedIn).canonicalFilePath() == QFileInfo(here.path()).canonicalFilePath();
+}
 
 #endif // MODALSCRIPT_H
