@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/checkformat.$$; then
-    grep -o '^[^:]*:[0-9]*:[0-9]*' /tmp/checkformat.$$ | cut -d: -f1 | sort -u | sed 's/^/differs from .clang-format: /'
+    grep -oE '^[^:]+:[0-9]+:[0-9]+: ' /tmp/checkformat.$$ | cut -d: -f1 | sort -u | sed 's/^/differs from .clang-format: /'
     rm -f /tmp/checkformat.$$
     echo "Run: git ls-files '*.cpp' '*.h' | xargs clang-format -i"
     exit 1
