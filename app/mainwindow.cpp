@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -103,6 +104,18 @@ int askSavePrompt(bool closing)
     return prompt.choice();
 }
 
+// The buttons shown at start-up with an icon of their own. Each file holds
+// one image, so the icon made from its first image is the icon of the file;
+// reading them off the window's thread spares it loading the image plugins.
+const std::pair<QToolButton * Ui::MainWindow::*, const char *> homeIcons[] = {
+    {&Ui::MainWindow::newlineSel, ":/rec/homepage.ico"},
+    {&Ui::MainWindow::helpBtn, ":/rec/look.ico"},
+    {&Ui::MainWindow::setBtn, ":/rec/calculate.ico"},
+    {&Ui::MainWindow::venderBtn, ":/rec/verup.ico"},
+    {&Ui::MainWindow::inputBtn_2, ":/rec/arrow.png"},
+    {&Ui::MainWindow::helpBtn_2, ":/rec/look.png"},
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -110,20 +123,32 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
     , axisLimit(maxProjectAxes)
 {
-    // The motor data file and the home page's two large pictures are read on
-    // other cores while the window is made: they touch nothing of the window,
-    // and each would wait for the others.
+    // While the window is made, other cores read the motor data file and the
+    // system's font list and decode the home page's pictures and icons: none
+    // of it touches the window, and the first text measured waits for the
+    // font list there instead of reading it itself.
+    QFuture<void> fontList = QtConcurrent::run([] { const QFontDatabase fonts; });
     motorDb = new MotorDatabase(QString(), MotorDatabase::LoadLater);
     QFuture<void> loading = QtConcurrent::run([db = motorDb] { db->loadAll(); });
     QFuture<QImage> servoPicture =
         QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/SevMotor.png")); });
     QFuture<QImage> linearPicture =
         QtConcurrent::run([] { return decodedForScreen(QStringLiteral(":/rec/lineMotor.jpg")); });
+    QFuture<QVector<QImage>> toolbarIcons = QtConcurrent::run([] {
+        QVector<QImage> images;
+        for (const auto &icon : homeIcons)
+            images << decodedForScreen(QLatin1String(icon.second));
+        return images;
+    });
     ui->setupUi(this);
     ui->inputBtn_2->hide();
     ui->newlineSel_2->setIcon(QIcon(QPixmap::fromImage(servoPicture.result())));
     ui->InLineSelBtn->setIcon(QIcon(QPixmap::fromImage(linearPicture.result())));
+    const QVector<QImage> icons = toolbarIcons.result();
+    for (int i = 0; i < icons.size(); ++i)
+        (ui->*homeIcons[i].first)->setIcon(QIcon(QPixmap::fromImage(icons.at(i))));
     loading.waitForFinished();
+    fontList.waitForFinished();
 
     // A motor data file that is missing, damaged or lacks a table warns alike:
     // starting silently with empty tables would look like a catalogue without motors.

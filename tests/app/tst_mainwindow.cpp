@@ -233,6 +233,8 @@ private slots:
             QCOMPARE(icon.pixmap(20, 20).toImage(),
                      QIcon(icons.value(name)).pixmap(20, 20).toImage());
         }
+        QCOMPARE(f.child<QToolButton>("helpBtn_2")->icon().pixmap(20, 20).toImage(),
+                 QIcon(":/rec/look.png").pixmap(20, 20).toImage());
     }
 
     void calculatorModes_data()
