@@ -33,6 +33,7 @@
 #include "app/venderdia.h"
 #include "axis/axiskeys.h"
 #include "axispage/newmodecalaulateform.h"
+#include "axispage/savedaxis.h"
 #include "servo/motorselform.h"
 #include "ddr/ddrform.h"
 #include "linear/linecalcuform.h"
@@ -41,6 +42,7 @@
 #include "regen/calcurrdia.h"
 #include "results/selresultdialog.h"
 #include "servo/rulescreenform.h"
+#include "toolkit/spreadwork.h"
 
 namespace {
 
@@ -1169,10 +1171,17 @@ void MainWindow::loadProjectFile(const ProjectKeys &keys)
     // 打开 has checked the counts; bounded here all the same, so that no caller
     // builds more pages than the limit.
     const int pages = qBound(0, pageCountOf(keys.shared), axisLimit);
+    // Whether an axis's saved motor still fits is the most of its reading and
+    // needs its keys alone: worked out side by side for many axes.
+    QVector<SavedMotor> motors(pages);
+    forEachIndex(pages, [&](int i) {
+        if (i < keys.axes.size())
+            motors[i] = savedMotorOf(keys.axes.at(i), i, motorDb->servoMotors);
+    });
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);
-        page->readOwnAxisKeys(i < keys.axes.size() ? keys.axes[i] : ProjectMap(), i);
+        page->readOwnAxisKeys(i < keys.axes.size() ? keys.axes[i] : ProjectMap(), i, motors[i]);
     }
     buildProjectPage();
     ui->stackedWidget->setCurrentIndex(0);

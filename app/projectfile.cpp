@@ -5,20 +5,18 @@
 #include <QHash>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <QThread>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <numeric>
 
 #include "axis/axiskeycheck.h"
 #include "axis/axiskeys.h"
 #include "motion/motionkeys.h"
 #include "servo/servoscreening.h"
+#include "toolkit/spreadwork.h"
 
 namespace {
 
@@ -552,23 +550,6 @@ bool forEachProjectKey(const QByteArray &data, Key key)
                 key(fullKey, text);
             return read != LineRead::Foreign;
         });
-}
-
-// Runs work(i) for every i below n, spread over the processor's cores when
-// there are enough to be worth it (a project of many axes); work(i) must
-// touch nothing that work(j) touches.
-template <typename Work>
-void forEachIndex(int n, const Work &work)
-{
-    constexpr int spreadFrom = 8;
-    if (n < spreadFrom || QThread::idealThreadCount() < 2) {
-        for (int i = 0; i < n; ++i)
-            work(i);
-        return;
-    }
-    QVector<int> indices(n);
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(indices, [&work](int i) { work(i); });
 }
 
 } // namespace

@@ -37,12 +37,6 @@ void insertKeys(ProjectMap *map, const ProjectMap &keys)
         map->insert(it.key(), it.value());
 }
 
-// The keys of the motor page of an axis.
-ProjectMap motorKeysOf(const ProjectMap &map, int axis)
-{
-    return keysOfGroup(map, QStringLiteral("selScr%1").arg(axis));
-}
-
 QSplitter *fixedSplitter(Qt::Orientation orientation, QWidget *parent, int w, int h)
 {
     auto *splitter = new QSplitter(orientation, parent);
@@ -264,15 +258,18 @@ void NewModeCalaulateForm::ensureMotorPage()
 
 // What a motor page holding keys has chosen: the last catalogue row of the
 // saved model, as the page looks it up. It counts as chosen when it meets
-// what the axis's keys (inputs) require, as the page finds it when made.
-void NewModeCalaulateForm::holdMotorKeys(const ProjectMap &keys, int axis, const ProjectMap &inputs)
+// what the axis's keys require, as the page finds it when made.
+void NewModeCalaulateForm::holdMotorKeys(const SavedMotor &saved, int axis)
 {
-    motorKeys = keys;
+    motorKeys = saved.keys;
     motorKeysAxis = axis;
-    const QString model = keys.value(MotorSelForm::modelKey(axis));
-    savedMotor = motorDb && !model.isEmpty() ? catalogueMotor(motorDb->servoMotors, model)
-                                             : ServoMotorRecord();
-    motorSelOk = !savedMotor.isEmpty() && savedMotorFits(inputs, axis, savedMotor);
+    savedMotor = saved.motor;
+    motorSelOk = saved.fits;
+}
+
+SavedMotor NewModeCalaulateForm::savedMotorOf(const ProjectMap &inputs, int axis) const
+{
+    return ::savedMotorOf(inputs, axis, motorDb ? motorDb->servoMotors : QList<ServoMotorRecord>());
 }
 
 // A motion page not made yet keeps the keys of a segment table it was to
@@ -344,7 +341,7 @@ void NewModeCalaulateForm::createSubForms()
         // A new page's keys, as a new motor page writes them.
         ProjectMap keys;
         MotorSelForm::writeKeys(&keys, 0, ScreenRules(), ServoMotorRecord(), QString());
-        holdMotorKeys(keys, 0, keys);
+        holdMotorKeys(savedMotorOf(keys, 0), 0);
     }
 }
 
@@ -502,7 +499,7 @@ void NewModeCalaulateForm::changePixw(int index)
         MotorSelForm::clearTextRules(kept);
         ProjectMap keys;
         MotorSelForm::writeKeys(&keys, motorKeysAxis, kept, ServoMotorRecord(), QString());
-        holdMotorKeys(keys, motorKeysAxis, keys);
+        holdMotorKeys(savedMotorOf(keys, motorKeysAxis), motorKeysAxis);
         motorResetPending = true;
         forwardMotorSelection(false);
         relayProjectChanged();
@@ -588,7 +585,8 @@ void NewModeCalaulateForm::readAxisData(ProjectMap map, int axis)
         readOwnAxisKeys(axisKeysOf(map, axis), axis);
 }
 
-void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
+void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis,
+                                           std::optional<SavedMotor> saved)
 {
     if (built) {
         readPages(keys, axis);
@@ -597,7 +595,7 @@ void NewModeCalaulateForm::readOwnAxisKeys(ProjectMap keys, int axis)
     savedKeys = keys;
     savedAxis = axis;
     holdsSavedKeys = true;
-    holdMotorKeys(motorKeysOf(savedKeys, axis), axis, savedKeys);
+    holdMotorKeys(saved ? *saved : savedMotorOf(savedKeys, axis), axis);
 }
 
 void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
@@ -614,7 +612,7 @@ void NewModeCalaulateForm::readPages(const ProjectMap &map, int axis)
         if (chosen || motorSelOk)
             forwardMotorSelection(chosen);
     } else {
-        holdMotorKeys(motorKeysOf(map, axis), axis, map);
+        holdMotorKeys(savedMotorOf(map, axis), axis);
         motorKeysRead = true;
         if (motorSelOk)
             forwardMotorSelection(true);

@@ -2,10 +2,12 @@
 #define NEWMODECALAULATEFORM_H
 
 #include <QWidget>
+#include <optional>
 
 #include "toolkit/projectmap.h"
 #include "axis/linkform.h"
 #include "axis/loadphysics.h"
+#include "axispage/savedaxis.h"
 #include "motordb/motorrecords.h"
 
 class MotorDatabase;
@@ -52,8 +54,9 @@ public:
     void writeAxisData(QSettings *settings, int axis);
     void readAxisData(ProjectMap map, int axis);
     // The same for a map that holds only this axis's keys, as the main window
-    // sorts them out of a file in one pass.
-    void readOwnAxisKeys(ProjectMap keys, int axis);
+    // sorts them out of a file in one pass; saved, when given, is what
+    // savedMotorOf gives for them.
+    void readOwnAxisKeys(ProjectMap keys, int axis, std::optional<SavedMotor> saved = std::nullopt);
     // A paste: the first three pages read the keys of sourceAxis, the motor page
     // copies sourcePage's motor page (left unchanged without a source page).
     void copyAxisData(ProjectMap map, int sourceAxis, NewModeCalaulateForm *sourcePage);
@@ -123,8 +126,8 @@ private:
     void holdMoveKeys(const ProjectMap &map, int axis);
     MotionResult motionForModel() const;
     void ensureMotorPage();
-    // inputs: the axis's keys the chosen state is worked out from.
-    void holdMotorKeys(const ProjectMap &keys, int axis, const ProjectMap &inputs);
+    void holdMotorKeys(const SavedMotor &saved, int axis);
+    SavedMotor savedMotorOf(const ProjectMap &inputs, int axis) const;
     // The load, chain and motion pages, the motor page left as it is.
     void readFirstPages(const ProjectMap &map, int axis);
     void createSubForms();

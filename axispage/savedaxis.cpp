@@ -14,6 +14,7 @@
 #include "axis/spinform.h"
 #include "axis/stagewidget.h"
 #include "motion/motionkeys.h"
+#include "servo/motorselform.h"
 #include "toolkit/projectkeys.h"
 #include "toolkit/projectnumber.h"
 
@@ -145,4 +146,16 @@ bool savedMotorFits(const ProjectMap &keys, int axis, const ServoMotorRecord &mo
     // A new motor page shows the first torque level.
     const ScreenRules rules = rulesAsShown(readScreenRules(keys, axis), ScreenRules().Tclass);
     return !screenCandidates(found.motors, rules, q, maxTorque).motors.isEmpty();
+}
+
+SavedMotor savedMotorOf(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &catalogue)
+{
+    SavedMotor saved;
+    saved.keys = keysOfGroup(keys, QStringLiteral("selScr%1").arg(axis));
+    const QString model = saved.keys.value(MotorSelForm::modelKey(axis));
+    if (model.isEmpty())
+        return saved;
+    saved.motor = catalogueMotor(catalogue, model);
+    saved.fits = savedMotorFits(keys, axis, saved.motor);
+    return saved;
 }

@@ -34,4 +34,16 @@ std::optional<SavedRequirements> savedRequirements(const ProjectMap &keys, int a
 // the chosen state the motor page, made from the keys, gives it.
 bool savedMotorFits(const ProjectMap &keys, int axis, const ServoMotorRecord &motor);
 
+// What a motor page made from an axis's keys holds: its keys, the last row of
+// the saved model in the catalogue, as the page looks it up, and whether it
+// is chosen there (savedMotorFits). Reads nothing but its arguments, so the
+// axes of a project can be worked out side by side.
+struct SavedMotor
+{
+    ProjectMap keys; // the group "selScr<axis>"
+    ServoMotorRecord motor;
+    bool fits = false;
+};
+SavedMotor savedMotorOf(const ProjectMap &keys, int axis, const QList<ServoMotorRecord> &catalogue);
+
 #endif // SAVEDAXIS_H

@@ -203,6 +203,46 @@ private slots:
         QCOMPARE(f.page(2)->chosenMotor(), motor);
     }
 
+    // A project of many axes works out each saved motor's ✓ side by side; each
+    // axis gets its own: copies of Axis3, every odd one with a load its motor
+    // no longer meets, each agreeing with its page once built.
+    void manyAxesOpenEachWithItsOwnTick()
+    {
+        const ProjectMap file = fileKeys(savedProject);
+        const int axes = 12;
+        const QString path = files.filePath("many.ini");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            store.setValue("project/GroupNum", 1);
+            store.setValue("project/Group0", "G");
+            store.setValue("Group0/AxisNum", axes);
+            store.setValue("project/widgetNum", axes);
+            for (int a = 0; a < axes; ++a) {
+                store.setValue(QStringLiteral("Group0/Axis%1").arg(a),
+                               QStringLiteral("A%1").arg(a));
+                ProjectMap keys = axisKeys(file, 2, a);
+                if (a % 2)
+                    keys[QStringLiteral("load%1/Box0").arg(a)] = "4000.0000";
+                for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+                    store.setValue(it.key(), it.value());
+            }
+        }
+        WindowFixture f;
+        QVERIFY(f.useSampleCatalogue());
+        f.open();
+        QVERIFY(f.window->openProject(path));
+        QCOMPARE(f.window->axisPages().size(), axes);
+        QVERIFY(builtPages(f).isEmpty());
+        for (int a = 0; a < axes; ++a) {
+            const QString name = QStringLiteral("A%1").arg(a);
+            QCOMPARE(f.page(a)->motorSelOk, a % 2 == 0);
+            QCOMPARE(showsOk(f.item(name)), a % 2 == 0);
+            f.select(name);
+            QCOMPARE(f.page(a)->motorSelOk, a % 2 == 0);
+            QCOMPARE(f.page(a)->motorPage()->chosenMotor, motor);
+        }
+    }
+
     // An axis shown for the first time shows what a page that read the same
     // keys at once shows: read-out, page status, the chosen motor, the picture.
     void firstShowShowsWhatAnAtOncePageShows()
