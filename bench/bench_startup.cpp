@@ -56,7 +56,7 @@ private slots:
         QVERIFY(QFile::exists(data + "/allMotorData.xml"));
         const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0
                              ? qEnvironmentVariableIntValue("BENCH_RUNS")
-                             : 15;
+                             : 31;
         QVector<double> bare;
         QVector<double> app;
         for (int r = 0; r < runs; ++r) {
