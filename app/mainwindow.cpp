@@ -1159,25 +1159,30 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
         return false;
     }
     projectPath = path;
+    // Whether each axis's saved motor still fits needs its keys alone: worked
+    // out on other cores while the open project is dropped.
+    QFuture<QVector<SavedMotor>> motors = QtConcurrent::run([&keys, db = motorDb, this] {
+        const int pages = qBound(0, pageCountOf(keys.shared), axisLimit);
+        QVector<SavedMotor> saved(pages);
+        forEachIndex(pages, [&](int i) {
+            if (i < keys.axes.size())
+                saved[i] = savedMotorOf(keys.axes.at(i), i, db->servoMotors);
+        });
+        return saved;
+    });
     dropLiveMode();
-    loadProjectFile(keys);
+    loadProjectFile(keys, motors.result());
     return true;
 }
 
 // Opens the keys 打开 has read and checked: the file is read once, by the
-// reader that never decodes typed values, and each page keeps its own keys.
-void MainWindow::loadProjectFile(const ProjectKeys &keys)
+// reader that never decodes typed values, and each page keeps its own keys;
+// motors[i] is what savedMotorOf gives for axis i.
+void MainWindow::loadProjectFile(const ProjectKeys &keys, const QVector<SavedMotor> &motors)
 {
     // 打开 has checked the counts; bounded here all the same, so that no caller
     // builds more pages than the limit.
-    const int pages = qBound(0, pageCountOf(keys.shared), axisLimit);
-    // Whether an axis's saved motor still fits is the most of its reading and
-    // needs its keys alone: worked out side by side for many axes.
-    QVector<SavedMotor> motors(pages);
-    forEachIndex(pages, [&](int i) {
-        if (i < keys.axes.size())
-            motors[i] = savedMotorOf(keys.axes.at(i), i, motorDb->servoMotors);
-    });
+    const int pages = qBound(0, pageCountOf(keys.shared), qMin(axisLimit, motors.size()));
     for (int i = 0; i < pages; ++i) {
         NewModeCalaulateForm *page = createAxisForm();
         axisForms.append(page);

@@ -13,6 +13,7 @@
 #include "motordb/motorrecords.h"
 
 struct ProjectKeys;
+struct SavedMotor;
 
 class DDRForm;
 class LineCalcuForm;
@@ -144,7 +145,7 @@ private:
     void commitPendingEdits();
     bool writeProjectFile(const QString &path);
     bool saveProject(const QString &askCaption);
-    void loadProjectFile(const ProjectKeys &keys);
+    void loadProjectFile(const ProjectKeys &keys, const QVector<SavedMotor> &motors);
     void destroyProject();
 
     Ui::MainWindow *ui;
