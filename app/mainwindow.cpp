@@ -1161,15 +1161,16 @@ bool MainWindow::openProject(const QString &path, bool fromScreening)
     projectPath = path;
     // Whether each axis's saved motor still fits needs its keys alone: worked
     // out on other cores while the open project is dropped.
-    QFuture<QVector<SavedMotor>> motors = QtConcurrent::run([&keys, db = motorDb, this] {
-        const int pages = qBound(0, pageCountOf(keys.shared), axisLimit);
-        QVector<SavedMotor> saved(pages);
-        forEachIndex(pages, [&](int i) {
-            if (i < keys.axes.size())
-                saved[i] = savedMotorOf(keys.axes.at(i), i, db->servoMotors);
+    QFuture<QVector<SavedMotor>> motors =
+        QtConcurrent::run([&keys, db = motorDb, limit = axisLimit] {
+            const int pages = qBound(0, pageCountOf(keys.shared), limit);
+            QVector<SavedMotor> saved(pages);
+            forEachIndex(pages, [&](int i) {
+                if (i < keys.axes.size())
+                    saved[i] = savedMotorOf(keys.axes.at(i), i, db->servoMotors);
+            });
+            return saved;
         });
-        return saved;
-    });
     dropLiveMode();
     loadProjectFile(keys, motors.result());
     return true;
