@@ -9,6 +9,26 @@ bool simpleInputInRange(double value)
     return value >= kSimpleInputMin && value <= kSimpleInputMax; // false for NaN
 }
 
+namespace {
+
+// The move's constant-speed time, top speed and ramp rates.
+struct SimpleRamps
+{
+    double tv;
+    double vmax;
+    double acc;
+    double dec;
+};
+
+SimpleRamps rampsOf(const SimpleProfileInput &in)
+{
+    const double tv = in.triangle ? 0.0 : in.tvr;
+    const double vmax = 2 * in.S / (in.ta + 2 * tv + in.td);
+    return {tv, vmax, vmax / in.ta, vmax / in.td};
+}
+
+} // namespace
+
 bool SimpleProfileInput::isValid() const
 {
     return simpleInputInRange(S) && simpleInputInRange(ta) &&
@@ -23,10 +43,7 @@ bool computeSimpleProfile(const SimpleProfileInput &in, QVector<QPointF> &accelP
     if (!in.isValid())
         return false;
 
-    const double tv = in.triangle ? 0.0 : in.tvr;
-    const double vmax = 2 * in.S / (in.ta + 2 * tv + in.td);
-    const double acc = vmax / in.ta;
-    const double dec = vmax / in.td;
+    const auto [tv, vmax, acc, dec] = rampsOf(in);
     const double t1 = in.ta, t2 = in.ta + tv, t3 = t2 + in.td, T = t3 + in.t0;
     const double rampDistance = acc * in.ta * in.ta / 2;
 
@@ -100,10 +117,7 @@ bool simpleProfileFigures(const SimpleProfileInput &in, ProfileExtrema &extrema,
 {
     if (!in.isValid())
         return false;
-    const double tv = in.triangle ? 0.0 : in.tvr;
-    const double vmax = 2 * in.S / (in.ta + 2 * tv + in.td);
-    const double acc = vmax / in.ta;
-    const double dec = vmax / in.td;
+    const auto [tv, vmax, acc, dec] = rampsOf(in);
     extrema.minTime = 0;
     extrema.maxTime = in.ta + tv + in.td + in.t0;
     extrema.minSpeed = std::min(0.0, vmax);
