@@ -98,6 +98,29 @@ uint8_t verticalAlign(int constant)
     }
 }
 
+// The kind of cell a value is written as and reads back as, or Invalid for
+// one that reads as empty. A number cell holds no NaN or infinity (written as
+// numbers they make a file the spreadsheet reports as damaged): those go in as
+// texts.
+int readBackType(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QVariant::Invalid:
+        return QVariant::Invalid;
+    case QVariant::Bool:
+        return QVariant::Bool;
+    case QVariant::Double:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QMetaType::Float:
+        return qIsFinite(v.toDouble()) ? QVariant::Double : QVariant::String;
+    default:
+        return v.toString().isEmpty() ? QVariant::Invalid : QVariant::String;
+    }
+}
+
 class SheetWriter
 {
 public:
@@ -166,7 +189,7 @@ private:
         const lxw_col_t c = lxw_col_t(col - 1);
         lxw_format *f = format(row, col);
         lxw_error e = LXW_NO_ERROR;
-        switch (v.userType()) {
+        switch (readBackType(v)) {
         case QVariant::Invalid:
             e = xlsx().worksheet_write_blank(m_ws, r, c, f);
             break;
@@ -174,17 +197,7 @@ private:
             e = xlsx().worksheet_write_boolean(m_ws, r, c, v.toBool(), f);
             break;
         case QVariant::Double:
-        case QVariant::Int:
-        case QVariant::UInt:
-        case QVariant::LongLong:
-        case QVariant::ULongLong:
-        case QMetaType::Float:
-            // A cell holds no NaN or infinity; written as a number they
-            // make a file the spreadsheet reports as damaged.
-            if (qIsFinite(v.toDouble()))
-                e = xlsx().worksheet_write_number(m_ws, r, c, v.toDouble(), f);
-            else
-                e = writeText(r, c, v.toString(), f);
+            e = xlsx().worksheet_write_number(m_ws, r, c, v.toDouble(), f);
             break;
         default:
             e = writeText(r, c, v.toString(), f);
@@ -212,27 +225,6 @@ private:
     lxw_worksheet *m_ws = nullptr;
     QMap<int, lxw_format *> m_formats;
 };
-
-// The kind of value a written cell reads back as, or Invalid for one that
-// reads as empty.
-int readBackType(const QVariant &v)
-{
-    switch (v.userType()) {
-    case QVariant::Invalid:
-        return QVariant::Invalid;
-    case QVariant::Bool:
-        return QVariant::Bool;
-    case QVariant::Double:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QMetaType::Float:
-        return qIsFinite(v.toDouble()) ? QVariant::Double : QVariant::String;
-    default:
-        return v.toString().isEmpty() ? QVariant::Invalid : QVariant::String;
-    }
-}
 
 // Whether the workbook read back holds a cell of the same kind at every
 // place one was written, and no other.
